@@ -1,0 +1,10 @@
+#pragma once
+
+// What nearly every source file of a game needs. Headers include only the single files they use.
+
+#include "engine/Forward.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Menu.h"

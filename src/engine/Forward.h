@@ -1,0 +1,34 @@
+#pragma once
+
+namespace engine {
+
+class Action;
+class ActionManager;
+class Animation;
+class ClippingNode;
+class DrawNode;
+class Label;
+class Layer;
+class LayerColor;
+class Menu;
+class MenuItem;
+class Node;
+class ParticleSystem;
+class ProgressTimer;
+class Ref;
+class Renderer;
+class RenderTexture;
+class Scale9Sprite;
+class Scene;
+class ScrollView;
+class ShaderProgram;
+class Sprite;
+class SpriteFrame;
+class TableView;
+class TableViewCell;
+class Texture;
+class Touch;
+class TouchListener;
+class Value;
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/core/Geometry.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+
+Rect Affine::apply(const Rect& rect) const {
+    const Vec2 p = apply(rect.origin), q = apply(Vec2{rect.maxX(), rect.minY()});
+    const Vec2 r = apply(Vec2{rect.minX(), rect.maxY()}), s = apply(Vec2{rect.maxX(), rect.maxY()});
+    const auto [left, right] = std::minmax({p.x, q.x, r.x, s.x});
+    const auto [bottom, top] = std::minmax({p.y, q.y, r.y, s.y});
+    return {left, bottom, right - left, top - bottom};
+}
+
+Affine Affine::inverse() const {
+    const float det = a * d - b * c;
+    if (det == 0) return {0, 0, 0, 0, std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    return {d / det, -b / det, -c / det, a / det, (c * ty - d * tx) / det, (b * tx - a * ty) / det};
+}
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/input/Listeners.h"
+
+namespace engine {
+
+class Node;
+
+/// Hands the host's touches and keys to the listeners of the running scene, in reverse drawing order.
+class EventDispatcher {
+public:
+    void touchBegan(int id, Vec2 location);
+    void touchMoved(int id, Vec2 location);
+    void touchEnded(int id, Vec2 location);
+    void touchCancelled(int id);
+    void cancelAllTouches();
+    void keyReleased(KeyCode key);
+
+private:
+    template <class L>
+    struct Binding {
+        RefPtr<Node> node;
+        RefPtr<L> listener;
+
+        bool isLive() const;
+    };
+    struct Gesture {
+        Touch touch;
+        std::vector<Binding<TouchListener>> claims;
+    };
+
+    template <class L>
+    static void collect(Node& node, std::vector<Binding<L>>& found);
+    template <class L>
+    static std::vector<Binding<L>> listenersFromTop();
+    static void deliver(const Gesture& gesture, TouchListener::Handler TouchListener::*handler);
+
+    std::map<int, Gesture> gestures_;
+};
+
+} // namespace engine
