@@ -1,12 +1,12 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 struct RoleProto;
 struct TowerProto;
 
 /// Prototypes by unit name.
-using RoleProtoTable = std::map<std::string, std::unique_ptr<RoleProto>>;
-using TowerProtoTable = std::map<std::string, TowerProto>;
+using RoleProtoTable = std::unordered_map<std::string, std::unique_ptr<RoleProto>>;
+using TowerProtoTable = std::unordered_map<std::string, TowerProto>;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <ranges>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -51,6 +52,11 @@ public:
     Iterator begin() const { return Iterator(*this); }
     std::default_sentinel_t end() const { return {}; }
 
+    /// A quicker walk, for searches: the table must not change during it.
+    auto scan() const {
+        return std::views::transform(entries_, [](const Entry& entry) { return entry.object.get(); });
+    }
+
     bool empty() const { return entries_.empty(); }
     std::size_t size() const { return entries_.size(); }
 
@@ -63,7 +69,7 @@ public:
     /// The object with the lowest id that the predicate accepts, or null.
     template <class Predicate>
     T* findIf(Predicate accepts) const {
-        for (T* object : *this) {
+        for (T* object : scan()) {
             if (accepts(*object)) return object;
         }
         return nullptr;

@@ -49,3 +49,9 @@ enum class TowerState { Building = 0, Idle = 1, Attacking = 2, UsingSkill = 3, S
 
 /// The sides that an area blow hurts. Heroes stands for soldiers and summons too.
 enum class AoeDamageType { Enemies = 0, Heroes = 1, Both = 2 };
+
+constexpr bool hitsEnemies(AoeDamageType type) { return type != AoeDamageType::Heroes; }
+constexpr bool hitsHeroes(AoeDamageType type) { return type != AoeDamageType::Enemies; }
+
+/// Whether a search that leaves out `excluded` skips a unit of `side`. Side None is never left out.
+constexpr bool isExcluded(PVPFaction side, PVPFaction excluded) { return side != PVPFaction::None && side == excluded; }

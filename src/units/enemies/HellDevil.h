@@ -1,0 +1,26 @@
+#pragma once
+
+#include "units/enemies/Enemy.h"
+
+/// Trails smoke, and fires the beams of its eyes in place of a blow.
+class HellDevil final : public Enemy {
+public:
+    HellDevil() { multiTargetNum_ = 2; }
+
+    void born() override;
+    void update(float dt) override;
+    bool attack() override;
+    void die() override;
+    void escape() override;
+    void setRoleState(RoleState state) override;
+    void setFlippedX(bool flipped) override;
+
+private:
+    engine::Vec2 smokeOffset() const;
+    void placeSmoke(engine::Vec2 offset) const;
+    void mirrorSmoke() const;
+    void stopSmoke();
+
+    engine::RefPtr<engine::ParticleSystem> smoke_;
+    engine::RefPtr<engine::ParticleSystem> smokeFire_;
+};
