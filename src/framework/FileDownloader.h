@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "framework/Singleton.h"
+
+namespace corvane {
+
+/// Fetches files into the writable folder. A download replaces the file only once it is whole and, where a digest is
+/// given, matches it. Callers learn the outcome from the file alone.
+class FileDownloader : public Singleton<FileDownloader> {
+public:
+    void downloadImage(const std::string& url, const std::string& path, const std::string& md5 = {});
+    void downloadFile(const std::string& url, const std::string& path, const std::string& md5 = {});
+    /// Fetches the file only if the server says that it changed since it was last taken.
+    void downloadFileWith304Check(const std::string& url, const std::string& path, const std::string& md5 = {});
+    /// Makes the next conditional download of the address a full one.
+    void forgetLastModified(const std::string& url);
+};
+
+} // namespace corvane
