@@ -1,0 +1,1 @@
+"""Turns what the content modules register into the files of the assets folder."""
