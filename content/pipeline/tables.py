@@ -4,6 +4,7 @@ import plistlib
 from xml.etree import ElementTree
 
 from kit.catalogue import CONTENT, ContentError
+from pipeline.channels import channel_files
 
 # Where a language looks for a text that it lacks.
 FALLBACKS = {"us": (), "cn": ("us",), "cn_ios": ("cn", "us"), "cht": ("us",), "ru": ("us",), "de": ("us",),
@@ -32,7 +33,7 @@ def mirrored_files():
                 _parse(path)
             if path.suffix in (".xml", ".txt"):
                 files[f"{prefix}{path.relative_to(CONTENT / folder)}"] = path.read_bytes().rstrip(b"\n")
-    return files
+    return files | channel_files(files, _parse(CONTENT / "store.xml"))
 
 
 def _own_texts(locale):
