@@ -100,7 +100,7 @@ def dead_tree(c, x, y, size=44, colour="5e4a3c"):
         c.paint(colour, _line(size, 44), 1.8)
 
 
-def willow(c, x, y, size=50, colour=MARSH):
+def willow(c, x, y, size=50, colour="6b9440"):
     line = _line(size, 50)
     with c.at(x, y, size / 50):
         c.shadow(0, 0, 18)

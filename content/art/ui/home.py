@@ -177,7 +177,7 @@ def logo(c):
         word(drop).stroke(INK, 17)
     for drop in (7, 5, 3, 1):
         word(drop).fill("8a3f16", line=9, ink="8a3f16")
-    word().stroke(linear(0, 36, 0, -34, CREAM, GOLD, BRONZE), 6)
+    word().stroke(linear(0, 36, 0, -34, CREAM, GOLD, BRONZE), 3)
     word().fill(linear(0, 36, 0, -34, "fff7c8", "ffd94e", "f7a92a", "e8761c"))
 
 

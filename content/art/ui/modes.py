@@ -10,7 +10,7 @@ PLACES = {"Quick_battle": (458, 176), "Daily_tasks": (202, 148), "Endless_tria":
 ROADS = (((458, -10), (470, 70), (458, 160)), ((458, 140), (330, 118), (202, 138)), ((458, 140), (600, 124), (729, 156)),
          ((330, 118), (318, 220), (350, 290), (280, 346)), ((600, 124), (590, 230), (620, 290), (688, 326)),
          ((350, 290), (420, 350), (470, 390), (480, 444)))
-RIVER = ((150, 500), (128, 430), (150, 340), (116, 250), (60, 180), (-20, 150))
+RIVER = ((118, 476), (128, 430), (150, 340), (116, 250), (60, 180), (-20, 150))
 WALL = "d6c9b0"
 
 
@@ -269,7 +269,7 @@ def camp(c):
         c.box(x, y, side, side, 2).paint(BRONZE, 1.3)
         c.line((x - side / 2.6, y - side / 2.6), (x + side / 2.6, y + side / 2.6)).stroke(DARK_WOOD, 1.2)
     c.line((4, -22), (22, -17)).line((4, -17), (22, -22)).rod(WOOD, 3, 1)
-    c.line((62, 2), (34, 40)).stroke(INK, 1.1)
+    c.line((62, 2), (62, 40)).stroke(INK, 1.1)
 
 
 def airship(c):
@@ -287,11 +287,11 @@ def airship(c):
 
 
 def build_expedition():
-    rig = entry("Expedition", -72, 74, 104)
+    rig = entry("Expedition", -72, 110, 104)
     rig.part("camp", camp)
     flags = add_flags(rig, GREEN, (-46, 43))
     fire = add_fire(rig, 13, -19, 19)
-    rig.part("airship", airship, 22, 76)
+    rig.part("airship", airship, 62, 74)
     fly(rig.animation("animation", 3), [*flags, fire]).bob("airship", 0, 3).sway("airship", 2, phase=0.25)
 
 
