@@ -4,6 +4,7 @@ namespace engine {
 
 class Action;
 class ActionManager;
+class Animate;
 class Animation;
 class ClippingNode;
 class DrawNode;
@@ -22,6 +23,7 @@ class Scale9Sprite;
 class Scene;
 class ScrollView;
 class ShaderProgram;
+class SkeletonAnimation;
 class Sprite;
 class SpriteFrame;
 class TableView;

@@ -7,7 +7,7 @@ namespace engine {
 /// The root of a tree that the director shows.
 class Scene : public Layer {
 public:
-    static Scene* create();
+    static Scene* create() { return engine::create<Scene>(); }
 
     /// While set, no new touch reaches any listener.
     bool ignoresTouches() const { return ignoresTouches_; }

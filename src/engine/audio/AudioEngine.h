@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+/// Sound. Until the host has opened a device, and where there is none, all of it is silent.
+namespace engine::audio {
+
+bool open();
+void close();
+
+void preloadEffect(const std::string& file);
+void unloadEffect(const std::string& file);
+void playEffect(const std::string& file);
+void stopAllEffects();
+
+void playMusic(const std::string& file, bool loops);
+void stopMusic();
+bool isMusicPlaying();
+
+/// Holds and resumes music and effects together.
+void pauseAll();
+void resumeAll();
+
+} // namespace engine::audio

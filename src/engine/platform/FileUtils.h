@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+/// Files. A relative path lies in the assets, an absolute one stands as it is. Any thread may call these.
+namespace engine::files {
+
+/// For the host, before the game starts.
+void setAssetsPath(const std::string& folder);
+void setWritablePath(const std::string& folder);
+/// Absolute, and ends in "/".
+const std::string& getWritablePath();
+
+std::string fullPath(const std::string& path);
+bool exists(const std::string& path);
+std::optional<std::string> read(const std::string& path);
+/// Writes beside the file, syncs and renames, so that a failure leaves the old file whole.
+bool write(const std::string& path, std::string_view bytes);
+/// The names of the files directly in a folder, sorted.
+std::vector<std::string> list(const std::string& folder);
+/// Up to and including the last "/"; empty without one.
+std::string folderOf(const std::string& path);
+
+} // namespace engine::files

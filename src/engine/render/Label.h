@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+
+#include "engine/render/Material.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Font;
+struct Glyph;
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVAlign { Top, Center, Bottom };
+
+/// UTF-8 text in a bitmap or system font, anchored at its centre. Its size is right as soon as anything is set.
+class Label : public Node {
+public:
+    /// Null when the font file cannot be used.
+    static Label* createWithBMFont(const std::string& fontFile, const std::string& text,
+                                   TextAlign alignment = TextAlign::Left, float maxLineWidth = 0);
+    /// An unknown font name falls back to one that is installed.
+    static Label* createWithSystemFont(const std::string& text, const std::string& fontName, float size);
+    static void removeCachedFont(const std::string& fontFile);
+    Label();
+    ~Label() override;
+
+    bool setBMFontFilePath(const std::string& fontFile);
+    const std::string& getString() const { return text_; }
+    void setString(const std::string& text);
+    int getStringLength() const;
+
+    void setAlignment(TextAlign alignment) { restyle(alignment_, alignment); }
+    void setVerticalAlignment(TextVAlign alignment) { restyle(verticalAlignment_, alignment); }
+    /// Fixes the unscaled size, and wraps at the width. A 0 leaves that side to the text.
+    void setDimensions(float width, float height) { restyle(dimensions_, {width, height}); }
+    Size getDimensions() const { return dimensions_; }
+    void setWidth(float width) { setDimensions(width, dimensions_.height); }
+    /// Wraps without fixing the size.
+    void setMaxLineWidth(float width) { restyle(maxLineWidth_, width); }
+    void setLineBreakWithoutSpace(bool breaks) { restyle(breaksAnywhere_, breaks); }
+    float getLineHeight() const;
+    void setLineHeight(float height) { restyle(lineHeight_, height); }
+    void setAdditionalKerning(float units) { restyle(kerning_, units); }
+    /// By the letter's place in the text, counted in code points; forgotten when the text changes.
+    void setLetterColor(int index, Color3 color) { letterColors_[index] = color; }
+    /// What the letters really cover, in the label's own space.
+    Rect getInkRect() const;
+
+    void draw(Renderer& renderer, const Affine& toWorld) override;
+
+private:
+    struct Letter {
+        const Glyph* glyph;
+        Vec2 topLeft;
+        int index;
+    };
+
+    template <class T>
+    void restyle(T& field, T value) {
+        field = value;
+        layOut();
+    }
+    void layOut();
+
+    RefPtr<Font> font_;
+    std::string text_;
+    std::vector<Letter> letters_;
+    std::map<int, Color3> letterColors_;
+    TextAlign alignment_ = TextAlign::Left;
+    TextVAlign verticalAlignment_ = TextVAlign::Top;
+    Size dimensions_;
+    float maxLineWidth_ = 0;
+    float lineHeight_ = 0;
+    float kerning_ = 0;
+    bool breaksAnywhere_ = false;
+};
+
+} // namespace engine
