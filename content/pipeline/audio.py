@@ -5,12 +5,12 @@ from functools import partial
 
 import numpy as np
 
+from kit.synth import RATE
 from pipeline.jobs import Job
 from pipeline.tables import sound_files
 
-RATE = 32000
-EFFECT_LOUDNESS = -19
-MUSIC_LOUDNESS = -20
+EFFECT_LOUDNESS = -15
+MUSIC_LOUDNESS = -24
 
 
 def _level(samples, decibels, window):
