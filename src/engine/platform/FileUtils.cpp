@@ -1,0 +1,81 @@
+#include "engine/platform/FileUtils.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace engine::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+
+std::string asFolder(const std::string& path) { return (fs::absolute(path) / "").lexically_normal(); }
+
+std::string& assetsPath() {
+    static std::string path = asFolder(".");
+    return path;
+}
+
+std::string& writablePath() {
+    static std::string path = asFolder(".");
+    return path;
+}
+
+bool writeAndSync(const std::string& path, std::string_view bytes) {
+    const File file(std::fopen(path.c_str(), "wbe"));
+    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+} // namespace
+
+void setAssetsPath(const std::string& folder) { assetsPath() = asFolder(folder); }
+void setWritablePath(const std::string& folder) { writablePath() = asFolder(folder); }
+const std::string& getWritablePath() { return writablePath(); }
+
+std::string fullPath(const std::string& path) { return path.starts_with('/') ? path : assetsPath() + path; }
+
+bool exists(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(fullPath(path), error);
+}
+
+std::optional<std::string> read(const std::string& path) {
+    const std::string full = fullPath(path);
+    std::error_code error;
+    const auto size = fs::file_size(full, error);
+    const File file(error ? nullptr : std::fopen(full.c_str(), "rbe"));
+    if (!file) return std::nullopt;
+
+    std::string bytes(size, '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+    if (std::ferror(file.get())) return std::nullopt;
+    return bytes;
+}
+
+bool write(const std::string& path, std::string_view bytes) {
+    const std::string full = fullPath(path);
+    const std::string draft = full + ".part";
+    if (writeAndSync(draft, bytes) && std::rename(draft.c_str(), full.c_str()) == 0) return true;
+    unlink(draft.c_str());
+    return false;
+}
+
+std::vector<std::string> list(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(fullPath(folder), error)) {
+        if (entry.is_regular_file(error)) names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+} // namespace engine::files
