@@ -5,6 +5,12 @@
 
 namespace engine {
 
+Rect Rect::overlap(const Rect& r) const {
+    const float left = std::max(minX(), r.minX()), bottom = std::max(minY(), r.minY());
+    return {left, bottom, std::max(std::min(maxX(), r.maxX()) - left, 0.0f),
+            std::max(std::min(maxY(), r.maxY()) - bottom, 0.0f)};
+}
+
 Rect Affine::apply(const Rect& rect) const {
     const Vec2 p = apply(rect.origin), q = apply(Vec2{rect.maxX(), rect.minY()});
     const Vec2 r = apply(Vec2{rect.minX(), rect.maxY()}), s = apply(Vec2{rect.maxX(), rect.maxY()});

@@ -82,6 +82,8 @@ struct Rect {
     constexpr bool intersects(const Rect& r) const {
         return maxX() >= r.minX() && r.maxX() >= minX() && maxY() >= r.minY() && r.maxY() >= minY();
     }
+    /// Empty where the two do not meet.
+    Rect overlap(const Rect& r) const;
     /// Grown by the margins on each side.
     constexpr Rect expanded(float dx, float dy) const {
         return {origin.x - dx, origin.y - dy, size.width + 2 * dx, size.height + 2 * dy};

@@ -43,6 +43,7 @@ public:
 private:
     RefPtr<Animation> animation_;
     RefPtr<SpriteFrame> original_;
+    bool isOnSprite_ = false;
 };
 
 /// Null without an animation.

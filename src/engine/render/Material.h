@@ -51,6 +51,14 @@ struct Material {
     bool operator==(const Material&) const = default;
 };
 
+/// An upright quad, given the texture coordinates of its bottom left and top right corners.
+constexpr Quad quadOver(const Rect& rect, Vec2 uvFrom, Vec2 uvTo, Color4 color) {
+    return {{{rect.minX(), rect.maxY()}, {uvFrom.x, uvTo.y}, color},
+            {rect.origin, uvFrom, color},
+            {{rect.maxX(), rect.maxY()}, uvTo, color},
+            {{rect.maxX(), rect.minY()}, {uvTo.x, uvFrom.y}, color}};
+}
+
 constexpr Color4 premultiplied(Color3 color, int alpha) {
     const auto scale = [alpha](int channel) { return static_cast<std::uint8_t>(channel * alpha / 255); };
     return {scale(color.r), scale(color.g), scale(color.b), static_cast<std::uint8_t>(alpha)};

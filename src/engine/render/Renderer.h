@@ -42,6 +42,9 @@ public:
 private:
     struct State;
 
+    /// Draws the deferred nodes from that one on, and all that is still gathered.
+    void drawDeferred(std::size_t first);
+
     std::unique_ptr<State> state_;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -26,6 +27,10 @@ public:
     Size getOriginalSize() const { return originalSize_; }
     /// The texture coordinates of a point of the whole picture.
     Vec2 textureCoordinates(Vec2 point) const;
+    /// The trimmed part, in the whole picture.
+    Rect getTrimmedRect() const { return {offset_, rect_.size}; }
+    /// Shows a rectangle of the picture, which must lie within the trimmed part, at `place`.
+    Quad quadOf(const Rect& part, const Rect& place, Color4 color) const;
 
 private:
     std::string name_;

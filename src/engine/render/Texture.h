@@ -41,6 +41,8 @@ public:
     void decode();
     /// For the renderer.
     unsigned handle();
+    /// For the renderer: frees the graphics memory of the textures that have ended.
+    static void deleteAbandoned();
 
 private:
     int width_;

@@ -20,10 +20,12 @@ public:
     void addImageAsync(const std::string& file, std::function<void(Texture*)> callback);
     Texture* getTextureForKey(const std::string& file) const;
     void removeTextureForKey(const std::string& file);
-    void removeUnusedTextures();
     void removeAllTextures();
 
 private:
+    /// Keeps the texture that came first.
+    Texture* store(const std::string& file, Texture* texture);
+
     mutable std::mutex mutex_;
     std::map<std::string, RefPtr<Texture>> textures_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -17,10 +18,16 @@ void Director::step(float dt, Renderer* renderer) {
     actionManager_->update(dt);
     scheduler_.update(dt);
     changeScene();
-    if (renderer && running_) running_->visit(*renderer, {});
+    draw(renderer);
     events_.post(kEventAfterDraw);
     ++totalFrames_;
     drainFramePool();
+}
+
+void Director::draw(Renderer* renderer) {
+    if (!renderer) return;
+    if (running_) running_->visit(*renderer, {});
+    renderer->endFrame();
 }
 
 void Director::replaceScene(Scene* scene) {

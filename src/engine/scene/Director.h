@@ -26,6 +26,9 @@ public:
     /// One frame: actions, scheduled calls, the change of scene, drawing (with a renderer) and the after-draw event.
     void step(float dt, Renderer* renderer);
 
+    /// Only draws, into a frame that the renderer has begun.
+    void draw(Renderer* renderer);
+
     void runWithScene(Scene* scene) { pushScene(scene); }
     void replaceScene(Scene* scene);
     void pushScene(Scene* scene);
