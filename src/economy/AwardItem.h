@@ -4,8 +4,8 @@
 
 #include "framework/QVValue.h"
 
-namespace tinyxml2 {
-class XMLElement;
+namespace xml {
+class Element;
 }
 
 /// A bundle of rewards. It grants nothing itself; it waits in the inbox, under its unique id, until it is claimed.
@@ -13,7 +13,7 @@ struct AwardItem {
     /// An empty bundle with a fresh id. Copies keep the id.
     AwardItem();
 
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
 
     QVValue<int> freezeAll{0};
     QVValue<int> fireRain{0};

@@ -3,17 +3,14 @@
 #include <string>
 
 #include "framework/QVValue.h"
+#include "framework/Singleton.h"
 
 enum class CrystalType { Blue = 0, Purple = 1 };
 
-inline constexpr char kNotificationUpdateBlueCrystal[] = "UPDATE_BLUE_CRYSTAL";
-inline constexpr char kNotificationUpdatePurpleCrystal[] = "UPDATE_PURPLE_CRYSTAL";
-
 /// The wallet of blue and purple crystals. Every change is stored and announced at once; flushing the store and
 /// reporting to analytics are left to the caller.
-class CrystalManager {
+class CrystalManager : public Singleton<CrystalManager> {
 public:
-    static CrystalManager* getInstance();
     static void flush();
 
     /// Reads both balances from the store.

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
-namespace tinyxml2 {
-class XMLElement;
+#include "framework/Singleton.h"
+
+namespace xml {
+class Element;
 }
 
 struct DailyBonusItem {
@@ -20,7 +22,7 @@ struct DailyBonusItem {
 
 /// The bonus items of one day of the streak, rarest first.
 struct DailyBonusInfo {
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
     void sort();
 
     /// "day1" to "day8".
@@ -29,11 +31,8 @@ struct DailyBonusInfo {
 };
 
 /// The table of the daily login bonus.
-class DailyBonusFactory {
+class DailyBonusFactory : public Singleton<DailyBonusFactory> {
 public:
-    static DailyBonusFactory* getInstance();
-    static void destroyInstance();
-
     void load();
     /// Null when the table has no such day.
     const DailyBonusInfo* getDailyBonusInfo(const std::string& dayKey) const;

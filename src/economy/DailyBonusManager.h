@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "framework/Singleton.h"
+
 /// Tracks the login streak of up to eight days: whether today's bonus is still due, and which day today is.
-class DailyBonusManager {
+class DailyBonusManager : public Singleton<DailyBonusManager> {
 public:
     static constexpr int kStreakLength = 8;
-
-    static DailyBonusManager* getInstance();
 
     void init(const std::string& userId);
 

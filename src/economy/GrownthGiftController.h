@@ -4,15 +4,16 @@
 #include <vector>
 
 #include "framework/QVValue.h"
+#include "framework/Singleton.h"
 #include "ui/campaign/GameMode.h"
 
-namespace tinyxml2 {
-class XMLElement;
+namespace xml {
+class Element;
 }
 
 /// One reward of the growth gift, which can be claimed once its level is passed.
 struct GrownthGiftInfo {
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
 
     /// Also the preference that says whether the row was claimed.
     std::string name;
@@ -26,10 +27,8 @@ struct GrownthGiftInfo {
 };
 
 /// The rows of the growth gift, last row of the file first, as a list that fills from the bottom wants them.
-class GrownthGiftController {
+class GrownthGiftController : public Singleton<GrownthGiftController> {
 public:
-    static GrownthGiftController* getInstance();
-
     void parseXml();
 
     int getGrownthGiftSize() const { return static_cast<int>(rows_.size()); }

@@ -2,18 +2,6 @@
 
 #include <string>
 
-/// Both carry the hero's name.
-inline constexpr char kNotificationHeroHasBuy[] = "HERO_HAS_BUY";
-inline constexpr char kNotificationBuyHeroFailed[] = "event_buy_hero_failed";
-
-inline constexpr char kNotificationMysteriousGiftHasBuy[] = "mysterious_gift_has_buy";
-inline constexpr char kNotificationBigGiftBuySuccess[] = "BIG_GIFT_BUY_SUCCESS";
-inline constexpr char kNotificationNewerGiftHasBuy[] = "NEWER_GIFT_HAS_BUY";
-inline constexpr char kNotificationGrownthGiftHasBuy[] = "GROWNTH_GIFT_HAS_BUY";
-inline constexpr char kNotificationDiscountBluePaid[] = "DISCOUNT_BLUE_CRSTAL_PAID";
-inline constexpr char kNotificationDiscountPurplePaid[] = "DISCOUNT_PURPLE_CRSTAL_PAID";
-inline constexpr char kNotificationDiscountFinished[] = "DISCOUNT_FINISHED_THIS_TIME";
-
 /// Stands between the buy buttons and the wallet: starts purchases and grants what was paid for.
 /// A pay source only goes to analytics. Crystal packs are indexed blue first, then purple.
 class MXUtil {
@@ -45,6 +33,8 @@ public:
     static void getNewerGift(int index, int paySource);
     /// Grants the blue (0) or purple (1) offer of the limited-time discount.
     static void limitTimeCut(int index, int paySource);
+    /// Whether both offers were bought in the running discount window.
+    static bool isDiscountSoldOut();
     /// Only opens the gift: its rows are claimed one by one as the campaign advances.
     static void purcahseGrownthGift(int paySource);
     static void recieveMysteriousGift();

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "engine/core/NotificationCenter.h"
+#include "framework/Singleton.h"
 
 /// Where a real-money purchase starts, and where a paid order turns into its grant.
-class PayAdapter {
+class PayAdapter : public Singleton<PayAdapter> {
 public:
-    static PayAdapter* getInstance();
-    static void destroyInstance();
+    /// The preference, set by any payment, that makes the result screens show fewer adverts.
+    static constexpr char kReduceAdsKey[] = "reduce_fullscreen_ad";
 
     /// Builds the channel's product table and starts listening for paid orders.
     void registerPayListener();
@@ -23,6 +24,8 @@ public:
     /// Counts a payment towards the daily limit.
     void addPayMoneyCount(const std::string& productId);
 
+    /// The sum of all payments; kept only in builds with the new gift packs.
+    float getTotalSpent() const;
     float productPrice(const std::string& productId) const;
     /// The grant index of a product; -1 when it is not sold on this channel.
     int formateString(const std::string& productId) const;

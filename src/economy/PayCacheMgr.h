@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/Singleton.h"
+
 struct PayOrder {
     std::string productId;
     int paySource = 0;
@@ -12,10 +14,8 @@ struct PayOrder {
 };
 
 /// Holds the orders that are paid while the game is still loading, in the store, so that they outlive a crash.
-class PayCacheMgr {
+class PayCacheMgr : public Singleton<PayCacheMgr> {
 public:
-    static PayCacheMgr* getInstance();
-
     /// Replaces the held orders with the stored ones.
     void init();
     void addPayOrder(const std::string& productId, int paySource);

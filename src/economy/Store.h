@@ -5,8 +5,8 @@
 
 #include "framework/QVValue.h"
 
-namespace tinyxml2 {
-class XMLElement;
+namespace xml {
+class Element;
 }
 
 /// A crystal pack of the shop. Its place in the list decides which of its two amounts counts.
@@ -41,20 +41,20 @@ using TimeLimitCut = StoreOffer;
 
 /// What is on sale both in and out of the weekend discount.
 struct StoreSection {
-    bool parseXml(const tinyxml2::XMLElement& element);
+    bool parseXml(const xml::Element& element);
 
     std::vector<StoreItem> items;
     std::vector<NewerGift> newerGifts;
 };
 
 struct StoreNormal : StoreSection {
-    bool parseXml(const tinyxml2::XMLElement& element);
+    bool parseXml(const xml::Element& element);
 
     std::vector<GrownthGift> grownthGifts;
 };
 
 struct StoreDiscount : StoreSection {
-    bool parseXml(const tinyxml2::XMLElement& element);
+    bool parseXml(const xml::Element& element);
 
     /// The blue offer, then the purple one.
     std::vector<TimeLimitCut> timeLimitCuts;
@@ -63,7 +63,7 @@ struct StoreDiscount : StoreSection {
 /// A channel's store file: its real-money offers and the settings of the promotion dialogs.
 struct Store {
     /// False when any element is missing; the record is then to be thrown away.
-    bool parseXml(const tinyxml2::XMLElement& root);
+    bool parseXml(const xml::Element& root);
 
     int newerGiftDialogWeight = 25;
     int grownthGiftDialogWeight = 25;

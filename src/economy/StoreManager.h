@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "economy/Store.h"
+#include "framework/Singleton.h"
 
 /// Owns the channel's store file and answers for prices and offers, from the discount lists while the weekend
 /// discount runs. Packs are indexed blue first, then purple; an index outside the list answers 0.
-class StoreManager {
+class StoreManager : public Singleton<StoreManager> {
 public:
-    static StoreManager* getInstance();
+    StoreManager();
+
     /// Seconds as "01:02:05".
     static std::string formateTimeString(long seconds);
 
@@ -46,8 +48,6 @@ public:
     void print() const;
 
 private:
-    StoreManager();
-
     const StoreSection* currentSection() const;
     StoreItem packAt(int index) const;
 

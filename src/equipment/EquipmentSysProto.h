@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-namespace tinyxml2 {
-class XMLElement;
+namespace xml {
+class Element;
 }
 
 /// A kind of equipment fragment.
 struct Fragment {
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
 
     std::string name;
     /// "normal", "advanced", "uncommon" or "rare".
@@ -39,7 +39,7 @@ using LevelRanges = std::map<int, ValueP>;
 /// How many fragments of each quality an upgrade step takes.
 class NumsRequire {
 public:
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
     /// For the step that starts at this level and sub-level; 0 for one that the table lacks.
     int getRequireNum(const std::string& quality, int level, int subLevel) const;
 
@@ -51,7 +51,7 @@ private:
 enum class EquipmentValueType { Point = 0, Format = 1 };
 
 struct EquipmentProperty {
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
 
     std::string name;
     bool special = false;
@@ -61,7 +61,7 @@ struct EquipmentProperty {
 
 /// One piece of one hero's equipment.
 struct EquipmentProto {
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
     const EquipmentProperty* findProperty(const std::string& property) const;
 
     /// The hero.
@@ -76,7 +76,7 @@ struct EquipmentProto {
 /// The tables of the equipment data file.
 class EquipmentSysProto {
 public:
-    void load(const tinyxml2::XMLElement& root);
+    void load(const xml::Element& root);
 
     const NumsRequire& getNumsRequire() const { return numsRequire_; }
     const std::map<std::string, Fragment>& getEquipFragments() const { return fragments_; }

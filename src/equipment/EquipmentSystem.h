@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "equipment/EquipmentSysProto.h"
+#include "framework/Singleton.h"
 
 namespace EquipmentPiece {
 inline constexpr char kHelmet[] = "helmet";
@@ -24,6 +25,8 @@ struct EquipmentInfo {
 
     /// 1 to 15.
     int overallLevel() const { return kMaxSubLevel * (level - 1) + subLevel; }
+    /// Kept within that range.
+    void setOverallLevel(int overall);
 
     std::string target;
     std::string equipName;
@@ -40,7 +43,7 @@ struct FragmentCount {
 
 /// The heroes' equipment: its tables, the player's pieces, and the fragments dropped in the running battle.
 /// Questions about a piece without a record or a prototype answer 0 or null. Changes are saved by `flush` alone.
-class EquipmentSystem {
+class EquipmentSystem : public Singleton<EquipmentSystem> {
 public:
     /// A hero's attribute with the range of the bar that shows it.
     struct HeroProperty {
@@ -49,9 +52,8 @@ public:
         float max = 0;
     };
 
-    /// The first call reads the saved pieces and gives every main hero those that it lacks.
-    static EquipmentSystem* getInstance();
-    static void destroyInstance();
+    /// Reads the saved pieces and gives every main hero those that it lacks.
+    EquipmentSystem() { init(); }
 
     bool loadProtoWithFile(const std::string& path);
     void flush() const;
@@ -102,6 +104,8 @@ public:
 private:
     void init();
     void loadEquipmentInfos();
+    const EquipmentProperty* findProperty(const std::string& hero, const std::string& piece,
+                                          const std::string& property) const;
     float dropChance(const Fragment& fragment, int levelIndex) const;
     std::vector<FragmentCount> inDisplayOrder(std::vector<FragmentCount> fragments) const;
 

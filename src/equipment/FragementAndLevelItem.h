@@ -4,14 +4,14 @@
 
 #include "framework/QVValue.h"
 
-namespace tinyxml2 {
-class XMLElement;
+namespace xml {
+class Element;
 }
 
 /// A level in which a fragment can be found.
 class FragementAndLevelItem {
 public:
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
 
     int getLevel() const { return level_; }
     int getSublevel() const { return sublevel_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "battle/ProtoTables.h"
@@ -19,6 +20,8 @@ public:
     static float getValue(const std::string& talent, int level = kCurrentLevel);
     static float getValue2(const std::string& talent, int level = kCurrentLevel);
     static int getTalentLevel(const std::string& talent);
+    /// By talent, the short key under which its level travels with an arena defence.
+    static const std::map<std::string, std::string>& getWireKeys();
     static void log() {}
 
     /// Replaces one side's configured mana, lives and spell figures.

@@ -5,8 +5,8 @@
 
 #include "framework/QVValue.h"
 
-namespace tinyxml2 {
-class XMLElement;
+namespace xml {
+class Element;
 }
 
 namespace TalentTree {
@@ -25,7 +25,7 @@ public:
         QVValue<int> requestLevel{0};
     };
 
-    void load(const tinyxml2::XMLElement& element, bool heroTree);
+    void load(const xml::Element& element, bool heroTree);
 
     float getValue(int level) const;
     float getValue2(int level) const;

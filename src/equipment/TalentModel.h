@@ -4,14 +4,13 @@
 #include <string>
 
 #include "equipment/TalentItem.h"
+#include "framework/Singleton.h"
 
 /// The three trees of everything that the player can learn: tower talents, spell talents and hero skills.
-class TalentModel {
+class TalentModel : public Singleton<TalentModel> {
 public:
     /// By name. Items stay in place until the next `init`.
     using Tree = std::map<std::string, TalentItem>;
-
-    static TalentModel* getInstance();
 
     /// Reads the trees and their stored levels.
     void init();
@@ -33,7 +32,7 @@ public:
     bool isHeroSkillFinishedAll() const;
 
 private:
-    static Tree parse(const tinyxml2::XMLElement* element, const std::string& type);
+    static Tree parse(const xml::Element& element, const std::string& type);
 
     Tree tower_;
     Tree skill_;

@@ -9,6 +9,9 @@
 #ifndef FENBROOK_PREFS_SALT
 #define FENBROOK_PREFS_SALT "reed"
 #endif
+#ifndef FENBROOK_RANK_USER_ID_SALT
+#define FENBROOK_RANK_USER_ID_SALT "sedge"
+#endif
 #ifndef FENBROOK_CRASH_KEY_GOOGLE_PLAY
 #define FENBROOK_CRASH_KEY_GOOGLE_PLAY "3e8d51a07c2b49f6a1d04b9e72c5f318"
 #endif
@@ -21,6 +24,7 @@
 namespace BuildSettings {
 
 inline constexpr char kPrefsSalt[] = FENBROOK_PREFS_SALT;
+inline constexpr char kRankUserIdSalt[] = FENBROOK_RANK_USER_ID_SALT;
 inline constexpr char kCrashKeyGooglePlay[] = FENBROOK_CRASH_KEY_GOOGLE_PLAY;
 inline constexpr char kCrashKey[] = FENBROOK_CRASH_KEY;
 

@@ -24,6 +24,9 @@ public:
     /// How many mixes the player has made; only the first few, which cannot fail, are counted.
     static int getPetMixTimes();
     static void setPetMixTimes(int times);
+    /// The stones that make a mix certain.
+    static int getMergeStoneCount();
+    static void setMergeStoneCount(int count);
 
     /// Applies the merged abilities of one side's pets at the start of a battle; `arena` means the opponent's side.
     static void applyPetFeature(const std::vector<Pet*>& pets, bool arena);

@@ -3,13 +3,13 @@
 #include <unordered_map>
 #include <vector>
 
-namespace tinyxml2 {
-class XMLElement;
+namespace xml {
+class Element;
 }
 
 /// One outcome of the draw that decides how generous a battle is with eggs.
 struct PetEggDropWeight {
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
 
     /// About how many eggs a level of average size drops.
     int count = 0;
@@ -21,7 +21,7 @@ struct PetEggDropWeight {
 
 /// One level that an egg may hatch into.
 struct PetEggHatchingWeight {
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
 
     int star = 0;
     int w = 0;
@@ -29,7 +29,7 @@ struct PetEggHatchingWeight {
 
 /// The chances of a mix of three, four and five pets.
 struct ChanceByCount {
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
     /// 0 for any other number of pets.
     float forCount(int count) const;
 
@@ -40,7 +40,7 @@ struct ChanceByCount {
 
 /// The chance tables of the pet system.
 struct PetChanceMap {
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
 
     std::vector<PetEggDropWeight> dropWeights;
     std::vector<PetEggHatchingWeight> hatchingWeights;

@@ -7,13 +7,13 @@
 #include "engine/core/Geometry.h"
 #include "skills/SkillInfo.h"
 
-namespace tinyxml2 {
-class XMLElement;
+namespace xml {
+class Element;
 }
 
 /// The range from which a pet's sub-level picks the strength of one ability.
 struct Ability {
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
 
     std::string name;
     std::string target;
@@ -22,7 +22,7 @@ struct Ability {
 };
 
 struct PetAnimationKeys {
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
 
     std::string idle;
     std::string walk;
@@ -31,7 +31,7 @@ struct PetAnimationKeys {
 
 /// A kind of pet at one level.
 struct PetProperty {
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
 
     int level = 1;
     float speed = 100;
@@ -46,7 +46,7 @@ struct PetProperty {
 
 /// A kind of pet.
 struct PetProto {
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
     /// Null unless the kind defines exactly that level.
     const PetProperty* getProperty(int level) const;
 

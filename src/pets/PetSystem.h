@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Singleton.h"
 #include "pets/PetChanceMap.h"
 #include "pets/PetInfo.h"
 
@@ -11,7 +12,7 @@ class Role;
 
 /// The player's pets, how they hatch and combine, and the eggs that the running battle drops.
 /// A pet stays at its address until a merge or a mix consumes it. Changes are saved by `flush` alone.
-class PetSystem {
+class PetSystem : public Singleton<PetSystem> {
 public:
     /// As a level or sub-level of `hatchingEgg`: leave it to chance.
     static constexpr int kDrawn = -1;
@@ -22,9 +23,8 @@ public:
         bool success = false;
     };
 
-    /// The first call reads the saved pets.
-    static PetSystem* getInstance();
-    static void destroyInstance();
+    /// Reads the saved pets.
+    PetSystem() { init(); }
 
     void flush();
     /// Puts the best pets first.
@@ -65,6 +65,7 @@ public:
 private:
     void init();
     PetInfo* find(std::string PetInfo::*field, const std::string& value) const;
+    /// Copies of the named pets; none when any is unknown or named twice.
     std::vector<PetInfo> findInputs(const std::vector<std::string>& uIds, const char* operation) const;
     void remove(const std::vector<PetInfo>& pets);
     int drawEggCount(int levelIndex, int enemyCount, float passedFactor) const;

@@ -1,19 +1,19 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 
 #include "economy/AwardItem.h"
+#include "framework/PropertyMap.h"
 
-namespace tinyxml2 {
-class XMLElement;
+namespace xml {
+class Element;
 }
 
 /// One timed event of the server's list: a picture, a display window, and whatever parameters and award its effect
 /// needs. The effect itself lives with the feature that asks for the activity by name.
 class ActivityItem {
 public:
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
 
     const std::string& getName() const { return name_; }
     /// What a tap on the activity's page does.
@@ -45,7 +45,7 @@ public:
     bool isInTime2() const;
 
 private:
-    void loadPicture(const tinyxml2::XMLElement& element);
+    void loadPicture(const xml::Element& element);
     std::string packagedPicture() const;
     bool isInDailyWindow(const char* check, const char* startKey, const char* endKey) const;
 
@@ -53,11 +53,11 @@ private:
     std::string clickEvent_;
     std::string imageUrl_;
     /// By locale code.
-    std::unordered_map<std::string, std::string> imageMd5_;
+    PropertyMap imageMd5_;
     int displayStartTime_ = 0;
     int displayEndTime_ = 0;
     int levelLimit_ = -1;
     bool discount_ = false;
     AwardItem awardItem_;
-    std::unordered_map<std::string, std::string> values_;
+    PropertyMap values_;
 };

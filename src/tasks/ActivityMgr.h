@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/Singleton.h"
 #include "tasks/ActivityItem.h"
-
-inline constexpr char kNotificationActivityInvalid[] = "event_activity_invalid";
 
 /// The activities that the game asks for.
 namespace ActivityName {
@@ -20,11 +19,8 @@ inline std::string buyHero(const std::string& hero) { return "buyHero_" + hero; 
 } // namespace ActivityName
 
 /// The list of activities. One is valid while its picture is on disk, its window is open and it is not used up.
-class ActivityMgr {
+class ActivityMgr : public Singleton<ActivityMgr> {
 public:
-    static ActivityMgr* getInstance();
-    static void destroyInstance();
-
     /// Loads the list once, then fetches the missing pictures and a newer list for the next start.
     void loadWithUrl(const std::string& url);
     /// Keeps the current list when the file cannot be read.
@@ -38,6 +34,8 @@ public:
     std::vector<const ActivityItem*> getValidActivities() const;
     int getValidActivitySize() const;
 
+    /// Puts the award of a valid activity into the inbox and saves that.
+    void sendAward(const std::string& name) const;
     /// Uses an activity up, for good.
     void invalidActivity(const std::string& name);
 

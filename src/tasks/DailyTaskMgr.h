@@ -3,14 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/Singleton.h"
 #include "tasks/TaskProto.h"
 
 /// Holds the day's tasks, renews them each day and advances them by the game's events. It pays no awards.
-class DailyTaskMgr {
+class DailyTaskMgr : public Singleton<DailyTaskMgr> {
 public:
-    static DailyTaskMgr* getInstance();
-    static void destroyInstance();
-
     void loadProtoWithFile(const std::string& path);
     /// Restores the stored list, or draws a new one on a new day.
     void initWithUnlockLevel(int unlockLevel);

@@ -4,16 +4,14 @@
 #include <vector>
 
 #include "economy/AwardItem.h"
-
-inline constexpr char kNotificationAddAward[] = "event_add_award";
+#include "framework/Singleton.h"
 
 /// The inbox, where awards wait in the order of arrival until the player claims them. It pays nothing itself, and
 /// changes are saved by `flush` alone.
-class MessageCenter {
+class MessageCenter : public Singleton<MessageCenter> {
 public:
-    /// The first call reads the saved inbox.
-    static MessageCenter* getInstance();
-    static void destroyInstance();
+    /// Reads the saved inbox.
+    MessageCenter() { init(); }
 
     void addAward(AwardItem award);
     /// Drops an award whose contents the caller has granted.

@@ -2,14 +2,14 @@
 
 #include <string>
 
-namespace tinyxml2 {
-class XMLElement;
+namespace xml {
+class Element;
 }
 
 /// A notice from the server: a picture, and what a tap on it does.
 struct NotificationItem {
     /// False at the first attribute that is missing.
-    bool parseXml(const tinyxml2::XMLElement* element);
+    bool parseXml(const xml::Element& element);
 
     std::string filename;
     std::string imageUrl;

@@ -6,8 +6,8 @@
 
 #include "tasks/Task.h"
 
-namespace tinyxml2 {
-class XMLElement;
+namespace xml {
+class Element;
 }
 
 struct TaskItem {
@@ -45,7 +45,7 @@ struct TaskCombo {
 /// The definitions from which each day's tasks are drawn.
 class TaskProto {
 public:
-    void parse(const tinyxml2::XMLElement& root);
+    void parse(const xml::Element& root);
     /// A day's list for a player at that campaign level, the final task last; empty when no task can be drawn.
     std::vector<Task> generateTasks(int unlockLevel) const;
 

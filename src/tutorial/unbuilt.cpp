@@ -1,6 +1,12 @@
+#include "engine/Engine.h"
+#include "tutorial/HeroTeachLayer.h"
 #include "tutorial/TutorialAdapter.h"
 
 using namespace engine;
+
+void HeroTeachLayer::addTeach(const std::string&, Vec2) {}
+void HeroTeachLayer::showTeach(const std::string&) {}
+void HeroTeachLayer::hideTeach(const std::string&) {}
 
 void TutorialAdapter::add_language(Node*, int) {}
 void TutorialAdapter::add_select_battle_mode(Node*, int) {}

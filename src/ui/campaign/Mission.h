@@ -7,23 +7,23 @@
 #include "engine/core/NotificationCenter.h"
 #include "ui/campaign/LevelItem.h"
 
-namespace tinyxml2 {
-class XMLElement;
+namespace xml {
+class Element;
 }
-
-/// Posted by the settings screen's hidden tap sequence; opens the first levels of every chain but the hard one.
-inline constexpr char kNotificationMissionUnlockLevel[] = "mission_unlock_level";
 
 /// One chain of levels (a campaign, the expedition or the endless levels) with the player's progress in it.
 /// Levels have a chain index from 1; index 0 is a placeholder that is saved like the others and never played.
 class Mission {
 public:
+    /// In a campaign, this many levels in a row are played on one map.
+    static constexpr int kLevelsPerMap = 3;
+
     Mission();
     Mission(const Mission&) = delete;
     Mission& operator=(const Mission&) = delete;
 
     /// Reads the chain's definition, then its saved progress.
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
     /// Stores the progress without flushing it.
     void save();
     void flush();

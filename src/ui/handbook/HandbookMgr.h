@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "framework/Singleton.h"
 #include "ui/handbook/UnitType.h"
 
 /// Rates the properties of units for the handbook, and remembers which pets the player has ever owned.
-class HandbookMgr {
+class HandbookMgr : public Singleton<HandbookMgr> {
 public:
-    static HandbookMgr* getInstance();
-
     /// Marks every owned pet as met and flushes the store.
     void init();
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-namespace tinyxml2 {
-class XMLElement;
+namespace xml {
+class Element;
 }
 
 /// An entry of the handbook.
@@ -20,7 +20,7 @@ protected:
 /// The handbook's entry of an enemy, shown once the player has met it.
 class UIEnemy final : public UIUnit {
 public:
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
 
     bool getIsUnlock() const { return isUnlock_; }
     void setIsUnlock(bool unlocked) { isUnlock_ = unlocked; }
@@ -32,7 +32,7 @@ private:
 /// The handbook's entry of a tower. All entries that belong to one tower prototype are unlocked together.
 class UITower final : public UIUnit {
 public:
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
 
     bool getIsUnLock() const;
     /// The prototype whose figures the entry shows.

@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "framework/Singleton.h"
+
 class TalentItem;
 
 /// The skill trees of the main heroes: four skills each, bound to the talents that carry their levels and prices.
-class HeroFactory {
+class HeroFactory : public Singleton<HeroFactory> {
 public:
     /// By skill name. The items belong to `TalentModel`; a skill that it lacks is listed with a null item.
     using SkillTable = std::map<std::string, TalentItem*>;
 
-    static HeroFactory* getInstance();
     /// The skill names of every main hero, in the order in which screens list them.
     static const std::map<std::string, std::vector<std::string>>& getSkillNames();
 

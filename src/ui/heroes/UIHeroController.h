@@ -7,18 +7,17 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "equipment/FragementAndLevelItem.h"
+#include "framework/Singleton.h"
 
 class HeroTeachLayer;
 struct PetInfo;
 
 /// What the menus share about heroes: the roster, the battle list, bound pets, skill names, where fragments drop and
 /// whether equipment can be upgraded. It also relays hints to the heroes screen while that one is teaching.
-class UIHeroController {
+class UIHeroController : public Singleton<UIHeroController> {
 public:
     /// The preference that holds the campaign line-up, as names joined by commas.
     static constexpr char kBattleListKey[] = "battle_hero_list";
-
-    static UIHeroController* getInstance();
 
     void load();
 
@@ -40,12 +39,11 @@ public:
     /// Null unless the heroes screen is running a tutorial.
     HeroTeachLayer* getHeroTeachLayer() const;
     void setHeroTeachLayer(HeroTeachLayer* layer);
-    void addTeach(const std::string& key, int zOrder, engine::Vec2 position);
-    void showTeach(const std::string& key, float delay = 0);
+    void addTeach(const std::string& key, engine::Vec2 position);
+    void showTeach(const std::string& key);
     void hideTeach(const std::string& key);
 
 private:
     std::unordered_map<std::string, std::vector<FragementAndLevelItem>> fragmentLevels_;
-    std::unordered_map<std::string, std::vector<std::string>> heroSkills_;
     engine::WeakPtr<HeroTeachLayer> heroTeachLayer_;
 };

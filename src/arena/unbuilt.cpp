@@ -1,0 +1,3 @@
+#include "arena/PvpModeMgr.h"
+
+std::vector<std::string> PvpModeMgr::getBattledHero() const { return {}; }

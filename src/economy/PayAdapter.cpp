@@ -1,0 +1,199 @@
+#include "economy/PayAdapter.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/BuildConfig.h"
+#include "app/GlobalConfig.h"
+#include "app/StatManager.h"
+#include "app/StatisticAdapter.h"
+#include "app/bridges/Pay.h"
+#include "economy/MXUtil.h"
+#include "economy/PayCacheMgr.h"
+#include "framework/CVUserDefault.h"
+#include "framework/Json.h"
+#include "framework/KslPrefs.h"
+#include "framework/Log.h"
+#include "framework/Notifications.h"
+#include "tasks/ActivityMgr.h"
+
+using namespace corvane;
+using namespace engine;
+
+namespace {
+
+constexpr char kDailySpentKey[] = "daily_pay_num_limit";
+constexpr char kDailySpentDayKey[] = "daily_pay_limit_yday";
+constexpr char kTotalSpentKey[] = "total_pay_money_count";
+constexpr int kDailyLimit = 200;
+
+/// The crystal packs of a colour, as the international stores price them.
+constexpr std::array kPackPricesAbroad{2.99f, 9.99f, 29.99f};
+constexpr int kPacksOnTencent = 5;
+
+/// Anything on sale but a crystal pack. Its grant index is its place in the table, from `kFirstOfferIndex`.
+struct Offer {
+    const char* productId;
+    float priceAbroad;
+    float priceAtHome;
+    void (*grant)(int paySource);
+    /// The name under which analytics count a gift.
+    const char* giftName = nullptr;
+    const char* hero = nullptr;
+};
+
+constexpr Offer heroOffer(const char* productId, const char* hero, float priceAbroad, float priceAtHome) {
+    return {productId, priceAbroad, priceAtHome, nullptr, nullptr, hero};
+}
+
+constexpr int kFirstOfferIndex = 10;
+constexpr Offer kOffers[] = {
+    {"", 0, 0, [](int) { MXUtil::unlockSupply(); }},
+    {"newer_gift1", 1.99f, 5, [](int source) { MXUtil::getNewerGift(0, source); }, "newGift"},
+    {"newer_gift2", 9.99f, 10, [](int source) { MXUtil::getNewerGift(1, source); }, "newGife"},
+    {"discount1", 9.99f, 12, [](int source) { MXUtil::limitTimeCut(0, source); }, "discountGift"},
+    {"discount2", 9.99f, 12, [](int source) { MXUtil::limitTimeCut(1, source); }, "discountGift"},
+    {"grownth_gift1", 4.99f, 12, MXUtil::purcahseGrownthGift, "growthGift"},
+    heroOffer("buy_Assassin", "Assassin", 14.99f, 9),
+    heroOffer("buy_Wizard", "Wizard", 29.99f, 18),
+    {"big_gift", 9.99f, 20, MXUtil::recieveBigGift, "Buy_BigPackage"},
+    {"mysterious_gift", 1.99f, 2, [](int) { MXUtil::recieveMysteriousGift(); }},
+    heroOffer("buy_Assassin_discount", "Assassin", 9.99f, 9),
+    heroOffer("buy_Wizard_discount", "Wizard", 14.99f, 18),
+    heroOffer("buy_Assassin_discount2", "Assassin", 4.99f, 9),
+    heroOffer("buy_Wizard_discount2", "Wizard", 9.99f, 18),
+    heroOffer("buy_BombMan", "BombMan", 11.99f, 12),
+};
+
+const BuildConfig& build() { return *BuildConfig::getInstance(); }
+
+/// Null for a crystal pack.
+const Offer* offerAt(int index) { return index >= kFirstOfferIndex ? &kOffers[index - kFirstOfferIndex] : nullptr; }
+
+void grant(int index, const std::string& productId, int paySource) {
+    const Offer* offer = offerAt(index);
+    if (!offer) {
+        MXUtil::addCoinsByIndex(index, paySource);
+    } else if (offer->hero) {
+        MXUtil::unlockHero(offer->hero, paySource);
+    } else {
+        offer->grant(paySource);
+    }
+    if (!productId.empty()) StatisticAdapter::pay_success(productId);
+    if (offer && offer->giftName) StatisticAdapter::buy_gift(offer->giftName);
+}
+
+int today() { return StatManager::getInstance()->getCurrentDateTime().tm_yday; }
+
+/// Starts the count afresh on a new day.
+bool isWithinDailyLimit() {
+    if (build().isGooglePlayChannel() || build().isDebugChannel() || build().isTencentChannel()) return true;
+
+    const int day = CVUserDefault::getEncryptIntForKey(kDailySpentDayKey, -1);
+    if (day != today()) {
+        CVUserDefault::setEncryptIntForKey(kDailySpentKey, 0);
+        CVUserDefault::flush();
+    }
+    const int spent = CVUserDefault::getEncryptIntForKey(kDailySpentKey, 0);
+    if (spent < kDailyLimit) return true;
+
+    cvlog("pay limited : yday = %d , now yday = %d, num = %d", day, today(), spent);
+    return false;
+}
+
+} // namespace
+
+void PayAdapter::registerPayListener() {
+    const int packs = build().isTencentChannel() ? kPacksOnTencent : static_cast<int>(kPackPricesAbroad.size());
+    for (int index = 0; index < 2 * packs; ++index) {
+        products_.emplace(MXUtil::formateMaxCrystalPayCode(index < packs, index % packs + 1), index);
+    }
+    for (int index = kFirstOfferIndex; const Offer& offer : kOffers) products_.emplace(offer.productId, index++);
+
+    paidOrders_ = subscribe(Notify::kPaidOk, [this](const Value& order) { payCallBack(order); });
+}
+
+void PayAdapter::pay(const std::string& productId) {
+    if (productId.empty()) return;
+    const int index = formateString(productId);
+    if (index < 0) {
+        cvlog("PayAdapter::pay error, unknown productId = %s", productId);
+        return;
+    }
+    const Offer* offer = offerAt(index);
+    if ((offer && offer->hero && KslPrefs::getHeroHasBuy(offer->hero)) || !isWithinDailyLimit()) return;
+
+    StatisticAdapter::event_countly("IAP");
+    Pay::getInstance()->pay(productId);
+}
+
+void PayAdapter::payCallBack(const Value& order) {
+    const auto* productId = order["productId"].as<std::string>();
+    const auto* paySource = order["paySource"].as<int>();
+    if (!productId || !paySource) return;
+
+    if (cacheEnable_) {
+        PayCacheMgr::getInstance()->addPayOrder(*productId, *paySource);
+        PayCacheMgr::getInstance()->save();
+        CVUserDefault::flush();
+        return;
+    }
+
+    const int index = formateString(*productId);
+    if (index < 0) {
+        cvlog("PayAdapter::payCallBack error, unknown productId = %s", *productId);
+        return;
+    }
+    grant(index, *productId, *paySource);
+
+    if (!build().isGooglePlayChannel() && !build().isDebugChannel() && !build().isIOS()) addPayMoneyCount(*productId);
+    if (build().isNewPackEnable()) addToTotalSpent(*productId);
+    ActivityMgr::getInstance()->sendAward(ActivityName::kFirstPay);
+    ActivityMgr::getInstance()->invalidActivity(ActivityName::kFirstPay);
+    CVUserDefault::setBoolForKey(kReduceAdsKey, true);
+}
+
+void PayAdapter::doPayByCache() {
+    PayCacheMgr::getInstance()->pay();
+    PayCacheMgr::getInstance()->save();
+    CVUserDefault::flush();
+}
+
+void PayAdapter::addPayMoneyCount(const std::string& productId) {
+    const auto spent = static_cast<float>(CVUserDefault::getEncryptIntForKey(kDailySpentKey, 0));
+    CVUserDefault::setEncryptIntForKey(kDailySpentKey, static_cast<int>(spent + productPrice(productId)));
+    CVUserDefault::setEncryptIntForKey(kDailySpentDayKey, today());
+    CVUserDefault::flush();
+}
+
+float PayAdapter::getTotalSpent() const { return toFloat(CVUserDefault::getStringForKey(kTotalSpentKey)); }
+
+void PayAdapter::addToTotalSpent(const std::string& productId) {
+    const float total = getTotalSpent() + productPrice(productId);
+    CVUserDefault::setStringForKey(kTotalSpentKey, floatToString(total, 2));
+    if (!KslPrefs::getHeroHasBuy("BombMan") &&
+        total >= GlobalConfigAdapter::getInstance()->getFloatValue("BombMan_pay_count_price")) {
+        MXUtil::unlockHero("BombMan", MXUtil::kLocalPaySource);
+    }
+}
+
+float PayAdapter::productPrice(const std::string& productId) const {
+    const int index = formateString(productId);
+    if (index < 0) return 0;
+
+    const bool abroad = build().isIOS() || build().isGooglePlayChannel();
+    if (const Offer* offer = offerAt(index)) return abroad ? offer->priceAbroad : offer->priceAtHome;
+    return abroad ? kPackPricesAbroad[index % kPackPricesAbroad.size()] : MXUtil::getPriceByIndex(index);
+}
+
+int PayAdapter::formateString(const std::string& productId) const {
+    const auto product = products_.find(productId);
+    return product == products_.end() ? -1 : product->second;
+}
+
+std::string PayAdapter::formateIndex(int index) const {
+    const auto product = std::ranges::find_if(products_, [&](const auto& each) { return each.second == index; });
+    return product == products_.end() ? "" : product->first;
+}
+
+void PayAdapter::testPay() { PayOrder{"blue_crystal1", MXUtil::kLocalPaySource}.post(); }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "framework/Singleton.h"
+
+/// The hero boards of the endless levels.
+class EndlessModeMgr : public Singleton<EndlessModeMgr> {
+public:
+    /// A hero's name, or "lock", "open" or "invisible".
+    std::string getHeroBoardStatus(int level, int board) const;
+};

@@ -1,0 +1,6 @@
+#include "modes/EndlessModeMgr.h"
+#include "modes/EndlessRankMgr.h"
+
+std::string EndlessModeMgr::getHeroBoardStatus(int, int) const { return "open"; }
+
+bool EndlessRankMgr::isNewRecord(int, int, int) const { return false; }

@@ -1,0 +1,3 @@
+#include "pets/screens/PetPromptLayer.h"
+
+PetPromptLayer* PetPromptLayer::create(const std::string&) { return nullptr; }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/Singleton.h"
+
+/// What the server says of the running war.
+struct WDBossMatchInfo {
+    int war_id = -1;
+};
+
+/// The client of the world-boss server.
+class WDBossMgr : public Singleton<WDBossMgr> {
+public:
+    const WDBossMatchInfo& getMatchInfo() const { return matchInfo_; }
+
+private:
+    WDBossMatchInfo matchInfo_;
+};
