@@ -1,7 +1,24 @@
+#include "Checker.h"
 #include "Files.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+
+namespace {
+
+void checkAssets(const std::string& folder, const std::string& needs, const std::string& sources) {
+    const pack::Assets assets(folder);
+    pack::Checker checker(assets);
+    checker.checkNeeds(needs);
+    checker.checkSources(sources);
+    checker.checkTables();
+    checker.checkLanguages();
+    const auto& problems = checker.problems();
+    for (const auto& [problem, place] : problems) std::cout << problem << " (" << place << ")\n";
+    if (!problems.empty()) throw std::runtime_error("problems found: " + std::to_string(problems.size()));
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     CLI::App app("Enciphers Fenbrook's data files, and checks its assets.");
@@ -20,11 +37,18 @@ int main(int argc, char** argv) {
         for (const auto& file : files) std::cout << pack::readEnciphered(file);
     });
 
+    std::string assets, needs = "content/needs.txt", sources = "src";
+    auto* check = app.add_subcommand("check", "List what the data or the code names and the assets lack");
+    check->add_option("assets", assets)->required();
+    check->add_option("--needs", needs, "What the code needs by names that it puts together")->capture_default_str();
+    check->add_option("--sources", sources, "The game's code")->capture_default_str();
+    check->callback([&] { checkAssets(assets, needs, sources); });
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         std::cerr << "fenbrook-pack: " << error.what() << '\n';
         return 1;
     }

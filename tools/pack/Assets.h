@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tinyxml2.h>
+#include <vector>
+
+namespace pack {
+
+using Element = tinyxml2::XMLElement;
+using Names = std::set<std::string>;
+
+/// The attribute's value; empty when it is absent.
+std::string attribute(const Element& element, const char* name);
+/// The child elements, or only those of one name.
+std::vector<const Element*> children(const Element& parent, const char* name = nullptr);
+
+/// What a skeleton file holds, by name.
+struct SkeletonOutline {
+    Names bones;
+    Names slots;
+    Names skins;
+    std::map<std::string, Names> eventsByAnimation;
+};
+
+/// An inventory of a built assets folder. Files are known by their paths within it.
+struct Assets {
+    /// Throws std::runtime_error for a file that can't be read, deciphered or parsed.
+    explicit Assets(const std::filesystem::path& folder);
+
+    Names files;
+    Names frames;
+    Names sounds;
+    std::map<std::string, std::unique_ptr<tinyxml2::XMLDocument>> tables;
+    /// The entries of the animation table by key.
+    std::map<std::string, const Element*> animations;
+    std::map<std::string, SkeletonOutline> skeletons;
+    std::map<std::string, std::map<std::string, std::string>> textsByLocale;
+    std::map<std::string, std::set<char32_t>> glyphsByFont;
+};
+
+} // namespace pack
