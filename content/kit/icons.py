@@ -2,16 +2,14 @@
 import difflib
 import functools
 import json
-import os
 
+from kit.catalogue import CONTENT
 from kit.palette import INK, light, to_hex
 
 
 @functools.cache
 def _icons():
-    path = os.path.join(os.path.dirname(__file__), "../node_modules/@iconify-json/game-icons/icons.json")
-    with open(path, encoding="utf-8") as file:
-        return json.load(file)["icons"]
+    return json.loads((CONTENT / "node_modules/@iconify-json/game-icons/icons.json").read_bytes())["icons"]
 
 
 def _document(name, colour, outline):

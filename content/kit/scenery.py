@@ -29,7 +29,8 @@ def scatter(c, left, bottom, right, top, spacing, keep=lambda x, y: True):
 
 def tuft(c, x, y, size=7, colour=LEAF):
     with c.at(x, y, size / 7):
-        c.path("M-3 0 Q-3 3 -5.5 5 Q-2 4.5 -1 1.5 Q-1 5 0.5 7.5 Q1.6 5 1.4 1.5 Q3 4 5.5 4.5 Q3.4 2.5 3 0Z").fill(colour, 0.7)
+        c.path("M-3 0 Q-3 3 -5.5 5 Q-2 4.5 -1 1.5 Q-1 5 0.5 7.5 Q1.6 5 1.4 1.5 Q3 4 5.5 4.5 Q3.4 2.5 3 0Z")
+    c.fill(colour, 0.7)
 
 
 def flower(c, x, y, size=6, colour=WHITE):
@@ -252,7 +253,8 @@ def turret(c, x, y, width, height, roof=None, colour=STONE):
         with c.path(cone).inside():
             c.flood(linear(-reach, 0, reach, 0, roof, light(roof, 0.32), light(roof, -0.15), light(roof, -0.5)))
             for level in range(round(height) + 5, round(peak), 6):
-                c.path(f"M{-reach} {level} Q0 {level - half / 1.6} {reach} {level}").stroke(light(roof, -0.55), 0.8, 0.5)
+                c.path(f"M{-reach} {level} Q0 {level - half / 1.6} {reach} {level}")
+            c.stroke(light(roof, -0.55), 0.8, 0.5)
         c.path(cone).stroke(INK, 1.4)
         c.oval(0, peak, 2).paint(GOLD, 1)
 

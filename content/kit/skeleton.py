@@ -56,12 +56,15 @@ class Skeleton:
                                    scaleY=scale_y)
         return name
 
-    def slot(self, name, bone, draw, *, skins=None, alpha=1, tint=WHITE, additive=False, density=2):
-        """`draw` is a drawing, or several by attachment name, of which the first shows. `skins` gives it per skin."""
+    def slot(self, name, bone, draw, *, skins=None, alpha=1, tint=WHITE, additive=False, size=None, density=2):
+        """`draw` is a drawing, or several by attachment name, of which the first shows. `skins` gives it per skin.
+
+        Only a drawing that fills its canvas needs a `size`.
+        """
         for skin, drawn in {"default": draw, **(skins or {})}.items():
             attachments = drawn if isinstance(drawn, dict) else {name: drawn}
             self.skins.setdefault(skin, {})[name] = {
-                attachment: {"path": self._frame(function, f"{skin}/{name}/{attachment}", density)}
+                attachment: {"path": self._frame(Drawing(function, size, density), f"{skin}/{name}/{attachment}")}
                 for attachment, function in attachments.items()}
         self._add_slot(name, bone, color=_colour(tint, alpha), additive=additive)
         return name
@@ -103,8 +106,7 @@ class Skeleton:
         self.require(self.bones, bone)
         self.slots[name] = _record(name=name, bone=bone, attachment=next(iter(self.skins["default"][name])), **look)
 
-    def _frame(self, draw, name, density):
-        drawing = Drawing(draw, density=density)
+    def _frame(self, drawing, name):
         known = next((frame for frame, other in self.drawings.items() if other == drawing), f"{self.name}/{name}")
         self.drawings[known] = drawing
         return known

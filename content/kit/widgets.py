@@ -6,7 +6,8 @@ from kit.palette import *
 
 def gloss(c, x, y, width, height, alpha=0.5):
     """The shine on the upper part of something polished."""
-    c.box(x, y, width, height, height / 2).fill(linear(0, y + height / 2, 0, y - height / 2, (WHITE, alpha), (WHITE, 0.06)))
+    shine = linear(0, y + height / 2, 0, y - height / 2, (WHITE, alpha), (WHITE, 0.06))
+    c.box(x, y, width, height, height / 2).fill(shine)
 
 
 def metal(colour, bottom, top):

@@ -31,7 +31,8 @@ def drawing_jobs():
     """A job for each picture and each part of a skeleton, by (sheet or atlas, name). A loose file has no sheet."""
     jobs = {}
     for name, picture in catalogue.pictures.items():
-        jobs[picture.sheet, name] = Job(f"{catalogue.pictures.origins[name]}: {name}", partial(cut_out, picture.drawing))
+        jobs[picture.sheet, name] = Job(f"{catalogue.pictures.origins[name]}: {name}",
+                                        partial(cut_out, picture.drawing))
     for path, skeleton in catalogue.skeletons.items():
         for name, drawing in skeleton.drawings.items():
             jobs[skeleton.atlas, name] = Job(f"{catalogue.skeletons.origins[path]}: {name}", partial(cut_out, drawing))

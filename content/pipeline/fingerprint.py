@@ -1,9 +1,11 @@
 """Names a piece of work by everything that it can depend on, so that it is redone only when that changes."""
 import functools
 import hashlib
+import os
 import random
 import sys
 import types
+from pathlib import Path
 from xml.etree import ElementTree
 
 import numpy as np
@@ -81,6 +83,8 @@ def _parts(value):
             return [value.shape, str(value.dtype), value.tobytes()]
         case random.Random():
             return [repr(value.getstate())]
+        case Path():
+            return [os.path.relpath(value, CONTENT)]
         case Catalogue():
             return []
         case _ if hasattr(value, "__wrapped__"):

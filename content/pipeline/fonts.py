@@ -1,6 +1,5 @@
 """Bakes the four bitmap fonts for each language."""
 import posixpath
-import string
 from dataclasses import dataclass
 from functools import partial
 
@@ -13,8 +12,8 @@ from pipeline.pictures import cut_out, pack_pages
 DENSITY = 2
 
 # Every language can show a player's name, a price, and the few words that the code holds itself.
-COMMON_LETTERS = set(string.ascii_letters + string.digits + string.punctuation + " –—‘’“”…•€№Ёё：，。！？（）￥游客元第关级") | {
-    chr(code) for code in (*range(0xa1, 0x100), *range(0x410, 0x450))}
+COMMON_LETTERS = set("–—‘’“”…•€№Ёё：，。！？（）￥游客元第关级") | {
+    chr(code) for code in (*range(0x20, 0x7f), *range(0xa1, 0x100), *range(0x410, 0x450))}
 
 
 @dataclass(frozen=True)

@@ -54,6 +54,8 @@ def _measure(drawing):
     """A size about the origin that holds all the ink, from a coarse draft."""
     side, step = 2048, 4
     left, top, right, bottom = (abs(edge * step - side // 2) for edge in _ink(_draw(drawing, (side, side), 1 / step)))
+    if max(left, top, right, bottom) > 0.45 * side:
+        raise ValueError("this drawing fills whatever canvas it gets: give it a size")
     return 2 * (max(left, right) + 2 * step), 2 * (max(top, bottom) + 2 * step)
 
 

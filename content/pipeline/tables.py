@@ -55,7 +55,8 @@ def texts_by_locale():
 
 
 def letters_by_locale(texts):
-    letters = {locale: set("".join(entry.text or "" for entry in entries.values())) for locale, entries in texts.items()}
+    letters = {locale: set("".join(entry.text or "" for entry in entries.values()))
+               for locale, entries in texts.items()}
     letters["cn"] |= letters.pop("cn_ios")
     return letters
 

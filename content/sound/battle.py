@@ -25,12 +25,14 @@ def frost(random, seconds):
 
 
 def bugle(random, *notes):
-    return echoed(random, together(call(horn, 0.1, *notes), run([0.5 * struck(noise(random, 0.1, 700, 4000))] * 3, 0.1)))
+    drum = 0.5 * struck(noise(random, 0.1, 700, 4000))
+    return echoed(random, together(call(horn, 0.1, *notes), run([drum] * 3, 0.1)))
 
 
 def wisp(random):
     pitch = random.uniform(850, 1050)
-    return echoed(random, struck(fluttered(tone((pitch, 1.3 * pitch, 0.5 * pitch), 0.26, SOFT), 40, 0.5), 0.015, 3), 0.3)
+    whistle = fluttered(tone((pitch, 1.3 * pitch, 0.5 * pitch), 0.26, SOFT), 40, 0.5)
+    return echoed(random, struck(whistle, 0.015, 3), 0.3)
 
 
 often("atk_bunker", bowshot, -9, also=["atk_lv3Warrior_arrow"])

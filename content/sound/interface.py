@@ -11,7 +11,8 @@ def hammering(random, blows=3):
 
 
 def fanfare(random):
-    tune = call(horn, 0.13, (62, 1), (66, 1), (69, 1), ((66, 74), 3), ((64, 73), 1), ((67, 76), 2), ((62, 69, 74, 78), 8))
+    tune = call(horn, 0.13, (62, 1), (66, 1), (69, 1), ((66, 74), 3), ((64, 73), 1), ((67, 76), 2),
+                ((62, 69, 74, 78), 8))
     return echoed(random, together(tune, (0.39, thump(75, 0.5)), (1.17, thump(75, 0.7)),
                                    (1.17, 0.5 * chimes((86, 90, 93, 98)))), 1.4)
 
@@ -54,12 +55,14 @@ cue("effect_egg_drop", lambda r: together(bubble(240), (0.14, bubble(320)), (0.2
 cue("effect_equip_drop", lambda r: together(0.7 * steel(1170), (0.1, chimes((88, 93), 0.06, 0.4))), -3)
 cue("ui_hatching_egg", lambda r: together(*((start, crackle(r, 0.12)) for start in (0, 0.3, 0.52)),
                                           (0.7, bubble(400)), (0.76, 0.6 * chimes((81, 86, 90)))))
-cue("ui_pet_compose_success", lambda r: echoed(r, together(0.6 * swish(r, 1500, 0.5), (0.3, chimes((74, 78, 81, 86, 90))),
-                                                           (0.4, 0.6 * choir((62, 69), 1)))))
-cue("ui_pet_mix_fail", lambda r: together(struck(noise(r, 0.3, 200, 1200)), (0.1, chimes((62, 61, 56), 0.17, 0.5, pluck))))
+cue("ui_pet_compose_success", lambda r: echoed(r, together(
+    0.6 * swish(r, 1500, 0.5), (0.3, chimes((74, 78, 81, 86, 90))), (0.4, 0.6 * choir((62, 69), 1)))))
+cue("ui_pet_mix_fail", lambda r: together(struck(noise(r, 0.3, 200, 1200)),
+                                          (0.1, chimes((62, 61, 56), 0.17, 0.5, pluck))))
 
 cue("ui_intro_light", lambda r: echoed(r, together(struck(noise(r, 0.3, 600, 5000)), 1.4 * rumble(r, 1.8)), 1.2))
 cue("ui_intro_screame", lambda r: echoed(r, voice((80, 130, 115, 65), 1.3, "a", 1.5, 0.9)))
 cue("ui_intro_horse", lambda r: fluttered(voice((600, 950, 700, 380), 0.9, "i"), (14, 8)), -3)
 cue("ui_intro_bird", lambda r: echoed(r, voice((1300, 1750, 1500, 1100), 0.7, "i", 0.8, 0.4)), -6)
-cue("ui_intro_warrior", lambda r: echoed(r, together(voice((130, 175, 150), 0.4), (0.35, blast(r)), (0.35, steel(420)))))
+cue("ui_intro_warrior", lambda r: echoed(r, together(
+    voice((130, 175, 150), 0.4), (0.35, blast(r)), (0.35, steel(420)))))

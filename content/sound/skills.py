@@ -28,7 +28,8 @@ def blessing(random, notes, seconds=0.9):
 
 skill("skill_tg_hammerStrike", lambda r: together(blast(r, 0.6, 62), 0.6 * steel(330, 0.5)), 0)
 skill("skill_tg_hammerWhirly", lambda r: run([swish(r, 620 + 45 * turn, 0.28) for turn in range(6)], 0.22))
-skill("skill_battleHowl", lambda r: echoed(r, voice((125, 185, 175, 130), 0.7, "a", 1.1, 0.4)), also=["skill_battlehowl"])
+skill("skill_battleHowl", lambda r: echoed(r, voice((125, 185, 175, 130), 0.7, "a", 1.1, 0.4)),
+      also=["skill_battlehowl"])
 skill("skill_phantom", lambda r: echoed(r, run([swish(r, 1800, 0.25) * 0.6 ** echo for echo in range(3)], 0.13)), -5)
 skill("skill_transfer", lambda r: echoed(r, hum((300, 1500), 0.4, 26, SOFT)), -6)
 skill("skill_tg_summonSprite", lambda r: together(0.7 * rumble(r, 0.5), chimes((57, 62, 64, 69), 0.08, 0.3, wood)))
@@ -57,7 +58,8 @@ sound("skill_hit_lightning", lambda r: spark(r, 0.2), variants=2, level=-9)
 skill("skill_groupHealing", lambda r: together(sprinkle(r, bubble, 6, 0.4, 400, 800), 0.5 * chimes((72, 75, 79))), -8)
 skill("skill_fascinator", lambda r: echoed(r, voice((520, 700, 620, 780), 0.9, "u", 0.85), 1, 0.5), -7)
 skill("skill_kf_darkShadow", lambda r: echoed(r, swelled(wind(r, (700, 180), 1, 110))), -5)
-skill("skill_kf_speed_up_ent", lambda r: together(voice((55, 80), 0.7, "o", 1.5, 1), (0.3, 0.6 * swish(r, 1400, 0.4))), -5)
+skill("skill_kf_speed_up_ent", lambda r: together(
+    voice((55, 80), 0.7, "o", 1.5, 1), (0.3, 0.6 * swish(r, 1400, 0.4))), -5)
 skill("skill_kf_speed_up_serpantoid", lambda r: swelled(fluttered(noise(r, 0.55, 2800, 6500), 28)), -11)
 skill("skill_kf_summon_skeleton", lambda r: together(choir((45, 51), 1, "o"), (0.3, 0.5 * sprinkle(
     r, wood, 12, 0.6, 600, 1300))), -5)
@@ -66,14 +68,17 @@ skill("skill_magic_portal_summon", lambda r: echoed(r, hum((90, 280, 210), 1.1, 
 skill("skill_magic_portal_triggle", lambda r: hum((900, 200, 700), 0.3, 30, SOFT), -10)
 skill("skill_stun_floor", lambda r: together(blast(r, 0.5, 58), rumble(r, 0.8)), -1)
 skill("skill_tower_destroy", lambda r: together(roar(r, 80, 0.8), (0.4, swish(r, 400, 0.5))), 0)
-skill("skill_eyeOfDeath", lambda r: echoed(r, together(hum((70, 210), 1.1, 24, BRIGHT), 0.4 * hum((990, 1400), 1.1))), -1)
+skill("skill_eyeOfDeath", lambda r: echoed(r, together(
+    hum((70, 210), 1.1, 24, BRIGHT), 0.4 * hum((990, 1400), 1.1))), -1)
 skill("skill_eat", lambda r: together(run([together(thump(110), crackle(r, 0.08))] * 2, 0.2), (0.5, bubble(110))), 0)
 skill("burrow", lambda r: rumble(r, 1.1), -1)
 
 skill("wdboss_birth", lambda r: together(rumble(r, 2.2), (0.6, roar(r, 62, 1.7))), 3)
 skill("BOSS_fire", lambda r: together(0.7 * roar(r, 85, 0.7), (0.2, 1.3 * fire(r, 1.4))), 1)
-skill("BOSS_poision", lambda r: together(voice((60, 95, 50), 0.6, "u", 1.5, 1), sprinkle(r, bubble, 20, 1.1, 100, 380)), 0)
-skill("BOSS_nightmare", lambda r: echoed(r, together(choir((38, 50, 51, 56), 1.8, "o"), 0.2 * hum((1200, 600), 1.8))), 0)
+skill("BOSS_poision", lambda r: together(
+    voice((60, 95, 50), 0.6, "u", 1.5, 1), sprinkle(r, bubble, 20, 1.1, 100, 380)), 0)
+skill("BOSS_nightmare", lambda r: echoed(r, together(
+    choir((38, 50, 51, 56), 1.8, "o"), 0.2 * hum((1200, 600), 1.8))), 0)
 skill("BOSS_forbid", lambda r: echoed(r, together(hum((240, 80), 0.8), 0.5 * sprinkle(r, steel, 9, 0.6, 300, 900))), 0)
 skill("BOSS_summon", lambda r: together(roar(r, 100, 1), 0.6 * hum((60, 180), 1.4, 12)), 1)
 skill("BOSS_trample", lambda r: together(explosion(r, 0.9, 48), rumble(r, 0.9)), 3)

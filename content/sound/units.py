@@ -36,7 +36,8 @@ WEAPONS = {
     "club": (lambda r: blow(r, 150, 0.13), -10, "Orc_minion goblin_doctor Skeleton_King Frost_shaman Savage Villager"),
     "hammer": (lambda r: together(blow(r, 110, 0.2), (0.05, 0.3 * steel(480))), -7,
                "Warrior Priest Paladin Mechanikeg_A Mechanikeg_B"),
-    "fist": (lambda r: blow(r, 72, 0.35), -4, "Ogre Troll Stone_golem Ent Primal_demon HellDevil Wurm WDBoss WDBossLeg"),
+    "fist": (lambda r: blow(r, 72, 0.35), -4,
+             "Ogre Troll Stone_golem Ent Primal_demon HellDevil Wurm WDBoss WDBossLeg"),
     "jaws": (bite, -13, "Marsh_wolf Hopper Hopper2 Spirist_Imbiber Thornling Mouse Fire_bat Cloud_ray BombCarrier "
                         "WDBossHead WDBossSmallHead"),
     "bow": (lambda r: bowshot(r, 160), -11, "OrcArcher"),

@@ -135,9 +135,9 @@ void Checker::checkElement(const std::string& table, const Element& element, con
 
 void Checker::checkAnimationKey(const Element& element, const Element* rig) {
     const std::string key = attribute(element, "animationKey"), action = element.Name();
+    if (!rig) return require("animation", key);
     const auto entry = assets_.animations.find(key);
     const bool isInTable = entry != assets_.animations.end();
-    if (!rig) return require("animation", key);
     // A unit looks in the table first, and takes a frame animation there for its own.
     if (isInTable && !isSkeleton(*entry->second) && (action == "walk" || action == "attack")) {
         report("frame animation " + key + " hides the skeleton animation of that name");
@@ -197,7 +197,8 @@ void Checker::requireFile(const std::string& name) {
 
 void Checker::requireSkeleton(const std::string& name, const Words& details) {
     const auto entry = assets_.animations.find(name);
-    const auto found = assets_.skeletons.find(entry == assets_.animations.end() ? name : attribute(*entry->second, "json"));
+    const auto found =
+        assets_.skeletons.find(entry == assets_.animations.end() ? name : attribute(*entry->second, "json"));
     if (found == assets_.skeletons.end()) return report("skeleton " + name + " is missing");
     const SkeletonOutline& skeleton = found->second;
     const auto has = [&](const std::string& detail) {
@@ -206,7 +207,8 @@ void Checker::requireSkeleton(const std::string& name, const Words& details) {
         if (detail.starts_with("slot=")) return skeleton.slots.contains(value);
         if (detail.starts_with("skin=")) return skeleton.skins.contains(value);
         auto parts = split(detail, '!');
-        if (parts.front().empty() && entry != assets_.animations.end()) parts[0] = attribute(*entry->second, "animation");
+        if (parts.front().empty() && entry != assets_.animations.end())
+            parts[0] = attribute(*entry->second, "animation");
         const auto events = skeleton.eventsByAnimation.find(parts.front());
         return events != skeleton.eventsByAnimation.end() && (parts.size() == 1 || events->second.contains(parts[1]));
     };
@@ -230,7 +232,8 @@ Checker::Words Checker::expand(const std::string& pattern) const {
     if (close == std::string::npos) return {pattern};
     Words names;
     for (const auto& choice : choices(pattern.substr(open + 1, close - open - 1))) {
-        for (const auto& rest : expand(pattern.substr(close + 1))) names.push_back(pattern.substr(0, open) + choice + rest);
+        for (const auto& rest : expand(pattern.substr(close + 1)))
+            names.push_back(pattern.substr(0, open) + choice + rest);
     }
     return names;
 }
@@ -242,7 +245,7 @@ Checker::Words Checker::choices(const std::string& group) const {
         return found;
     }
     const auto at = group.find('@');
-    if (at == std::string::npos) return split(group, ',');
+    if (at == std::string::npos) return split(group + ',', ',');
 
     const auto steps = split(group.substr(0, at), '/');
     const auto table = assets_.tables.find("data/" + steps.front() + ".xml");

@@ -121,7 +121,8 @@ def hall_wall(c):
             stone = light(mix(wall, SLATE, c.random.uniform(0, 0.4)), c.random.uniform(-0.12, 0.06))
             c.rect(x + 2, row * 46 + 2, x + width - 2, row * 46 + 44, 8).paint(stone, 0, 4)
             for _ in range(3):
-                c.oval(x + c.random.uniform(10, width - 10), row * 46 + c.random.uniform(10, 36), 3, 1.6).fill(INK, 0.12)
+                c.oval(x + c.random.uniform(10, width - 10), row * 46 + c.random.uniform(10, 36), 3, 1.6)
+            c.fill(INK, 0.12)
             x += width
     c.glow(480, 320, 520, ORANGE, 0.24, 0.7)
     c.flood(radial(480, 300, 620, (INK, 0), (INK, 0.15), (INK, 0.75), inner=160))

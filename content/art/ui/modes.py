@@ -7,16 +7,17 @@ from kit.widgets import padlock, plank, plaque, rays, sparkle
 
 PLACES = {"Quick_battle": (458, 176), "Daily_tasks": (202, 148), "Endless_tria": (729, 170), "Arena": (276, 360),
           "Boss_rush": (688, 343), "Expedition": (480, 451)}
-ROADS = (((458, -10), (470, 70), (458, 160)), ((458, 140), (330, 118), (202, 138)), ((458, 140), (600, 124), (729, 156)),
-         ((330, 118), (318, 220), (350, 290), (280, 346)), ((600, 124), (590, 230), (620, 290), (688, 326)),
-         ((350, 290), (420, 350), (470, 390), (480, 444)))
+ROADS = (((458, -10), (470, 70), (458, 160)), ((458, 140), (330, 118), (202, 138)),
+         ((458, 140), (600, 124), (729, 156)), ((330, 118), (318, 220), (350, 290), (280, 346)),
+         ((600, 124), (590, 230), (620, 290), (688, 326)), ((350, 290), (420, 350), (470, 390), (480, 444)))
 RIVER = ((118, 476), (128, 430), (150, 340), (116, 250), (60, 180), (-20, 150))
+POND = (868, 232)
 WALL = "d6c9b0"
 
 
 def is_clear(x, y, lanes):
     return (all(dist((x, 1.25 * y), (px, 1.25 * py)) > 112 for px, py in PLACES.values()) and
-            all(dist((x, y + 10), point) > 34 for point in lanes))
+            all(dist((x, y + 10), point) > 34 for point in lanes) and dist((x, y + 17), POND) > 74)
 
 
 @picture("images/ui_main_scene.jpg", (960, 576), origin=CORNER)
@@ -50,8 +51,8 @@ def valley(c):
             tuft(c, x, y)
     for x, size in ((40, 84), (235, 76), (320, 62), (905, 92), (640, 66), (790, 104), (715, 74), (120, 66)):
         mountain(c, x, 474 - size / 7, size, "8d8798" if x < 600 else "75688a")
-    pond(c, 868, 232, 62, 25)
-    for x, y in scatter(c, -10, -10, 970, 448, 29, lambda x, y: is_clear(x, y, lanes) and dist((x, y), (868, 215)) > 74):
+    pond(c, *POND, 62, 25)
+    for x, y in scatter(c, -10, -10, 970, 448, 29, lambda x, y: is_clear(x, y, lanes)):
         wooded = abs(x - 480) > 330 or y > 400 or y < 14
         if dist((x, y), (700, 370)) < 165 and y > 260:
             c.random.choice((dead_tree, dead_tree, rock))(c, x, y, c.random.uniform(14, 36))

@@ -81,7 +81,8 @@ def ground(c):
         pond(c, 800, 250, 24, 11, bank=GRASS)
         pond(c, 742, 494, 26, 11, ICE, WHITE)
         for x, y in scatter(c, 660, 110, 940, 320, 40, lambda x, y: land_at(x, y)[0] == SAND):
-            c.path(f"M{x - 16} {y} Q{x - 2} {y + 11} {x + 4} {y + 5} Q{x + 9} {y} {x + 18} {y}").stroke(BRONZE, 1.3, 0.5)
+            c.path(f"M{x - 16} {y} Q{x - 2} {y + 11} {x + 4} {y + 5} Q{x + 9} {y} {x + 18} {y}")
+        c.stroke(BRONZE, 1.3, 0.5)
         for flow in (((190, 640), (160, 600), (130, 590), (92, 560)), ((220, 640), (280, 650), (310, 700), (296, 764))):
             for width, colour, alpha in ((20, FIRE, 0.2), (9, RED, 1), (5, FIRE, 1), (1.8, HOLY, 1)):
                 c.curve(*flow).stroke(colour, width, alpha)
@@ -217,7 +218,8 @@ def build_weather():
     for index, place in enumerate(((44, 250), (985, 440), (600, 70))):
         part = rig.part(f"boat{index}", boat, *place, "map")
         life.sway(part, 5, 6, index / 3).bob(part, 10, 0, 1, index / 3)
-    for index, (x, y, size) in enumerate(((-10, 770, 34), (860, 780, 40), (900, 640, 26), (0, 110, 30), (480, 800, 24))):
+    clouds = ((-10, 770, 34), (860, 780, 40), (900, 640, 26), (0, 110, 30), (480, 800, 24))
+    for index, (x, y, size) in enumerate(clouds):
         life.drift(rig.part(f"cloud{index}", bind(cloud, size=size), x, y, "map"), 110, 0, phase=index / 5, alpha=0.85)
 
 

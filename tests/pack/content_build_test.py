@@ -1,0 +1,183 @@
+"""Runs the content build and the assets check on a small project made of the real kit and a few modules."""
+import os
+import plistlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+from pathlib import Path
+
+import cairo
+import soundfile
+
+CONTENT = Path(__file__).resolve().parents[2] / "content"
+PACKER = os.environ["FENBROOK_PACK"]
+
+SOURCES = {
+    "art/colours.py": 'DOT = "ff0000"\n',
+    "art/things.py": """
+        from kit import *
+        from art import colours
+
+        SIDE = int(table("data/sizes.xml").get("side"))
+
+        def dot(c):
+            c.rect(0, 0, 4, 2).fill(colours.DOT)
+
+        sprite("effects", "dot", (10, 10), dot)
+        sprite("towers", "square", (20, 20), lambda c: c.box(0, 0, SIDE, SIDE).fill(GOLD))
+        frames("pets", "blink", (8, 8), 3, lambda c, t: c.oval(0, 0, 1 + t).fill(INK), key_frame=2)
+        rig = skeleton("effect", "zap")
+        rig.part("bolt", lambda c: c.box(300, 0, 4, 4).fill(ICE))
+        rig.animation("animation", 1).event(0.5)
+        rig.publish()
+        """,
+    "sound/things.py": 'from kit.synth import *\nsound("ui_tick", lambda r: noise(r, 0.1), tag="ui")\n',
+    "data/sizes.xml": '<sizes side="6"/>',
+    "texts/us/words.xml": """<resources>
+        <string name="score">%d of %d</string><string name="yes">Yes</string></resources>""",
+    "texts/cn/words.xml": '<resources><string name="yes">是</string></resources>',
+}
+
+
+class Project(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.content, self.assets = self.root / "content", self.root / "assets"
+        left_out = ("art", "sound", "maps", "levels", "texts", "node_modules", "__pycache__")
+        shutil.copytree(CONTENT, self.content, ignore=lambda folder, _: left_out)
+        (self.content / "node_modules").symlink_to(CONTENT / "node_modules")
+        for path, text in SOURCES.items():
+            self.write(path, text)
+
+    def write(self, path, text):
+        (self.content / path).parent.mkdir(parents=True, exist_ok=True)
+        (self.content / path).write_text(textwrap.dedent(text).lstrip())
+
+    def edit(self, path, old, new):
+        self.write(path, (self.content / path).read_text().replace(old, new))
+
+    def run_build(self, cache="cache"):
+        environment = os.environ | {"FENBROOK_CONTENT_CACHE": str(self.root / cache), "PYTHONDONTWRITEBYTECODE": "1"}
+        return subprocess.run([sys.executable, self.content / "build.py", "assets", self.assets, PACKER],
+                              env=environment, capture_output=True, text=True)
+
+    def build(self, cache="cache"):
+        """The number of jobs that had to run."""
+        result = self.run_build(cache)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return int(re.search(r"(\d+) jobs run", result.stdout)[1])
+
+    def files(self):
+        return {path: path.read_bytes() for path in self.assets.rglob("*.*")}
+
+    def deciphered(self, path):
+        return subprocess.check_output([PACKER, "show", self.assets / path], text=True)
+
+
+class Build(Project):
+    def test_writes_what_the_engine_reads(self):
+        self.build()
+        sheet = plistlib.loads((self.assets / "images/effects.plist").read_bytes())
+        _, x, y, *trim = map(int, sheet["frames"]["dot.png"].split())
+        self.assertEqual(trim, [8, 4, 10, 6, 20, 20])
+        page = cairo.ImageSurface.create_from_png(str(self.assets / "images" / sheet["pages"][0]))
+        self.assertEqual(bytes(page.get_data()[y * page.get_stride() + 4 * x:][:4]), b"\0\0\xff\xff")
+
+        part, = plistlib.loads((self.assets / "spine/effect.atlas").read_bytes())["frames"].values()
+        _, _, _, width, _, left, _, full_width, _ = map(int, part.split())
+        self.assertEqual(left + width / 2 - full_width / 2, 600, "a part keeps its place about its bone")
+
+        self.assertIn('keyFrame="2"><frame key="blink_0.png"', self.deciphered("data/animations.xml"))
+        self.assertIn('<e name="ui_tick" force="true">', self.deciphered("data/audio_config.xml"))
+        self.assertGreater(len(soundfile.read(self.assets / "sounds/android/ui_tick.ogg")[0]), 3000)
+        self.assertRegex(self.deciphered("data/strings_cn_ios.xml"), "%d of %d.*是")
+        self.assertIn(f"char id={ord('是')} ", (self.assets / "fonts/seravek_36_title_cn.fnt").read_text())
+
+    def test_redoes_only_what_an_edit_touches(self):
+        self.build()
+        drawing_and_sheet = 2
+        for path, old, new, jobs in (("art/things.py", "def dot", "# Moves every line.\n\ndef dot", 0),
+                                     ("art/things.py", "4, 2", "4, 3", drawing_and_sheet),
+                                     ("art/colours.py", "ff0000", "00ff00", drawing_and_sheet),
+                                     ("data/sizes.xml", "6", "8", drawing_and_sheet),
+                                     ("kit/palette.py", "9fe3ff", "9fe3fe", drawing_and_sheet),
+                                     ("art/things.py", "event(0.5)", "event(0.6)", 0)):
+            with self.subTest(path=path, new=new):
+                self.edit(path, old, new)
+                self.assertEqual(self.build(), jobs)
+        (self.content / "sound/things.py").unlink()
+        self.build()
+        edited = self.files()
+        shutil.rmtree(self.assets)
+        self.build(cache="empty")
+        self.assertTrue(self.files() == edited, "a cold build gives the same files")
+
+    def test_is_repeatable_and_shares_its_cache_with_another_checkout(self):
+        self.build()
+        first = self.files()
+        self.content = self.content.rename(self.root / "elsewhere")
+        for cache in ("cache", "empty"):
+            shutil.rmtree(self.assets)
+            self.assertEqual(self.build(cache) == 0, cache == "cache")
+            self.assertTrue(self.files() == first)
+
+    def test_an_error_names_its_source(self):
+        for line, reason in (('sprite("effects", "dot", (1, 1), print)', "already registered"),
+                             ('sprite("effects", "x", (9, 9), lambda c: c.icon("broadswort", 0, 0, 9))', "broadsword"),
+                             ('sprite("effects", "x", (9, 9), lambda c: table("data/sizes.xml"))', "module loads"),
+                             ('skeleton("ui", "x").animation("a", 1).spin("wheel")', "no 'wheel'"),
+                             ('skeleton("ui", "x").part("wall", lambda c: c.flood(INK))', "give it a size"),
+                             ('sequence("x", ["nothing"])', "no frame nothing.png")):
+            with self.subTest(line):
+                self.write("art/wrong.py", f"from kit import *\n{line}\n")
+                result = self.run_build()
+                self.assertNotEqual(result.returncode, 0)
+                self.assertIn("content/art/wrong.py:2", result.stderr)
+                self.assertIn(reason, result.stderr)
+
+
+class Check(Project):
+    def check(self, needs, code):
+        self.write("needs.txt", needs)
+        self.write("code/Game.cpp", code)
+        result = subprocess.run([PACKER, "check", self.assets, "--needs", self.content / "needs.txt", "--sources",
+                                 self.content / "code"], capture_output=True, text=True)
+        self.assertEqual(result.returncode != 0, bool(result.stdout), result.stderr)
+        return [line.rpartition(" (")[0] for line in result.stdout.splitlines()]
+
+    def test_finds_what_is_named_and_missing(self):
+        shutil.rmtree(self.content / "data")
+        for path in ("global_config", "activity", "grownth_gift"):
+            self.write(f"data/{path}.xml", "<root/>")
+        self.write("data/sizes.xml", SOURCES["data/sizes.xml"])
+        self.build()
+        callees = "callee play: sound\n    say: format\n"
+        for needs, code, problems in (
+                ("frames blink\nskeleton zap: !keyFrame bone=bolt\nfile blink_{0..2}.png\ntext score: %d %d", "", []),
+                ("frames zap\nskeleton blink", "", ["frame animation zap is missing", "skeleton blink is missing"]),
+                ("skeleton zap: animation!{keyFrame,end}", "", ["skeleton zap lacks animation!end"]),
+                ("file {sizes@side}{,_d}.png", "", ["file 6.png is missing", "file 6_d.png is missing"]),
+                ("text score: %d %s", "", ["text score has other conversions than its caller passes"]),
+                ("", 'f("dot.png", n + "1.png", "a%d.png", \'"\'); // "old.png"\ng({"new.png"});',
+                 ["file new.png is missing"]),
+                (callees, 'f(); play("ui_tick"); play("atk_" + name); play("ui_tock");', ["sound ui_tock is missing"]),
+                (callees, 'f(); say("score", min(a, b), c);', []),
+                (callees, 'f(); say("score", min(a, b));',
+                 ["text score has more conversions than it is given values"])):
+            with self.subTest(needs=needs, code=code):
+                self.assertEqual(self.check(needs, code), problems)
+
+        self.write("data/units.xml", """<units><e><animations><spine json="spine/effect/json/zap.json"/>
+            <attack animationKey="animation"/><die animationKey="die"/></animations></e></units>""")
+        self.write("texts/de/words.xml", '<resources><string name="score">%s</string></resources>')
+        self.build()
+        self.assertEqual(self.check("", ""), ["skeleton spine/effect/json/zap.json lacks die",
+                                              "text score of de has other conversions than the English one"])
+
+
+if __name__ == "__main__":
+    unittest.main()
