@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "battle/UnitTypes.h"
 #include "engine/core/Ref.h"
@@ -62,19 +63,35 @@ public:
     float getCoolDownTmp() const { return coolDownTmp_; }
 
 protected:
-    /// Called with the caster at the key frame of its animation; false breaks the animation off.
-    using KeyFrameStep = std::function<bool(Unit&)>;
+    /// Called with the caster at the key frame of its animation. A step that answers false breaks the animation off.
+    struct KeyFrameStep {
+        template <class Step>
+        KeyFrameStep(Step step)
+            : run([step](Unit* caster) {
+                  if constexpr (std::is_void_v<std::invoke_result_t<Step, Unit&>>) {
+                      step(*caster);
+                      return true;
+                  } else {
+                      return std::invoke(step, *caster);
+                  }
+              }) {}
+
+        std::function<bool(Unit*)> run;
+    };
 
     Unit* owner() const;
     Role* ownerRole() const;
     /// The owner, while it may use skills.
     Unit* ableOwner() const;
     Role* ableRole() const;
+    Role* idleRole() const;
     /// The owner, while it may use skills and has only just begun a blow at a foe: a skill may take that blow's place.
     Role* swingingRole() const;
+    /// Remembers the unit for the coming firing. False, and no aim, for null.
+    bool aimAt(const Unit* unit);
 
     /// The definition's animation, or the caster's default one when the definition names none.
-    std::string animationFor(Unit& caster) const;
+    std::string animationFor(const Unit& caster) const;
     void cast(Unit& caster, KeyFrameStep atKeyFrame) const;
     static void castDefault(Unit& caster, KeyFrameStep atKeyFrame);
     static void cast(Unit& caster, const std::string& animation, KeyFrameStep atKeyFrame);

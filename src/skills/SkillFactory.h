@@ -4,16 +4,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/Singleton.h"
 #include "skills/SkillInfo.h"
 
 class Skill;
 class Unit;
 
 /// Makes skills by the names that unit definitions give them.
-class SkillFactory {
+class SkillFactory : public Singleton<SkillFactory> {
 public:
-    static SkillFactory* getInstance();
-    static void destroyInstance();
+    SkillFactory() { init(); }
 
     /// A skill that belongs to no unit yet and lives to the end of the frame unless one takes it; null for an unknown
     /// name.

@@ -8,11 +8,14 @@
 namespace tinyxml2 {
 class XMLElement;
 }
+namespace xml {
+class Element;
+}
 
 /// One skill entry of a unit definition: the skill's factory name and one property map for each of its levels.
 struct SkillInfo {
     /// Reads an element named for the skill, with one "i" child per level. A null element changes nothing.
-    void load(const tinyxml2::XMLElement* element);
+    void load(const xml::Element& element);
 
     /// Null when the skill has no such level.
     const PropertyMap* getSkillProperty(int level) const;

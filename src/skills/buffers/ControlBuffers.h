@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "skills/BufferInterval.h"
 
 /// A buffer that keeps a role from acting. Holds may overlap in any order; the role is free when the last one ends.
@@ -12,8 +14,7 @@ protected:
     void letGo(Role& role);
 
 private:
-    bool holding_ = false;
-    bool freezing_ = false;
+    std::optional<RoleState> heldIn_;
 };
 
 /// Dazes a role or a tower.

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "engine/Forward.h"
 #include "skills/AreaBuffer.h"
+#include "skills/Effect.h"
 
 /// A buried mine. A ground enemy within its range arms it, and after a delay it blows up.
 class Mine final : public AreaBuffer {
 public:
-    Mine();
-    ~Mine() override;
-
     void init(const PropertyMap& properties) override;
     void firstTick() override;
     void triggle(float dt) override;
@@ -27,7 +24,7 @@ private:
     void arm();
     void explode();
 
-    engine::RefPtr<engine::Node> sprite_;
+    Effect mouse_;
     bool armed_ = false;
     float sinceArmed_ = 0;
     float damage_ = 0;

@@ -33,6 +33,8 @@ public:
     void setWaveToFury(float waveToFury) { waveToFury_ = waveToFury; }
 
 private:
+    void dropFire(engine::Vec2 spot) const;
+
     Effect volcano_;
     float countdown_ = 0;
     int seed_ = 0;
@@ -42,5 +44,5 @@ private:
     float baseAttackInterval_ = 0;
     float baseAttackIntervalVar_ = 0;
     float maxNum_ = 0; // shots per eruption in its fury
-    float waveToFury_ = kEndless;
+    float waveToFury_ = kNever;
 };

@@ -24,6 +24,9 @@ public:
     void trigger() override;
     std::string getDesc() const override;
 
+    /// Null for a null tower, or one without the skill.
+    static Miner* of(const Unit* tower);
+
     void insertMine(int bufferId, engine::Vec2 p1, engine::Vec2 p2) { mines_.try_emplace(bufferId, MinePos{p1, p2}); }
 
     /// The origin until the player or the first firing has chosen a spot.
@@ -42,7 +45,8 @@ public:
     void setExplosionDelay(float explosionDelay) { explosionDelay_ = explosionDelay; }
 
 private:
-    std::optional<MinePos> chooseStretch(Unit& tower);
+    std::optional<MinePos> chooseStretch(const Unit& tower);
+    void sendMouse(const Unit& tower, MinePos stretch) const;
 
     engine::Vec2 mineBuryPos_;
     std::map<int, MinePos> mines_; // by buffer id

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "battle/UnitTypes.h"
+#include "engine/Forward.h"
+#include "engine/core/Color.h"
+
+class Enemy;
+class Unit;
+
+enum class WoodDrop {
+    Stolen,     // logs pop up over the enemy's head
+    Transmuted, // the enemy itself turns to wood
+};
+
+/// Shows the amount over the enemy and flies the wood to the counter, which gets it on arrival. In the arena, where
+/// there is no wood, the enemy dies instead.
+void dropWood(WoodDrop kind, Enemy& victim, int amount, PVPFaction side = PVPFaction::None);
+
+/// A "+amount" that rises from the unit's head and fades, on a layer that may be null.
+void showGain(const Unit& unit, int amount, engine::Color3 color, engine::Node* layer);
