@@ -118,6 +118,10 @@ void stopMusic() {
 
 bool isMusicPlaying() { return deviceOpen ? Mix_PlayingMusic() != 0 : !musicFile.empty(); }
 
+void setMusicVolume(float volume) {
+    if (deviceOpen) Mix_VolumeMusic(static_cast<int>(volume * kVolume));
+}
+
 void pauseAll() {
     if (!deviceOpen) return;
     Mix_Pause(kEveryVoice);

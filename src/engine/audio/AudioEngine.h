@@ -16,6 +16,8 @@ void stopAllEffects();
 void playMusic(const std::string& file, bool loops);
 void stopMusic();
 bool isMusicPlaying();
+/// From 0 to 1.
+void setMusicVolume(float volume);
 
 /// Holds and resumes music and effects together.
 void pauseAll();

@@ -32,7 +32,8 @@ public:
 
     void setAlignment(TextAlign alignment) { restyle(alignment_, alignment); }
     void setVerticalAlignment(TextVAlign alignment) { restyle(verticalAlignment_, alignment); }
-    /// Fixes the unscaled size, and wraps at the width. A 0 leaves that side to the text.
+    /// Fixes the size, and wraps at the width. A 0 leaves that side to the text. Like the longest line, the size is
+    /// measured in the parent's space, so that a label with smaller letters still fills the same column.
     void setDimensions(float width, float height) { restyle(dimensions_, {width, height}); }
     Size getDimensions() const { return dimensions_; }
     void setWidth(float width) { setDimensions(width, dimensions_.height); }
@@ -44,6 +45,10 @@ public:
     void setAdditionalKerning(float units) { restyle(kerning_, units); }
     /// By the letter's place in the text, counted in code points; forgotten when the text changes.
     void setLetterColor(int index, Color3 color) { letterColors_[index] = color; }
+    /// These wrap the text anew; the form with two factors, which animations use, does not.
+    using Node::setScale;
+    void setScale(float scale) override;
+    void setScaleX(float scale) override;
     /// What the letters really cover, in the label's own space.
     Rect getInkRect() const;
 
@@ -52,7 +57,7 @@ public:
 private:
     struct Letter {
         const Glyph* glyph;
-        Vec2 topLeft;
+        Vec2 pen; ///< at the top of its line
         int index;
     };
 
@@ -61,7 +66,14 @@ private:
         field = value;
         layOut();
     }
+    struct Line {
+        std::size_t end; ///< of its letters
+        float width;
+    };
+
     void layOut();
+    std::vector<Line> breakLines(float longestLine);
+    bool wraps() const { return dimensions_.width > 0 || maxLineWidth_ > 0; }
 
     RefPtr<Font> font_;
     std::string text_;

@@ -11,7 +11,8 @@ struct ParticleDefinition;
 /// Null, with a log line, for a file that is missing or broken. Any thread may call it.
 std::shared_ptr<const ParticleDefinition> loadParticleDefinition(const std::string& file);
 
-/// An emitter and its particles. It advances with the director's frames and draws on random numbers of its own.
+/// An emitter and its particles, which stay where they were emitted when it moves. It advances with the director's
+/// frames and draws on random numbers of its own.
 class ParticleSystem : public Node {
 public:
     /// Null without a definition.
@@ -29,12 +30,16 @@ public:
     float getDuration() const { return duration_; }
     void setDuration(float seconds) { duration_ = seconds; }
     float getLife() const;
+    /// The most that are alive at once. Changing it leaves the rate of emission as it is.
+    int getTotalParticles() const { return totalParticles_; }
+    void setTotalParticles(int count) { totalParticles_ = count; }
+    /// Multiplies the start size, the end size and the variance of both, but not the motion.
+    void scaleParticleSizes(float factor) { sizeFactor_ *= factor; }
     /// Degrees, counter-clockwise.
+    float getAngle() const { return angle_; }
     void setAngle(float degrees) { angle_ = degrees; }
     /// Removes the node once it has stopped and its last particle is gone.
     void setAutoRemoveOnFinish(bool removes) { removesItself_ = removes; }
-    /// Whether particles move with the emitter, instead of staying where they were emitted.
-    void setGrouped(bool grouped) { grouped_ = grouped; }
 
     void update(float dt) override;
     void draw(Renderer& renderer, const Affine& toWorld) override;
@@ -48,11 +53,12 @@ private:
     std::vector<Particle> particles_;
     float duration_;
     float angle_;
+    int totalParticles_;
+    float sizeFactor_ = 1;
     float elapsed_ = 0;
     float owed_ = 0;
     bool emitting_ = true;
     bool removesItself_ = false;
-    bool grouped_ = false;
 };
 
 } // namespace engine

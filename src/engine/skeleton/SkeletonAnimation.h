@@ -46,7 +46,7 @@ public:
     /// Stops playing and keeps the pose.
     void clearTracks() { playing_ = false; }
     void setToSetupPose();
-    /// Moves on by `dt` times the time scale, and calls the listeners.
+    /// Moves on by `dt` times the time scale, and calls the listeners. By 0, it only takes up the pose.
     void advance(float dt);
     float getTimeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale; }
@@ -66,32 +66,37 @@ public:
     Vec2 getBonePosition(std::string_view name) const;
     /// From the bone's parent.
     Vec2 getBoneLocalPosition(std::string_view name) const;
-    /// The box that a slot holds, from the box's own vertices.
+    /// The box that a slot holds (or, while it shows none, its first box), from the box's own vertices.
     std::optional<Rect> getSlotRect(std::string_view slot) const;
-    /// A child that moves, turns and scales with a bone; made at the first call. Null for an unknown bone.
-    Node* getBoneNode(std::string_view bone);
-    /// Adds a child that follows the bone. For an unknown bone it stays at the origin.
-    void bindToBone(Node* node, std::string_view bone);
+    /// Sets the node's scale to 0, and gives it the bone's position and scale (not its rotation) at every `advance`;
+    /// so on an unknown bone it is never seen. A node without a parent becomes a child.
+    void bindNodeToBone(Node* node, std::string_view bone);
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
 private:
-    class BoneNode;
     struct Pose;
+    struct Binding {
+        WeakPtr<Node> node;
+        int bone;
+    };
 
     const Pose& pose() const;
-    void fireEvents(const SkeletonClip& clip, float until);
+    void playOn();
+    void placeBoundNodes();
 
     std::shared_ptr<const SkeletonData> data_;
     std::unique_ptr<Pose> pose_;
+    std::vector<Binding> bindings_;
     mutable bool poseIsStale_ = true;
     const SkeletonClip* clip_ = nullptr;
     float time_ = 0;
     float timeScale_ = 1;
     std::size_t nextEvent_ = 0;
     unsigned playCount_ = 0; ///< tells a listener's new animation from the one that called it
-    int skin_ = -1;
+    int skin_;
     bool playing_ = false;
+    bool posed_ = false; ///< by the animation; otherwise it stands in the setup pose
     bool loops_ = false;
     bool flippedX_ = false;
     RefPtr<ShaderProgram> shader_;

@@ -1,0 +1,223 @@
+#include "host/DesktopPhone.h"
+
+#include <cstdlib>
+#include <random>
+
+#include "app/AppDelegate.h"
+#include "app/bridges/Advertising.h"
+#include "app/bridges/LogIn.h"
+#include "app/bridges/Pay.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Director.h"
+#include "framework/QVEditBox.h"
+#include "host/SystemUi.h"
+#include "host/VideoStock.h"
+
+using namespace engine;
+using namespace java;
+
+namespace {
+
+constexpr char kDeviceIdKey[] = "device_id";
+constexpr char kSpecialPackBoughtKey[] = "special_pack_bought";
+constexpr char kPromotionText[] = "There are no other games to show you here.";
+constexpr int kPaySource = 2;
+constexpr int kOfferCoins = 50;
+
+/// The first argument of a kind, or a later one.
+template <class T>
+T argument(const Call& call, int skip = 0) {
+    for (const auto& each : call.arguments) {
+        if (const T* value = std::get_if<T>(&each); value && skip-- == 0) return *value;
+    }
+    return {};
+}
+
+std::string text(const Call& call, int skip = 0) { return argument<std::string>(call, skip); }
+
+/// Fifteen digits, made once. The save is tied to them.
+std::string deviceId() {
+    std::string id = platform::getSetting(kDeviceIdKey);
+    if (id.empty()) {
+        const std::int64_t now = platform::wallClockMicroseconds();
+        std::seed_seq seed{std::int64_t{platform::randomSeed()}, now, now >> 32};
+        std::mt19937_64 generator(seed);
+        id = std::to_string(100'000'000'000'000 + generator() % 900'000'000'000'000);
+        platform::setSetting(kDeviceIdKey, id);
+    }
+    return id;
+}
+
+std::string environmentLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) return DesktopPhone::toDeviceLocale(value);
+    }
+    return DesktopPhone::toDeviceLocale("");
+}
+
+} // namespace
+
+DesktopPhone::DesktopPhone(SystemUi& ui, std::string locale)
+    : ui_(&ui), locale_(locale.empty() ? environmentLocale() : std::move(locale)) {
+    defineDevice();
+    defineDialogs();
+    definePayments();
+    defineVideos();
+    defineAdverts();
+    defineReports();
+}
+
+DesktopPhone::~DesktopPhone() { Director::getInstance()->getScheduler()->unscheduleAll(this); }
+
+std::optional<Result> DesktopPhone::call(const Call& call) {
+    const auto method = methods_.find({call.className, call.method});
+    if (method == methods_.end()) return std::nullopt;
+    return method->second(call);
+}
+
+void DesktopPhone::askForLogin() {
+    ui_->show({.title = "Sign in",
+               .text = "Each way of signing in has a save of its own on this computer. No real account is used.",
+               .choices = {{"WeChat", [this] { signIn("wx", "WeChat player"); }},
+                           {"QQ", [this] { signIn("qq", "QQ player"); }},
+                           {"Visitor",
+                            [] {
+                                LogIn::onLogin({{"platform", "visitor"}});
+                            }}},
+               .cancellable = false});
+}
+
+std::string DesktopPhone::toDeviceLocale(std::string_view posixLocale) {
+    constexpr std::pair<std::string_view, std::string_view> kLocales[] = {
+        {"zh_TW", "tw"}, {"zh_HK", "tw"}, {"zh_", "cn"}, {"ru_", "ru"}, {"de_", "de"}, {"pt_", "pt"}, {"es_", "es"}};
+    for (const auto& [prefix, locale] : kLocales) {
+        if (posixLocale.starts_with(prefix)) return std::string(locale);
+    }
+    return "us";
+}
+
+template <class F>
+void DesktopPhone::define(std::string_view className, std::string_view name, F method) {
+    if constexpr (std::is_invocable_v<F>) {
+        define(className, name, [method](const Call&) { return method(); });
+    } else if constexpr (std::is_void_v<std::invoke_result_t<F, const Call&>>) {
+        define(className, name, [method](const Call& call) {
+            method(call);
+            return Result();
+        });
+    } else {
+        methods_[{className, name}] = std::move(method);
+    }
+}
+
+void DesktopPhone::defineDevice() {
+    for (const char* name : {"getIMEI", "getAndroidId"}) define(kAndroidUtil, name, deviceId);
+    for (const char* name : {"getWIFI", "getNativePhoneNumber"}) define(kAndroidUtil, name, [] { return ""; });
+    define(kAndroidUtil, "getLocale", [this] { return locale_; });
+    define(kAndroidUtil, "getVersionName", [] { return FENBROOK_VERSION; });
+    define(kAndroidUtil, "getVersionCode", [] { return "1"; });
+    define(kAndroidUtil, "isInstall", [] { return 0; });
+    define(kAndroidUtil, "downloadAppFromMarket", [this] { sayUnavailable("an app store"); });
+    define(kMXUtil, "openGooglePlay", [this] { sayUnavailable("an app store"); });
+    define(kMXUtil, "openFB", [this] { sayUnavailable("the game's social page"); });
+    define(kMXUtil, "logout", [this] { askForLogin(); });
+    define(kGameActivity, "exitGame", AppDelegate::end);
+}
+
+void DesktopPhone::defineDialogs() {
+    define(kToastUtil, "alertShort", [this](const Call& call) { ui_->showToast(text(call)); });
+    define(kMXUtil, "showUpdateDialog", [this](const Call& call) { ui_->show({text(call), text(call, 1)}); });
+    define(kMXUtil, "showAboutDialog", [this] {
+        ui_->show({"Fenbrook " FENBROOK_VERSION, "A tower-defence game.\nIcons from game-icons.net, CC BY 3.0."});
+    });
+    define(kEditBox, "showEditBox", [this](const Call& call) {
+        ui_->show({.title = text(call),
+                   .choices = {{"OK", QVEditBox::onOK}, {"Cancel"}},
+                   .field = Prompt::Field{text(call, 1), argument<int>(call)}});
+    });
+}
+
+void DesktopPhone::definePayments() {
+    define(kPaymentUtil, "pay", [this](const Call& call) {
+        const std::string product = text(call);
+        ui_->show({"Pretend purchase",
+                   "No money moves: this stands in for a phone's payment service.\nProduct: " + product,
+                   {{"Buy", [product] { Pay::getInstance()->paidOk(product, kPaySource); }}, {"Cancel"}}});
+    });
+    define(kPaymentUtil, "onExitGame", [this] { confirmExit("", [] { Pay::getInstance()->exitConfirmed(); }); });
+    define(kPaymentUtil, "onMoreGame", [this] { ui_->showToast(kPromotionText); });
+    define(kPaymentUtil, "isMusicEnabled", [] { return -1; });
+
+    define(kSpecialPackageManager, "setEnable", [this] { specialPackOffered_ = true; });
+    define(kSpecialPackageManager, "buy", [] { platform::setSetting(kSpecialPackBoughtKey, "true"); });
+    define(kSpecialPackageManager, "isEnable",
+           [this] { return int{specialPackOffered_ && platform::getSetting(kSpecialPackBoughtKey).empty()}; });
+}
+
+void DesktopPhone::defineVideos() {
+    define(kVungleUtil, "videoCanPlayTimes", videoStock::leftToday);
+    for (const char* name : {"isVideoAdAvailable", "isReviveVideoAdAvailable"}) {
+        define(kVungleUtil, name, [] { return int{videoStock::isReady()}; });
+    }
+    for (const char* name : {"playVideoAd", "playVideoAdForRevive"}) define(kVungleUtil, name, [this] { playVideo(); });
+}
+
+void DesktopPhone::defineAdverts() {
+    define(kAdUtil, "display", [this] { ui_->showToast("On a phone a banner advertisement would stand here."); });
+    define(kAdUtil, "hide", [] {});
+    define(kAdUtil, "isFullScreenAdReady", [] { return 1; });
+    define(kAdUtil, "displayFullScreen", [this] { ui_->show({"Advertisement", "On a phone one would show now."}); });
+
+    define(kTapJoyUtil, "openOfferWall", [this] {
+        ui_->show({"Offer wall",
+                   "This pretend offer pays " + std::to_string(kOfferCoins) + " blue crystals.",
+                   {{"Take it", [] { TapJoy::getInstance()->addCoin(kOfferCoins); }}, {"Close"}}});
+    });
+
+    define(kCrossPromotionUtil, "displayDialog", [this] {
+        confirmExit(kPromotionText, [] { CrossPromotion::getInstance()->exitConfirmed(); });
+        return 1;
+    });
+    define(kCrossPromotionUtil, "displayFullScreen", [] { return 0; });
+    const auto isPromoting = [this] { return ui_->getPrompt() && ui_->getPrompt()->text == kPromotionText; };
+    define(kCrossPromotionUtil, "isDisplaying", [isPromoting] { return int{isPromoting()}; });
+    define(kCrossPromotionUtil, "dismiss", [this, isPromoting] {
+        if (isPromoting()) ui_->answer(false);
+    });
+}
+
+void DesktopPhone::defineReports() {
+    define(kTestinAgent, "leaveBreadcrumb", [](const Call& call) { log("breadcrumb: %s", text(call).c_str()); });
+    define(kCountlyUtils, "record", [](const Call& call) { log("analytics: %s", text(call).c_str()); });
+    for (const char* name : {"buy", "startLevel", "finishLevel", "failLevel"}) {
+        define(kPaymentUtil, name, [name](const Call& call) { log("analytics: %s %d", name, argument<int>(call)); });
+    }
+}
+
+void DesktopPhone::playVideo() {
+    if (!videoStock::isReady()) return ui_->showToast("No video is ready just now.");
+    const auto finish = [] {
+        videoStock::takeOne();
+        VungleVideo::getInstance()->completedVideo();
+    };
+    ui_->show({"Rewarded video",
+               "On a phone a video would play now. Only one that is watched to its end is rewarded.",
+               {{"Watch to the end", finish}, {"Skip"}}});
+}
+
+void DesktopPhone::signIn(const std::string& platform, const std::string& nickname) {
+    // The profile follows the login, as from a real service, so that it lands in the save that the login opens.
+    constexpr float kProfileDelay = 0.5f;
+    LogIn::onLogin({{"platform", platform}, {"openid", platform + deviceId()}});
+    Director::getInstance()->getScheduler()->scheduleOnce(this, "profile", kProfileDelay,
+                                                          [nickname] { LogIn::onGetUserInfo(nickname, ""); });
+}
+
+void DesktopPhone::confirmExit(const std::string& text, std::function<void()> exit) {
+    ui_->show({"Leave the game?", text, {{"Leave", std::move(exit)}, {"Stay"}}});
+}
+
+void DesktopPhone::sayUnavailable(const std::string& what) {
+    ui_->showToast("On a phone this would open " + what + ".");
+}

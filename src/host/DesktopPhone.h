@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "app/bridges/Java.h"
+#include "engine/core/Ref.h"
+
+class SystemUi;
+
+/// Answers the game's calls to its Java side as a phone would. No money moves, no account is asked for, and the
+/// analytics and crash reports go no further than the log.
+class DesktopPhone final : public java::Backend {
+public:
+    /// An empty locale is taken from the environment.
+    DesktopPhone(SystemUi& ui, std::string locale);
+    ~DesktopPhone() override;
+
+    std::optional<java::Result> call(const java::Call& call) override;
+    std::string getPackageName() override { return "com.fenbrook.td"; }
+
+    /// Puts up the sign-in of the channel that waits for one.
+    void askForLogin();
+
+    /// The device locale for a POSIX one such as "zh_TW.UTF-8".
+    static std::string toDeviceLocale(std::string_view posixLocale);
+
+private:
+    using Method = std::function<java::Result(const java::Call&)>;
+
+    /// The method takes the call or nothing, and returns its result or nothing.
+    template <class F>
+    void define(std::string_view className, std::string_view name, F method);
+    void defineDevice();
+    void defineDialogs();
+    void definePayments();
+    void defineVideos();
+    void defineAdverts();
+    void defineReports();
+
+    void playVideo();
+    void signIn(const std::string& platform, const std::string& nickname);
+    void confirmExit(const std::string& text, std::function<void()> exit);
+    void sayUnavailable(const std::string& what);
+
+    engine::RefPtr<SystemUi> ui_;
+    std::string locale_;
+    bool specialPackOffered_ = false;
+    /// By class and name. It never changes after construction, so any thread may look a method up.
+    std::map<std::pair<std::string_view, std::string_view>, Method> methods_;
+};

@@ -1,0 +1,145 @@
+#include "host/Host.h"
+
+#include <cstdio>
+#include <limits>
+
+#include "app/BuildConfig.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Surface.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "host/DesktopPhone.h"
+#include "host/SystemUi.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The reserved name that the game's addresses are written with.
+constexpr char kGameOrigin[] = "http://game.fenbrook.invalid";
+
+EventDispatcher& input() { return *Director::getInstance()->getEventDispatcher(); }
+
+HostOptions withAssetsFound(HostOptions options) {
+    if (options.assetsFolder.empty()) {
+        options.assetsFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+    }
+    for (const char* landmark : {"build_config.xml", "data/global_config.xml", "sheets.index"}) {
+        if (!files::exists(fs::absolute(options.assetsFolder) / landmark)) {
+            throw std::runtime_error("the game's assets are not in " + options.assetsFolder + " (./play builds them)");
+        }
+    }
+    return options;
+}
+
+std::unique_ptr<Surface> openSurface(const HostOptions& options) {
+    if (options.display == HostOptions::Display::None) return nullptr;
+    const bool windowed = options.display == HostOptions::Display::Window;
+    auto surface = std::make_unique<Surface>(windowed ? Surface::Kind::Window : Surface::Kind::Offscreen, options.size,
+                                             "Fenbrook");
+    if (windowed && options.fullScreen) surface->setFullScreen(true);
+    return surface;
+}
+
+void writeLogLine(std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); }
+
+} // namespace
+
+Host::Host(const HostOptions& options)
+    : options_(withAssetsFound(options)),
+      saveFolder_(options.saveFolder),
+      surface_(openSurface(options)),
+      ui_(make<SystemUi>()),
+      phone_(std::make_shared<DesktopPhone>(*ui_, options.locale)) {
+    if (options.verbose) setLogSink(writeLogLine);
+    files::setAssetsPath(options_.assetsFolder);
+    files::setWritablePath(saveFolder_.getPath());
+    Director::getInstance()->setWinSize(options.size);
+    if (options.display == HostOptions::Display::Window && !options.mute) audio::open();
+    platform::setMessageBox([this](const std::string& text, const std::string& title) { ui_->show({title, text}); });
+    java::setBackend(phone_);
+    connectServer();
+}
+
+Host::~Host() {
+    if (launched_) AppDelegate::end();
+    http::shutDown();
+    Director::getInstance()->purge();
+    audio::close();
+    java::setBackend(nullptr);
+    platform::setMessageBox(nullptr);
+}
+
+void Host::launch() {
+    launched_ = true;
+    if (!app_.applicationDidFinishLaunching(options_.channel)) throw std::runtime_error("the game could not start");
+    if (BuildConfig::getInstance()->getChannelId() == BuildConfig::kSocialLoginChannel) phone_->askForLogin();
+}
+
+bool Host::hasEnded() const { return Director::getInstance()->hasEnded(); }
+
+void Host::step(float dt, bool draws) {
+    if (inBackground_ || hasEnded()) return;
+    if (platform::loadsInStep()) http::waitUntilIdle();
+    ui_->update(dt);
+    if (!draws || !surface_) return Director::getInstance()->step(dt, nullptr);
+    Director::getInstance()->step(dt, &beginFrame());
+    surface_->present();
+}
+
+bool Host::saveScreenshot(const std::string& path) {
+    if (!surface_) return false;
+    Director::getInstance()->draw(&beginFrame());
+    return surface_->getRenderer().readPixels().savePng(fs::absolute(path));
+}
+
+void Host::touchBegan(int id, Vec2 location) {
+    if (inBackground_ || hasEnded()) return;
+    if (ui_->getPrompt()) {
+        dialogTouches_[id] = location;
+    } else if (Director::getInstance()->getVisibleRect().contains(location)) {
+        input().touchBegan(id, location);
+    }
+}
+
+void Host::touchMoved(int id, Vec2 location) { input().touchMoved(id, location); }
+
+void Host::touchEnded(int id, Vec2 location) {
+    if (const auto touch = dialogTouches_.extract(id)) return ui_->tap(touch.mapped(), location);
+    input().touchEnded(id, location);
+}
+
+void Host::pressBack() {
+    if (inBackground_ || hasEnded()) return;
+    if (const Prompt* prompt = ui_->getPrompt(); prompt && prompt->cancellable) return ui_->answer(false);
+    input().keyReleased(KeyCode::Back);
+}
+
+void Host::enterBackground() {
+    if (std::exchange(inBackground_, true)) return;
+    dialogTouches_.clear();
+    input().cancelAllTouches();
+    audio::pauseAll();
+    if (launched_) app_.applicationDidEnterBackground();
+}
+
+void Host::enterForeground() {
+    if (!std::exchange(inBackground_, false)) return;
+    audio::resumeAll();
+    if (launched_) app_.applicationWillEnterForeground();
+}
+
+void Host::connectServer() { http::mapOrigin(kGameOrigin, options_.offline ? "" : options_.serverUrl); }
+
+Renderer& Host::beginFrame() {
+    Renderer& renderer = surface_->beginFrame();
+    renderer.defer(std::numeric_limits<float>::max(), *ui_, {});
+    return renderer;
+}

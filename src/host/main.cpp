@@ -1,0 +1,23 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "host/Host.h"
+#include "host/WindowLoop.h"
+
+int main(int argc, char** argv) {
+    CLI::App app("Fenbrook, a tower-defence game.", "fenbrook");
+    HostOptions options;
+    options.addFlags(app);
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Host host(options);
+        WindowLoop loop(host);
+        host.launch();
+        loop.run();
+    } catch (const std::runtime_error& error) {
+        std::cerr << "fenbrook: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
