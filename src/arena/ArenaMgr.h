@@ -6,8 +6,10 @@
 /// The client of the arena server.
 class ArenaMgr : public Singleton<ArenaMgr> {
 public:
+    ArenaDefense& getMyDefense() { return myDefense_; }
     ArenaDefense& getEnemyDefense() { return enemyDefense_; }
 
 private:
+    ArenaDefense myDefense_;
     ArenaDefense enemyDefense_;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Geometry.h"
 #include "framework/QVValue.h"
 
 /// Parameters as the data files give them, text by text, converted when they are read. A number is what the text
@@ -19,6 +20,10 @@ public:
     bool read(std::string_view key, float& out) const;
     bool read(std::string_view key, bool& out) const;
     bool read(std::string_view key, std::string& out) const;
+    bool read(std::string_view key, engine::Vec2& out) const {
+        if (has(key)) out = engine::parseVec2(getString(key));
+        return has(key);
+    }
     template <class T>
     bool read(std::string_view key, QVValue<T>& out) const {
         T value{};

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Geometry.h"
 #include "framework/PropertyMap.h"
 
 namespace tinyxml2 {
@@ -39,6 +40,14 @@ public:
     bool read(const char* attribute, float& out) const;
     bool read(const char* attribute, bool& out) const;
     bool read(const char* attribute, std::string& out) const;
+    bool read(const char* attribute, engine::Vec2& out) const {
+        if (has(attribute)) out = engine::parseVec2(getString(attribute));
+        return has(attribute);
+    }
+    bool read(const char* attribute, engine::Rect& out) const {
+        if (has(attribute)) out = engine::parseRect(getString(attribute));
+        return has(attribute);
+    }
     template <class T>
     bool read(const char* attribute, QVValue<T>& out) const {
         T value{};

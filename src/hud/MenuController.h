@@ -1,10 +1,14 @@
 #pragma once
 
+#include <map>
+
 #include "battle/UnitTypes.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
 #include "hud/HUDInfo.h"
 
 class Enemy;
+class HeroAvatar;
 
 /// The battle's resources and spells, for the player and for an arena opponent, and their display on the control bar.
 class MenuController {
@@ -32,7 +36,13 @@ public:
     /// A negative number gives lives.
     void reduceLife(int lives, bool opponent);
 
+    /// Gives a hero its portrait on the control bar.
+    void addHeroAvatar(int heroId);
+    /// By hero id.
+    const std::map<int, engine::RefPtr<HeroAvatar>>& getHeroAvatars() const { return heroAvatars_; }
+
 private:
     HUDInfo hud_;
     HUDInfo hudArena_;
+    std::map<int, engine::RefPtr<HeroAvatar>> heroAvatars_;
 };

@@ -3,6 +3,9 @@
 #include "engine/Forward.h"
 #include "engine/scene/Layer.h"
 
+class ScoreBoard;
+class UnitInfoBoard;
+
 /// The battle's control bar.
 class MenuLayer : public engine::Layer {
 public:
@@ -16,4 +19,8 @@ public:
     engine::Label* getWaveLabel() const;
     engine::Node* getWoodSprite() const;
     engine::Node* getHeartSprite() const;
+    ScoreBoard* getScoreBoard() const;
+    ScoreBoard* getMyScoreBoard() const;
+    ScoreBoard* getEmyScoreBoard() const;
+    UnitInfoBoard* getUnitInfoBoard() const;
 };

@@ -6,4 +6,6 @@
 class ScoreBoard : public engine::Node {
 public:
     float getScore() const;
+    /// Scores a kill that is worth that much wood.
+    void batter(float award);
 };

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Layer.h"
 
+class Tower;
+
 /// The ring of actions that opens on a built tower.
 class UpgradeLayer : public engine::Layer {
 public:
@@ -9,4 +11,7 @@ public:
 
     /// Whether the ring opened.
     bool displayPortal(int portalIndex);
+    bool displayTower(Tower* tower);
+    /// Whether the ring is open, or a rally point is being chosen.
+    bool displaying() const;
 };

@@ -1,9 +1,22 @@
 #include "engine/core/Geometry.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 namespace engine {
+
+Vec2 parseVec2(const std::string& text) {
+    Vec2 point;
+    return std::sscanf(text.c_str(), " {%f ,%f", &point.x, &point.y) == 2 ? point : Vec2();
+}
+
+Rect parseRect(const std::string& text) {
+    Rect rect;
+    const int count = std::sscanf(text.c_str(), " { {%f ,%f } , {%f ,%f", &rect.origin.x, &rect.origin.y,
+                                  &rect.size.width, &rect.size.height);
+    return count == 4 ? rect : Rect();
+}
 
 Rect Rect::overlap(const Rect& r) const {
     const float left = std::max(minX(), r.minX()), bottom = std::max(minY(), r.minY());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -89,6 +90,10 @@ struct Rect {
         return {origin.x - dx, origin.y - dy, size.width + 2 * dx, size.height + 2 * dy};
     }
 };
+
+/// Read "{x,y}" and "{{x,y},{width,height}}". Any other text gives zero.
+Vec2 parseVec2(const std::string& text);
+Rect parseRect(const std::string& text);
 
 /// Maps (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Affine {
