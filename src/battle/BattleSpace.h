@@ -16,6 +16,8 @@ engine::Vec2 toScreen(engine::Vec2 fieldPoint);
 engine::Vec2 toField(engine::Vec2 screenPoint);
 /// The scale at which art is drawn.
 float artScale();
+/// The same for a role.
+float roleArtScale();
 /// An offset in art pixels, as a field offset.
 engine::Vec2 artOffset(engine::Vec2 pixels);
 /// The same for a role's art and for a tower's, which are drawn a little smaller.
@@ -33,7 +35,7 @@ constexpr bool isInRange(engine::Vec2 center, float radius, engine::Vec2 point) 
     const engine::Vec2 away = point - center;
     const float x = away.x * halfHeight;
     const float y = away.y * radius;
-    return x * x + y * y < radius * halfHeight * radius * halfHeight;
+    return radius > 0 && x * x + y * y < radius * halfHeight * radius * halfHeight;
 }
 
 /// The node rotation that points along a direction.

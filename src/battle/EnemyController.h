@@ -46,6 +46,8 @@ public:
                                                   PVPFaction ownSide) const;
 
 private:
+    void retire(Enemy& enemy);
+    void dismiss(Enemy* enemy, const char* reason);
     void remove(Enemy& enemy);
 
     UnitTable<Enemy> enemies_;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/BattleSpace.h"
 #include "battle/Unit.h"
 
 struct RoleAnimationKeys;
@@ -14,8 +15,10 @@ class Role : public Unit {
 public:
     /// A role with no more hit points than this is as good as dead.
     static constexpr float kFatalHP = 0.1f;
-    /// Marks the ice around a frozen role's node.
-    static constexpr int kFreezeTag = 35;
+    /// From this boss level on, an enemy is a boss.
+    static constexpr int kBossLevel = 3;
+    /// Marks the node of a charmed role.
+    static constexpr int kCharmTag = 35;
 
     ~Role() override;
     void init(const RoleProto& proto);
@@ -43,7 +46,6 @@ public:
 
     bool getCanUseSkill() const override;
     void useSkillOnce(const std::string& key, float interval = 0, float timeScale = 1) override;
-    void useSkillContinuous(const std::string& key, float duration, float interval = 0, float timeScale = 1) override;
 
     virtual void move(std::vector<engine::Vec2> /*path*/, bool /*transferAllowed*/) {}
     virtual void stopMove() {}
@@ -56,7 +58,13 @@ public:
     bool isHeld() const { return state_ == RoleState::Dizzy || state_ == RoleState::Frozen; }
     /// Neither being born nor out of play.
     bool isInPlay() const { return state_ != RoleState::Born && state_ != RoleState::OutOfPlay; }
-    /// Lets a frozen role move again, unless ice or dizzy stars still show on it.
+    /// Whether a search finds this role. Outside the arena, a role off the field is never found.
+    bool isFoundBy(engine::Vec2 center, float radius, bool includeHidden, PVPFaction excludedSide) const {
+        return (radius == kAnyDistance || isInRange(center, radius, position_)) && !dead_ && node_ && isInPlay() &&
+               (includeHidden || !hiding_) && !isExcluded(getpvpFT(), excludedSide) &&
+               (getpvpFT() != PVPFaction::None || isInsideField(position_));
+    }
+    /// Lets a frozen role move again, unless a charm or dizzy stars still show on it.
     void unFreeze();
 
     RoleOrientation getRoleOrientation() const { return orientation_; }
@@ -69,8 +77,8 @@ public:
 
     RoleType getRoleType() const { return roleType_; }
     bool isFlying() const { return roleType_ == RoleType::Air; }
-    /// From 3 on, an enemy is a boss.
     virtual int getBossLevel() const { return 0; }
+    bool isBoss() const { return getBossLevel() >= kBossLevel; }
     RoleAttackType getAttackType() const { return attackType_; }
     void setAttackType(RoleAttackType type) { attackType_ = type; }
     /// Seconds from death to rebirth; a role without a positive time stays dead.
@@ -125,10 +133,15 @@ protected:
 
     /// The locked target, if it still exists and is alive.
     Role* livingTarget() const;
-    /// Whether the role's foot point is near enough for this one to go on shooting at it.
-    bool canKeepInRange(const Role& target) const;
+    /// The same, after turning to it.
+    Role* faceTarget();
     /// A point on the role's art, given for the role facing left, as a point of the field.
     engine::Vec2 launchPoint(engine::Vec2 pixels) const;
+    /// Plays a skeleton effect just in front of the role, mirrored as the role is. Null when the table lacks it.
+    engine::Node* showInFront(const std::string& key, int z) const;
+
+    /// Starts an attack if the countdown has run out, and answers whether it did; else counts down.
+    bool awaitAttack(float dt);
 
     struct Blow {
         float damage;
@@ -150,8 +163,9 @@ protected:
 
 private:
     void addLifeBar();
+    void addInFront(engine::Node* node, int z) const;
     void showInfoOnTouch(engine::Node& node);
-    engine::Action* loadOneShot(const std::string& key, void (*atEnd)(Role&));
+    engine::Action* loadOneShot(const std::string& key, void (*atEnd)(Role&)) const;
 
     void beginAttack();
     void stepAttack(float dt);
@@ -160,10 +174,13 @@ private:
     bool defendsAgainst(float damage, int attackerId);
     void chooseDeathType(HurtType type);
     void reportEnemyDeath();
-    bool splitsOnDeath() const;
+    bool splitsOnDeath() const { return getSkill(kDeathSplitSkill); }
+    bool isEnemy() const { return getID() >= kFirstEnemyId; }
     void enterDead();
+    bool leavesCorpse();
     void awaitRebirth();
     void leaveCorpse();
+    void placeTombstone();
     void beginRebirth();
     void removeTombstone();
 

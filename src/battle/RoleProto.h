@@ -9,10 +9,14 @@
 #include "framework/QVValue.h"
 #include "skills/SkillInfo.h"
 
+namespace xml {
+class Element;
+}
+
 /// The animations of one role kind: keys of the animation table, or for a skeleton the names of its animations.
 struct RoleAnimationKeys {
     /// Reads an "animations" element. A null element changes nothing.
-    void load(const tinyxml2::XMLElement* element);
+    void load(const xml::Element& element);
 
     std::string disappear;
     std::string born;
@@ -64,6 +68,6 @@ struct RoleProto {
 
 protected:
     /// Reads the attributes and children that enemies and heroes share.
-    void loadCommon(const tinyxml2::XMLElement& element);
+    void loadCommon(const xml::Element& element);
     std::string describeFigures() const;
 };

@@ -86,7 +86,7 @@ public:
     /// Plays a skill's animation, or the attack animation when the key has none. Starting one clears both skill
     /// callbacks, so set them afterwards.
     virtual void useSkillOnce(const std::string& key, float interval = 0, float timeScale = 1);
-    virtual void useSkillContinuous(const std::string& key, float duration, float interval = 0, float timeScale = 1);
+    void useSkillContinuous(const std::string& key, float duration, float interval = 0, float timeScale = 1);
     /// An answer of false breaks the animation off.
     void setSkillKeyFrameCallback(SkillCallback callback) { skillKeyFrameCallback_ = std::move(callback); }
     const SkillCallback& getSkillKeyFrameCallback() const { return skillKeyFrameCallback_; }
@@ -144,6 +144,8 @@ public:
     void setBaseAttackRange(float range) { baseAttackRange_.setValue(range); }
     virtual float getExtraAttackRange() const { return extraAttackRange_; }
     void setExtraAttackRange(float range) { extraAttackRange_ = range; }
+    /// A locked target is kept up to a tenth beyond the attack range.
+    bool canKeepInRange(const Unit& target) const;
     float getAwareRange() const { return awareRange_; }
     void setAwareRange(float range) { awareRange_ = range; }
 
@@ -200,7 +202,17 @@ protected:
         int keyFrame = 0;
 
         float duration() const { return frameTime * frameCount; }
+        float keyTime() const { return frameTime * keyFrame; }
     };
+
+    /// What a frame of the attack animation has brought.
+    struct Swing {
+        bool strikes;
+        bool ends;
+    };
+
+    /// The one skill that ticks even while the unit's skills are switched off.
+    static constexpr std::string_view kDeathSplitSkill = "deathDivisive";
 
     explicit Unit(int id);
 
@@ -216,6 +228,13 @@ protected:
     static void play(engine::Action* action, engine::Node* node, float dt);
     void playOnBody(engine::Action* action, float dt);
     void stop(engine::Action* action) const;
+
+    /// Makes the default node the unit's, at that share of its size. A bound without a width takes the node's size.
+    void createNode(float scale);
+    /// Locks the enemy that a search with those preferences finds, if it finds one.
+    bool lockEnemy(engine::Vec2 center, float radius, int preferences);
+    void restartSwing();
+    Swing advanceSwing(engine::Node* node, float dt);
 
     float haste() const { return 1 + attackSpeedUpFactor_; }
     void setLevel(int level) { level_.setValue(level); }

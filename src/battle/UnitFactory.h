@@ -7,6 +7,7 @@
 
 #include "battle/ProtoTables.h"
 #include "battle/RoleProto.h"
+#include "framework/Singleton.h"
 #include "units/towers/TowerProto.h"
 
 class Buffer;
@@ -27,14 +28,12 @@ struct PetProto;
 
 /// Turns names into battle objects, and keeps the prototype tables read from the data files. Talents and equipment are
 /// folded into the prototypes as they load. The arena opponent (side Red) has tower and hero tables of its own.
-class UnitFactory {
+class UnitFactory : public Singleton<UnitFactory> {
 public:
     using AnimationProtoTable = std::unordered_map<std::string, std::unique_ptr<AnimationProto>>;
     using PetProtoTable = std::unordered_map<std::string, std::unique_ptr<PetProto>>;
     using MapInfoTable = std::unordered_map<std::string, std::shared_ptr<MapInfo>>;
 
-    static UnitFactory* getInstance();
-    static void destroyInstance();
     UnitFactory();
     ~UnitFactory();
 

@@ -93,6 +93,10 @@ struct GenerateWavesInfo {
 struct LevelInfo {
     bool loadWithFile(const std::string& file);
     void load(const xml::Element& root);
+    /// Null unless the level has a mission of that kind.
+    LevelMission* missionOfKind(LevelMission::Kind kind) {
+        return mission && mission->kind == kind ? &*mission : nullptr;
+    }
     /// Null when the level does not limit that kind of tower.
     const TowerLimitInfo* getTowerLimitInfo(const std::string& tower) const;
 

@@ -2,7 +2,6 @@
 
 #include "battle/Role.h"
 
-class Hero;
 struct EnemyInfo;
 struct EnemyProto;
 struct Road;
@@ -11,8 +10,6 @@ struct Road;
 /// escapes at the road's end.
 class Enemy : public Role {
 public:
-    static constexpr int kBossLevel = 3;
-
     Enemy();
     virtual void init(const EnemyProto& proto, const EnemyInfo& info);
 
@@ -34,7 +31,6 @@ public:
     float getAward() const { return award_; }
     void setAward(float award) { award_ = award; }
     int getBossLevel() const final { return bossLevel_; }
-    bool isBoss() const { return bossLevel_ >= kBossLevel; }
     bool isEscaped() const { return escaped_; }
 
     int getRoadIndex() const { return roadIndex_; }
@@ -53,12 +49,6 @@ public:
     float getSpeedFactor() const { return speedFactor_; }
     float getAtkSpeedFactor() const { return atkSpeedFactor_; }
     float getWoodFactor() const { return woodFactor_; }
-
-protected:
-    /// The locked hero, dead or alive, or null.
-    Hero* targetHero() const;
-    /// The same, but null also when it is dead.
-    Hero* livingHero() const;
 
 private:
     bool hasRoadPoint(int index) const;

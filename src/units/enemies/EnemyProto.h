@@ -5,7 +5,7 @@
 /// What the enemy data file says of one enemy kind.
 struct EnemyProto : RoleProto {
     /// Reads an "e" element. A null element changes nothing.
-    void load(const tinyxml2::XMLElement* element);
+    void load(const xml::Element& element);
     std::string desc() const override;
 
     int lifeCost = 1;

@@ -16,11 +16,9 @@ public:
     void setFlippedX(bool flipped) override;
 
 private:
-    engine::Vec2 smokeOffset() const;
-    void placeSmoke(engine::Vec2 offset) const;
+    void placeSmoke() const;
     void mirrorSmoke() const;
     void stopSmoke();
 
-    engine::RefPtr<engine::ParticleSystem> smoke_;
-    engine::RefPtr<engine::ParticleSystem> smokeFire_;
+    std::vector<engine::RefPtr<engine::ParticleSystem>> smoke_; ///< the smoke, then its fire; on the unit layer
 };

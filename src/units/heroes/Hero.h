@@ -4,7 +4,6 @@
 
 #include "battle/Role.h"
 
-class Enemy;
 class HeroNode;
 struct HeroProto;
 
@@ -81,22 +80,23 @@ public:
 
 protected:
     engine::Vec2 guardPoint() const { return originStandingPos_ + standingOffset_; }
-    /// The locked enemy, dead or alive, or null.
-    Enemy* targetEnemy() const;
-    bool lockEnemy(engine::Vec2 center, float radius, int preferences);
 
 private:
-    void attachHeroNode(HeroNode* node);
+    void createHeroNode(engine::SpriteFrame* frame);
     void hideLifeBarWhenHealed(float dt);
     void stepStanding(float dt);
     void stepWalking(float dt);
     void searchOnTheWay();
     bool hasPathLeft() const { return pIndex_ + 1 < std::ssize(movingPath_); }
+    /// Turns to the next point of the path, or ends the walk.
+    void followPath();
+    void forgetPath();
     bool tryTransfer();
+    void reviewTarget();
     float fightDistanceTo(const Role& enemy) const;
-    engine::Vec2 approachPointAt(Enemy& enemy) const;
-    int chooseFightSlot(const Enemy& enemy) const;
-    void beginFight(Enemy& enemy);
+    engine::Vec2 approachPointAt(Role& enemy) const;
+    int chooseFightSlot(const Role& enemy) const;
+    void beginFight(Role& enemy);
     void levelUp();
     void showDisappearance();
 

@@ -50,10 +50,13 @@ public:
     void flushHeroExp() const;
 
 private:
+    static void showEntrance(int heroId);
+
+    Hero* produce(const std::string& name, engine::Vec2 position, int level, bool npc, PVPFaction side);
+    void remove(Hero& hero);
     void enlist(Hero& hero, engine::Vec2 position);
     void produceOpponents();
     void scheduleEntrance();
-    void showEntrance();
     void playEntranceSound() const;
 
     UnitTable<Hero> heroes_;

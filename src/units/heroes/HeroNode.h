@@ -40,7 +40,6 @@ private:
     /// The hero, while it can take an order.
     Hero* ableHero() const;
     void addRing();
-    void showRing(engine::Node& ring);
     /// Sets the state of the node and of the hero's portrait.
     void select(bool selected);
     bool onHeroNodeTouchBegan(const engine::Touch& touch);

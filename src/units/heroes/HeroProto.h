@@ -8,7 +8,7 @@
 /// that ends in PL is the change per level.
 struct HeroProto : RoleProto {
     /// Reads an "h" element. A null element changes nothing.
-    void load(const tinyxml2::XMLElement* element);
+    void load(const xml::Element& element);
 
     int maxLevel = std::numeric_limits<int>::max();
     int extExpRange = 0; ///< from equipment

@@ -16,8 +16,4 @@ public:
 
 protected:
     bool hasRange() const { return getAttackRange() != 0; }
-    /// Turns to the locked target and gives it; null when it is gone or dead.
-    Role* faceTarget();
-    /// A bone of the hero's skeleton, in art pixels; zero without a skeleton.
-    engine::Vec2 bonePosition(const std::string& bone) const;
 };

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "battle/UnitTypes.h"
+#include "engine/Forward.h"
 #include "engine/core/Geometry.h"
 
 class Enemy;
-class Role;
 
 /// An area blow that is weaker towards its rim. It finds hidden units too. A plain value, so it can wait in a delayed
 /// action after its projectile is gone.
@@ -15,7 +15,7 @@ struct Blast {
     std::vector<Enemy*> deal() const;
     float damageAt(engine::Vec2 point) const;
 
-    engine::Vec2 center;
+    engine::Vec2 center = {};
     float radius = 0;
     float damage = 0;
     /// The share of the radius that takes the full damage, and the share of the damage that the rest takes.
@@ -27,4 +27,11 @@ struct Blast {
     AoeDamageType sides = AoeDamageType::Enemies;
     /// The arena side that is spared.
     PVPFaction ownSide = PVPFaction::None;
+    bool sparesOwnEnemies = true;
 };
+
+/// From a bomb's burst to its blast.
+inline constexpr float kBlastDelay = 0.1f;
+
+/// Scorches the ground for a few seconds. With a blast step, the mark appears after the blast delay and runs the step.
+void leaveScorchMark(engine::Vec2 point, float scale, engine::Action* blastStep = nullptr);

@@ -43,6 +43,9 @@ protected:
     /// One frame of the flight. Not called once the projectile is dead.
     virtual void step(float /*dt*/) {}
 
+    /// A few pixels each way, so that shots don't all land on one spot.
+    static engine::Vec2 drawAimJitter();
+
     /// The unit aimed at, dead or alive, or null.
     Unit* target() const;
     bool hitTarget(HurtType type, HurtBy by);
@@ -67,6 +70,7 @@ protected:
     void placeNodeAlongFlight();
     /// Null when the particle file is missing.
     engine::ParticleSystem* addTrail(const std::string& file, engine::Node* layer, int z, float sizeScale);
+    void fadeTrails();
 
     int style_ = 0;
     float flyTime_ = 0.5f;

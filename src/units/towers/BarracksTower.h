@@ -62,8 +62,8 @@ protected:
     engine::Vec2 rallyPoint(int posId) const;
     /// Frees the slots of the fallen with that countdown, and answers how many there were.
     int releaseLostSlots(float countdown);
-    /// Gives a new soldier a free slot, a queued one if there is any, and answers its index.
-    int takeSlot(const Hero& soldier);
+    /// Gives a new soldier that free slot, and answers its index.
+    int takeSlot(const Hero& soldier, std::vector<PosInfo>::iterator slot);
     /// Equips a new soldier and sends it to its slot, as the `turn`-th of its batch.
     virtual void deploy(Hero& soldier, int posId, int turn);
     /// Walks a soldier from the door, and from that share of the tower's height below it, to its slot's place.
@@ -83,7 +83,7 @@ protected:
 private:
     void chooseRallyPoint();
     void resetSlots();
-    bool queueReadySlots();
+    void watchSoldiers();
     /// The slot's place, with the soldier's search centred on the rally point.
     engine::Vec2 station(Hero& soldier, int posId) const;
 

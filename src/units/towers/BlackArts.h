@@ -18,20 +18,20 @@ public:
     int getChargeLevel() const { return chargeLevel_; }
     void addChargeReadyAnimation();
 
-    /// The marks of the four charges and the glow, made on first use. Null without their animation.
-    engine::Sprite* getC1() { return getMark(0); }
-    engine::Sprite* getC2() { return getMark(1); }
-    engine::Sprite* getC3() { return getMark(2); }
-    engine::Sprite* getC4() { return getMark(3); }
-    engine::Sprite* getPower();
+    /// The marks of the four charges, and the glow. Null without their animation.
+    engine::Sprite* getC1() const { return marks_[0]; }
+    engine::Sprite* getC2() const { return marks_[1]; }
+    engine::Sprite* getC3() const { return marks_[2]; }
+    engine::Sprite* getC4() const { return marks_[3]; }
+    engine::Sprite* getPower() const { return power_; }
 
 private:
     static constexpr int kMarkCount = 4;
 
-    engine::Sprite* getMark(int index);
-    engine::Sprite* addDecor(const std::string& key, int z);
+    engine::Sprite* addDecor(const std::string& key, int z, bool mirrored = false);
+    void placeDecor() const;
     void charge(float dt);
-    void showCharge();
+    void showCharge() const;
     const char* crystalPicture() const { return byLevel("magic_c1_part_1.png", "magic_c2_part_1.png"); }
     const char* dischargeKey() const { return byLevel("e_c1", "e_c2"); }
 

@@ -31,7 +31,6 @@ public:
 
     bool getCanUseSkill() const override;
     void useSkillOnce(const std::string& key, float interval = 0, float timeScale = 1) override;
-    void useSkillContinuous(const std::string& key, float duration, float interval = 0, float timeScale = 1) override;
     std::string getDefaultUseSkillAnimKey() const override;
 
     TowerState getTowerState() const { return state_; }
@@ -63,10 +62,9 @@ protected:
     /// The locked enemy, dead or alive, or null.
     Enemy* target() const;
     engine::Vec2 muzzle() const { return position_ + attOffset_; }
-    bool lockEnemy(engine::Vec2 center, float radius, int preferences);
     /// The enemies in range, other than the locked one.
     std::vector<Enemy*> otherEnemiesInRange() const;
-    /// Adds a sprite to the middle of the tower's node.
+    /// Adds a sprite, which may be null, to the middle of the tower's node.
     engine::Sprite* addCentered(engine::Sprite* sprite, int z = 0);
     void playIdleAnimations(float overlayDt, float bodyDt);
     void setSellPrice(int price) { sellPrice_.setValue(price); }
@@ -82,7 +80,8 @@ private:
     void stepBuilding(float dt);
     void completeBuilding();
     void takeSite();
-    void offerTutorial();
+    void offerTutorial(bool isBarracks);
+    bool openMenu();
     void stepIdle(float dt);
     void beginAttack();
     void stepAttack(float dt);

@@ -11,10 +11,14 @@
 #include "framework/QVValue.h"
 #include "skills/SkillInfo.h"
 
+namespace xml {
+class Element;
+}
+
 /// The animations of one tower level, as keys of the animation table.
 struct TowerAnimationKeys {
     /// Reads an "animations" element. A null element changes nothing.
-    void load(const tinyxml2::XMLElement* element);
+    void load(const xml::Element& element);
 
     std::string idle;
     std::string idleOverlap; ///< over the body, while idle
@@ -27,7 +31,7 @@ struct TowerAnimationKeys {
 
 /// One level of a tower kind.
 struct TowerProperty {
-    void load(const tinyxml2::XMLElement& element);
+    void load(const xml::Element& element);
 
     const std::vector<SkillInfo>& getSkillInfos() const { return skillInfos; }
     const std::vector<SkillInfo>& getHiddenSkillsInfo() const { return hiddenSkillInfos; }
@@ -70,7 +74,7 @@ struct Hire {
 /// What the tower data file says of one tower kind.
 struct TowerProto {
     /// Reads a "t" element. A null element changes nothing.
-    void load(const tinyxml2::XMLElement* element);
+    void load(const xml::Element& element);
 
     /// Of exactly that level, or null.
     const TowerProperty* getProperty(int level) const;
