@@ -4,6 +4,7 @@
 
 #include "app/BuildConfig.h"
 #include "app/bridges/LogIn.h"
+#include "battle/LevelAdapter.h"
 #include "framework/BuildSettings.h"
 #include "framework/CVUserDefault.h"
 #include "framework/KslPrefs.h"
@@ -62,6 +63,14 @@ std::string RankListAdapter::getUserRegion() {
         CVUserDefault::setEncryptStringForKey(kRegionKey, region);
     }
     return region;
+}
+
+int RankListAdapter::convertToEndlessRankingLevelIndex(int globalLevel) {
+    return globalLevel - LevelAdapter::kLastExpeditionLevel;
+}
+
+int RankListAdapter::convertToMissionRankingLevelIndex(int globalLevel) {
+    return globalLevel - LevelAdapter::kLastHardLevel;
 }
 
 RankListAdapter::EndlessRecord RankListAdapter::getEndlessBestRecord(int index) {

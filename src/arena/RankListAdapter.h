@@ -19,8 +19,8 @@ public:
     static std::string getUniqueUserId();
     static std::string getUserRegion();
 
-    static int convertToEndlessRankingLevelIndex(int globalLevel) { return globalLevel - 105; }
-    static int convertToMissionRankingLevelIndex(int globalLevel) { return globalLevel - 90; }
+    static int convertToEndlessRankingLevelIndex(int globalLevel);
+    static int convertToMissionRankingLevelIndex(int globalLevel);
 
     static EndlessRecord getEndlessBestRecord(int index);
     static void setEndlessBestRecord(int index, int wave, int score, int rank);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-class LevelInfo;
+struct LevelInfo;
 
 /// The rules that the drops of equipment fragments and of pet eggs have in common.
 namespace BattleDrops {
@@ -15,11 +15,8 @@ struct Totals {
     int expedition = 0;
 };
 
-/// The level index of the running battle.
-int runningLevel();
 /// False for the world boss and the arena.
 bool hasDrops(int levelIndex);
-bool isNormalLevel(int levelIndex);
 /// A half when the level in play was won before, else 1.
 float replayFactor();
 /// The name of every enemy that a level's waves send, once for each.

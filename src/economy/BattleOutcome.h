@@ -18,5 +18,5 @@ struct BattleOutcome {
     int missionCount = 0;
     int missionTargetCount = 0;
     /// Absent in the modes that keep no score.
-    std::optional<float> score;
+    std::optional<float> score{};
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "battle/LevelAdapter.h"
 #include "battle/UnitFactory.h"
 #include "battle/UnitTypes.h"
 #include "equipment/EquipmentAdapter.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int kLastCampaignLevel = 90;
-
 bool canStillBeDone(const TaskItem& item) {
     if (item.name == TaskKind::kEquip) return !EquipmentAdapter::isEquipAllTopLevel();
     if (item.name == TaskKind::kTalent) return !TalentModel::getInstance()->isTalentFinishedAll();
@@ -26,8 +25,8 @@ bool canStillBeDone(const TaskItem& item) {
 /// A level that the player has passed; the first ones drop out as the campaign goes on.
 int drawThreeStarLevel(int unlockLevel) {
     if (unlockLevel <= 0) return 1;
-    const int last = std::min(unlockLevel, kLastCampaignLevel);
-    const int first = last == kLastCampaignLevel ? 45 : last > 15 ? 12 : 1;
+    const int last = std::min(unlockLevel, LevelAdapter::kLastHardLevel);
+    const int first = last == LevelAdapter::kLastHardLevel ? LevelAdapter::kLastNormalLevel : last > 15 ? 12 : 1;
     return first + qvrand() % (last - first + 1);
 }
 
@@ -68,7 +67,7 @@ void chooseEnemy(Task& task) {
 }
 
 void fitToPlayer(Task& task, int unlockLevel) {
-    if (task.type == TaskKind::kWinLevel) task.setTargetCount(std::min(unlockLevel + 1, kLastCampaignLevel));
+    if (task.type == TaskKind::kWinLevel) task.setTargetCount(std::min(unlockLevel + 1, LevelAdapter::kLastHardLevel));
     if (task.type == TaskKind::kThreeStars) task.setTargetCount(drawThreeStarLevel(unlockLevel));
     if (task.type == TaskKind::kKill) chooseEnemy(task);
 }

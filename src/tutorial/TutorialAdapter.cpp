@@ -1,0 +1,90 @@
+#include "tutorial/TutorialAdapter.h"
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
+#include "app/GlobalConfig.h"
+#include "battle/BattleMgr.h"
+#include "battle/LevelAdapter.h"
+#include "engine/Engine.h"
+#include "framework/CVUserDefault.h"
+#include "ui/campaign/LevelTunables.h"
+
+using namespace corvane;
+using namespace engine;
+
+namespace {
+
+using namespace TutorialKey;
+
+/// Steps that share the moment at which they become due.
+struct Gate {
+    std::function<bool()> isOpen;
+    std::vector<std::string_view> keys;
+};
+
+auto atLevel(int level) {
+    return [=] { return LevelTunables::getCurrentGlobalLevel() == level; };
+}
+
+float levelsPast(const char* unlockKey) {
+    return static_cast<float>(LevelTunables::getCurrentGlobalLevel()) -
+           GlobalConfigAdapter::getInstance()->getFloatValue(unlockKey);
+}
+
+auto fromUnlock(const char* unlockKey) {
+    return [=] { return levelsPast(unlockKey) >= 0; };
+}
+
+auto inBattle(int levelIndex) {
+    return [=] { return BattleMgr::hasInstance() && BattleMgr::getInstance()->getLevelIndex() == levelIndex; };
+}
+
+const Gate kGates[] = {
+    {[] { return true; }, {kLanguage}},
+    {atLevel(0), {kSelectBattleMode, kSelectFirstLevel, kSelectSublevel}},
+    {atLevel(1),
+     {kSelectSecondLevel, kSelectSecondSublevel, kSelectTalent, kSelectTalentTower, kSelectTalentItem, kUpgradeTalent,
+      kExitTalent}},
+    {atLevel(2),
+     {kEnterHero, kBattleHero, kSelectHeroSkill, kSelectSkillItem, kUpgradeSkillItem, kSelectHeroEquipment,
+      kSelectEquipmentItem, kUpgradeEquipmentItem, kEnterHeroBag, kBuyEquipmentFragement}},
+    {atLevel(4),
+     {kEnterPet, kIncubateEgg, kSelectComposeBtn, kComposePet, kComposeRule, kExitPet, kEnterHeroChoosePet,
+      kEnterChoosePet, kChoosePet, kExitChoosePet}},
+    {[] { return levelsPast("Daily_tasks_limit_level") == 0; }, {kDailyTaskMode}},
+    {fromUnlock("Expedition_limit_level"), {kStartTaskMode}},
+    {fromUnlock("Endless_tria_limit_level"),
+     {kStartEndlessMode, kStartEndlessFirstLevel, kEndlessToSelectHero, kEndlessSelectHero}},
+    {fromUnlock("Arena_limit_level"),
+     {kStartPvpMode, kPvpRule, kPvpToSelectHero, kPvpSelectHero, kPvpToSelectSkill, kPvpSelectSkill, kPvpEdit,
+      kPvpChoosePlayer, kPvpToBattle}},
+    {inBattle(1),
+     {kFirstBattle, kFirstBuild, kFirstConfirmBuild, kFirstUpgrade, kFirstConfirmUpgrade, kSecondBattle, kSecondBuild,
+      kSecondConfirmBuild, kEnemyDestination, kCallSolider, kManaRecover, kNextWave, kWood, kLife, kWave, kSpeedUp}},
+    {inBattle(2), {kSelectHero, kBuildCannon, kFreeze}},
+    {inBattle(3), {kBuildBarracks, kAssambleArmy, kFireRain}},
+    {inBattle(4), {kPropBag, kBuildMagicTower}},
+    {inBattle(7), {kNeutralArrow}},
+    {inBattle(LevelAdapter::kPVPEditLevel), {kPvpEditBuild}},
+    {inBattle(LevelAdapter::kPVPLevel), {kPvpFight}},
+};
+
+} // namespace
+
+bool TutorialAdapter::needTutorial(const std::string& key) {
+    if (BattleMgr::hasInstance() && BattleMgr::getInstance()->getIsFirstPlayAnimation()) return false;
+
+    const auto* gate =
+        std::ranges::find_if(kGates, [&](const Gate& each) { return std::ranges::count(each.keys, key); });
+    return gate != std::end(kGates) && gate->isOpen() && CVUserDefault::getBoolForKey(key, true);
+}
+
+void TutorialAdapter::finishTutorial(const std::string& key) { CVUserDefault::setBoolForKey(key, false); }
+
+void TutorialAdapter::resetTutorial(const std::string& key) { CVUserDefault::setBoolForKey(key, true); }
+
+void TutorialAdapter::remove_shadowLayer(Node* parent) {
+    if (Node* overlay = parent->getChildByTag(kLayerTag)) overlay->removeFromParent();
+}
