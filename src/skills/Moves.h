@@ -4,6 +4,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
+#include "framework/AudioMgr.h"
 #include "framework/Log.h"
 #include "skills/Description.h"
 #include "skills/Dice.h"

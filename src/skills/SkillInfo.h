@@ -5,9 +5,6 @@
 
 #include "framework/PropertyMap.h"
 
-namespace tinyxml2 {
-class XMLElement;
-}
 namespace xml {
 class Element;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/EffectAdapter.h"
+#include "engine/core/Geometry.h"
 
 /// The looped effects that buffers and auras attach to a unit's node, by their child tags. A node has at most one of
 /// each.

@@ -4,6 +4,8 @@
 
 #include "units/heroes/Hero.h"
 
+class Enemy;
+
 /// What the dragon warrior summons: it wanders at an uneven pace and harms the enemies it touches. The player may send
 /// it elsewhere, and the first such order triples its speed.
 class SummonedElement : public Hero {

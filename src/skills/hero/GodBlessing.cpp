@@ -1,0 +1,58 @@
+#include "skills/hero/GodBlessing.h"
+
+#include "skills/Moves.h"
+
+using namespace engine;
+
+namespace {
+
+Tower* dazedTowerAround(const Unit& priest, float range) {
+    for (Tower* tower : towersAround(priest.getPosition(), range, opposite(priest.getpvpFT()))) {
+        if (tower->getTowerState() == TowerState::Stunned) return tower;
+    }
+    return nullptr;
+}
+
+void bless(const Unit& priest, const Unit& blessed, BufferUniqueType affliction, Vec2 localPoint) {
+    battle::buffers().removeAllBuffersFromTarget(blessed.getID(), affliction);
+    Effect::flashAtFeet(priest, "godbless_self");
+    Effect::flashOn(blessed, "godbless_target", localPoint);
+}
+
+void blessFirstAfflicted(const Unit& priest, float range) {
+    for (Hero* ally : alliesAround(priest, range)) {
+        battle::buffers().removeAllBuffersFromTarget(ally->getID(), BufferUniqueType::Burn);
+        if (!ally->isHeld()) continue;
+        const auto affliction = isInState(ally, RoleState::Frozen) ? BufferUniqueType::Freeze : BufferUniqueType::Dizzy;
+        return bless(priest, *ally, affliction, ally->getLocalFootPoint());
+    }
+    if (const Tower* tower = dazedTowerAround(priest, range))
+        bless(priest, *tower, BufferUniqueType::Dizzy, tower->getLocalStrikePoint());
+}
+
+} // namespace
+
+void GodBlessing::init(const PropertyMap& properties) {
+    Skill::init(properties);
+    range_ = properties.getInt("range", range_);
+}
+
+bool GodBlessing::shouldAutoTriggle() {
+    const Unit* priest = ableOwner();
+    if (!priest) return false;
+    const bool burning = battle::buffers().hasBuffer(priest, BufferUniqueType::Burn);
+    for (Hero* ally : alliesAround(*priest, range_)) {
+        if (burning || ally->isHeld()) return aimAt(ally);
+    }
+    return aimAt(dazedTowerAround(*priest, range_));
+}
+
+void GodBlessing::trigger() {
+    Role* priest = ownerRole();
+    const Unit* afflicted = unitById(getEId());
+    if (!priest || !afflicted) return;
+    priest->face(afflicted->getPosition());
+    cast(*priest, [range = range_](Unit& caster) { blessFirstAfflicted(caster, range); });
+}
+
+std::string GodBlessing::getDesc() const { return describe({{"_range", range_}}); }
