@@ -17,8 +17,10 @@ LayerColor::LayerColor(Color4 color) {
 
 void LayerColor::draw(Renderer& renderer, const Affine& toWorld) {
     if (getOpacity() == 0 && blend_ == kBlendNormal) return;
-    renderer.fillRect({{}, getContentSize()}, premultiplied(getDisplayedColor(), getDisplayedOpacity()), toWorld,
-                      blend_);
+    // Any other source factor does the weighting itself, as when the layer multiplies what lies below by its colour.
+    Color4 color = premultiplied(getDisplayedColor(), blend_.source == BlendFactor::One ? getDisplayedOpacity() : 255);
+    color.a = getDisplayedOpacity();
+    renderer.fillRect({{}, getContentSize()}, color, toWorld, blend_);
 }
 
 } // namespace engine

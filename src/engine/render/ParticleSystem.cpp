@@ -67,7 +67,7 @@ std::shared_ptr<const ParticleDefinition> loadParticleDefinition(const std::stri
     const auto spread = [&](const std::string& key) { return Spread{number(key), number(key + "Variance")}; };
     auto definition = std::make_shared<ParticleDefinition>(ParticleDefinition{
         .texture = texture,
-        .maxParticles = static_cast<int>(std::clamp(number("maxParticles"), 0.0f, kMostParticles)),
+        .maxParticles = static_cast<int>(std::clamp(number("maxParticles"), 1.0f, kMostParticles)),
         .emissionRate = number("emissionRate"),
         .duration = number("duration"),
         .additive = list["additive"].asBool(),
@@ -142,7 +142,8 @@ float ParticleSystem::getLife() const { return definition_->life.mean; }
 void ParticleSystem::update(float dt) {
     if (emitting_) {
         const auto room = static_cast<float>(totalParticles_ - getParticleCount());
-        for (owed_ = std::min(owed_ + definition_->emissionRate * dt, room); owed_ >= 1; --owed_) emit();
+        const float share = static_cast<float>(totalParticles_) / static_cast<float>(definition_->maxParticles);
+        for (owed_ = std::min(owed_ + definition_->emissionRate * share * dt, room); owed_ >= 1; --owed_) emit();
         elapsed_ += dt;
         if (duration_ >= 0 && elapsed_ > duration_) stopSystem();
     }

@@ -30,7 +30,7 @@ public:
     float getDuration() const { return duration_; }
     void setDuration(float seconds) { duration_ = seconds; }
     float getLife() const;
-    /// The most that are alive at once. Changing it leaves the rate of emission as it is.
+    /// The most that are alive at once. The rate of emission changes with it.
     int getTotalParticles() const { return totalParticles_; }
     void setTotalParticles(int count) { totalParticles_ = count; }
     /// Multiplies the start size, the end size and the variance of both, but not the motion.

@@ -1,0 +1,182 @@
+#include "Canvas.h"
+#include "engine/Engine.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Surface.h"
+#include "engine/render/ClippingNode.h"
+#include "engine/render/DrawNode.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TextureCache.h"
+#include "support/Frames.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class Drawing : public Canvas {
+protected:
+    const std::vector<Vec2> kQuarters{{40, 60}, {60, 60}, {40, 40}, {60, 40}};
+
+    /// 40 units square, in the middle: red and green over blue and white.
+    Sprite* quarters() {
+        writePicture("quarters.png", {{kR, kG}, {kB, kW}}, 40, 2);
+        return placed(Sprite::create("quarters.png"), {50, 50});
+    }
+
+    static DrawNode* box(const Rect& rect) {
+        auto* node = DrawNode::create();
+        node->drawSolidRect(rect, kW);
+        return node;
+    }
+};
+
+TEST_F(Drawing, SpriteIsUprightAtItsDesignSizeAndFlipsAndTurns) {
+    Sprite* sprite = quarters();
+    EXPECT_EQ(sprite->getContentSize(), Size(40, 40));
+    draw({sprite});
+    EXPECT_EQ(colorsAt(kQuarters), "RGBW");
+    EXPECT_EQ(colorsAt({{29, 60}, {30, 60}, {69, 60}, {70, 60}}), "KRGK");
+
+    sprite->setFlippedX(true);
+    draw({sprite});
+    EXPECT_EQ(colorsAt(kQuarters), "GRWB");
+
+    sprite->setFlippedX(false);
+    sprite->setRotation(90);
+    draw({sprite});
+    EXPECT_EQ(colorsAt(kQuarters), "BRWG");
+}
+
+TEST_F(Drawing, TrimmedFrameOfAnUnloadedSheetKeepsItsPlaceAndSurvivesEviction) {
+    writePicture("sheet.png", {{kR, kG}}, 20, 2);
+    writeSheet("sheet.plist", "sheet.png", {{"corner.png", "0 20 0 20 20 0 0 80 80"}});
+    writeFile("sheets.index", "corner.png\tsheet.plist\n");
+    const RefPtr<Sprite> sprite = placed(Sprite::createWithSpriteFrameName("corner.png"), {50, 50});
+    SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("sheet.plist");
+    drainFramePool();
+
+    EXPECT_EQ(sprite->getContentSize(), Size(40, 40));
+    draw({sprite});
+    EXPECT_EQ(colorsAt({{35, 65}, {65, 65}, {35, 35}}), "GKK");
+    sprite->setFlippedX(true);
+    draw({sprite});
+    EXPECT_EQ(colorsAt({{35, 65}, {65, 65}}), "KG");
+}
+
+TEST_F(Drawing, TranslucentPicturesBlendWithoutDarkening) {
+    writePicture("veil.png", {{{255, 255, 255, 128}}}, 100);
+    auto* veil = placed(Sprite::create("veil.png"), {50, 50});
+    draw({LayerColor::create(kR), veil});
+    EXPECT_THAT(at(50, 50), IsAbout(255, 128, 128));
+
+    veil->setOpacity(128);
+    veil->setColor(kGreen);
+    draw({veil});
+    EXPECT_THAT(at(50, 50), IsAbout(0, 64, 0));
+}
+
+TEST_F(Drawing, MultiplyingLayerOfWhiteChangesNothingWhateverItsOpacity) {
+    auto* fade = LayerColor::create({255, 255, 255, 80});
+    fade->setBlendFunc({BlendFactor::DstColor, BlendFactor::Zero});
+    draw({quarters(), fade});
+    EXPECT_EQ(colorsAt(kQuarters), "RGBW");
+}
+
+TEST_F(Drawing, NineSliceStretchesOnlyItsMiddle) {
+    writePicture("frame.png", {{kR, kG, kB}, {kG, kW, kG}, {kB, kG, kR}}, 10);
+    auto* panel = placed(Scale9Sprite::create("frame.png"), {50, 50});
+    panel->setContentSize({100, 100});
+    draw({panel});
+    EXPECT_EQ(colorsAt({{8, 91}, {50, 91}, {91, 91}, {20, 80}, {80, 20}, {8, 8}, {91, 8}}), "RGBWWBR");
+}
+
+TEST_F(Drawing, ProgressTimersShowTheirShare) {
+    auto* bar = placed(ProgressTimer::createBar(quarters(), 50), {50, 50});
+    draw({bar});
+    EXPECT_EQ(colorsAt(kQuarters), "RKBK");
+
+    auto* dial = placed(ProgressTimer::create(quarters()), {50, 50});
+    dial->setPercentage(75);
+    draw({dial});
+    EXPECT_EQ(colorsAt(kQuarters), "KGBW");
+    dial->setReverseDirection(true);
+    dial->setPercentage(25);
+    draw({dial});
+    EXPECT_EQ(colorsAt(kQuarters), "RKKK");
+    dial->setPercentage(140);
+    EXPECT_EQ(dial->getPercentage(), 100);
+}
+
+TEST_F(Drawing, ClippingNodesNestAndInvert) {
+    auto* left = ClippingNode::create(box({0, 0, 50, 100}));
+    auto* notBottom = ClippingNode::create(box({0, 0, 100, 50}));
+    notBottom->setInverted(true);
+    notBottom->addChild(quarters());
+    left->addChild(notBottom);
+    draw({left, box({90, 0, 10, 10})});
+    EXPECT_EQ(colorsAt(kQuarters), "RKKK");
+    EXPECT_EQ(colorsAt({{95, 5}}), "W");
+}
+
+TEST_F(Drawing, RenderTextureCutsHolesInADarkness) {
+    constexpr BlendFunc kStamp{BlendFactor::DstAlpha, BlendFactor::Zero};
+    writePicture("hole.png", {{kClear}}, 20);
+    auto* hole = placed(Sprite::create("hole.png"), {20, 80});
+    hole->setBlendFunc(kStamp);
+    auto* darkness = LayerColor::create({0, 0, 0, 128});
+    darkness->setBlendFunc(kStamp);
+    auto* overlay = placed(RenderTexture::create({kSide, kSide}), {50, 50});
+    overlay->render({hole, darkness}, kW);
+
+    draw({LayerColor::create(kW), overlay});
+    EXPECT_THAT(at(20, 80), IsAbout(255, 255, 255));
+    EXPECT_THAT(at(20, 20), IsAbout(127, 127, 127));
+}
+
+TEST_F(Drawing, GlobalZDrawsOverLaterNodes) {
+    Sprite* sprite = quarters();
+    sprite->setGlobalZOrder(1);
+    draw({sprite, LayerColor::create(kK)});
+    EXPECT_EQ(colorsAt(kQuarters), "RGBW");
+}
+
+TEST_F(Drawing, MoreQuadsThanABatchHoldsAreAllDrawn) {
+    std::vector<Node*> dots;
+    for (int i = 0; i < kSide * kSide; ++i) dots.push_back(box(Rect(i % kSide, i / kSide, 1, 1)));
+    draw(dots);
+    for (int i = 0; i < kSide * kSide; ++i) ASSERT_EQ(at(i % kSide, i / kSide), kWhite) << i;
+}
+
+TEST_F(Drawing, BrokenFilesGiveNullAndAreNamed) {
+    writePicture("good.png", {{kR}}, 64);
+    writeFile("text.png", "no picture");
+    writeFile("cut.png", files::read("good.png")->substr(0, 70));
+    writeSheet("bad.plist", "good.png", {{"a.png", "3 0 0 1 1 0 0 1 1"}});
+
+    EXPECT_EQ(Sprite::create("text.png"), nullptr);
+    EXPECT_EQ(Sprite::create("absent.png"), nullptr);
+    EXPECT_EQ(loadSpriteSheet("bad.plist"), std::nullopt);
+    draw({placed(Sprite::create("cut.png"), {50, 50})});
+    EXPECT_EQ(colorsAt({{50, 50}}), "K");
+    EXPECT_THAT(log_, IsSupersetOf({HasSubstr("text.png"), HasSubstr("bad.plist"), HasSubstr("cut.png")}));
+    EXPECT_THAT(missing_, Contains("picture absent.png"));
+}
+
+TEST_F(Drawing, BackgroundLoadsAnswerInALaterFrame) {
+    writePicture("late.png", {{kR}}, 8);
+    std::map<std::string, bool> loaded;
+    for (const std::string file : {"late.png", "absent.png"}) {
+        TextureCache::getInstance()->addImageAsync(file, [&, file](Texture* texture) { loaded[file] = texture; });
+    }
+    EXPECT_THAT(loaded, IsEmpty());
+    while (loaded.size() < 2) runFrames();
+    EXPECT_THAT(loaded, ElementsAre(Pair("absent.png", false), Pair("late.png", true)));
+}
+
+TEST(Letterbox, KeepsTheDrawablesShapeInTheMiddleOfTheWindow) {
+    EXPECT_EQ(Surface::letterbox({1280, 768}, {1280, 768}), Rect(0, 0, 1280, 768));
+    EXPECT_EQ(Surface::letterbox({1280, 768}, {1920, 1080}), Rect(60, 0, 1800, 1080));
+    EXPECT_EQ(Surface::letterbox({1280, 768}, {640, 1000}), Rect(0, 308, 640, 384));
+}
+
+} // namespace
