@@ -1,0 +1,129 @@
+#include "framework/Format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <optional>
+
+namespace corvane {
+namespace {
+
+constexpr std::size_t kMaxLength = 32766;
+constexpr std::string_view kDigits = "0123456789";
+
+/// A conversion as written, but for its length modifier: the value's own type says that.
+struct Conversion {
+    std::string prefix; ///< "%", the flags, the width and the precision
+    char kind = 0;
+    std::size_t length = 0; ///< of the whole conversion in the pattern
+};
+
+/// Reads the conversion that `text` begins with. A blank is no flag here, so that "50% slower" stays a plain text.
+std::optional<Conversion> parseConversion(std::string_view text) {
+    std::size_t at = 1;
+    const auto skip = [&](std::string_view characters, std::size_t most) {
+        at = std::min({text.find_first_not_of(characters, at), at + most, text.size()});
+    };
+    skip("-+#0", 4);
+    skip(kDigits, 3);
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        skip(kDigits, 3);
+    }
+    const std::string_view prefix = text.substr(0, at);
+    skip("hlz", 2);
+    if (at == text.size() || std::string_view("diuxXocfeEgGs").find(text[at]) == std::string_view::npos) return {};
+    return Conversion{std::string(prefix), text[at], at + 1};
+}
+
+template <class T>
+std::string print(const std::string& conversion, T value) {
+    std::string text(std::max(0, std::snprintf(nullptr, 0, conversion.c_str(), value)), '\0');
+    std::snprintf(text.data(), text.size() + 1, conversion.c_str(), value);
+    return text;
+}
+
+long long truncated(double number) {
+    return std::isnan(number) ? 0 : static_cast<long long>(std::clamp(number, -9e18, 9e18));
+}
+
+std::string convert(const Conversion& conversion, const FormatArg& argument) {
+    const auto& [prefix, kind, length] = conversion;
+    if (const auto* text = std::get_if<std::string_view>(&argument.value)) {
+        return kind == 's' && prefix != "%" ? print(prefix + 's', std::string(*text).c_str()) : std::string(*text);
+    }
+    const auto* integer = std::get_if<long long>(&argument.value);
+    const double real = integer ? static_cast<double>(*integer) : std::get<double>(argument.value);
+    const long long whole = integer ? *integer : truncated(real);
+    switch (kind) {
+        case 's': return integer ? std::to_string(whole) : print("%g", real);
+        case 'c': return std::string(1, static_cast<char>(whole));
+        case 'd':
+        case 'i':
+        case 'u':
+        case 'o':
+        case 'x':
+        case 'X': return print(prefix + "ll" + kind, whole);
+        default: return print(prefix + kind, real);
+    }
+}
+
+template <class T>
+T leadingNumber(std::string_view text) {
+    const char* first = text.data();
+    const char* const last = first + text.size();
+    while (first != last && (*first == ' ' || (*first >= '\t' && *first <= '\r'))) ++first;
+    if (first != last && *first == '+') ++first;
+    T number{};
+    std::from_chars(first, last, number);
+    return number;
+}
+
+} // namespace
+
+std::string formatList(std::string_view pattern, FormatArgs values) {
+    std::string text;
+    const FormatArg* next = values.begin();
+    while (!pattern.empty() && text.size() < kMaxLength) {
+        std::size_t used = std::min(pattern.find('%'), pattern.size());
+        if (used > 0) {
+            text += pattern.substr(0, used);
+        } else if (const auto conversion = parseConversion(pattern); conversion && next != values.end()) {
+            text += convert(*conversion, *next++);
+            used = conversion->length;
+        } else {
+            text += '%';
+            used = pattern.starts_with("%%") ? 2 : 1;
+        }
+        pattern.remove_prefix(used);
+    }
+    text.resize(std::min(text.size(), kMaxLength));
+    return text;
+}
+
+void qvsprintfWithValist(std::string& out, std::string_view pattern, FormatArgs values) {
+    out = formatList(pattern, values);
+}
+
+std::string integerToString(int value) { return std::to_string(value); }
+
+std::string longToString(long value) { return std::to_string(value); }
+
+std::string floatToString(float value, int decimals) {
+    return decimals >= 1 && decimals <= 4 ? print("%." + std::to_string(decimals) + 'f', double{value}) : "";
+}
+
+int getBitOfInteger(int value) { return static_cast<int>(std::to_string(value).size()) - (value < 0 ? 1 : 0); }
+
+int toInt(std::string_view text) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<long long>(toInt64(text), Limits::min(), Limits::max()));
+}
+
+long long toInt64(std::string_view text) { return leadingNumber<long long>(text); }
+
+float toFloat(std::string_view text) { return static_cast<float>(leadingNumber<double>(text)); }
+
+} // namespace corvane
