@@ -141,7 +141,7 @@ float ParticleSystem::getLife() const { return definition_->life.mean; }
 
 void ParticleSystem::update(float dt) {
     if (emitting_) {
-        const auto room = static_cast<float>(totalParticles_ - getParticleCount());
+        const auto room = static_cast<float>(std::max(0, totalParticles_ - getParticleCount()));
         const float share = static_cast<float>(totalParticles_) / static_cast<float>(definition_->maxParticles);
         for (owed_ = std::min(owed_ + definition_->emissionRate * share * dt, room); owed_ >= 1; --owed_) emit();
         elapsed_ += dt;
