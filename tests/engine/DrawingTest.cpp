@@ -1,4 +1,3 @@
-#include "Canvas.h"
 #include "engine/Engine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Surface.h"
@@ -6,6 +5,7 @@
 #include "engine/render/DrawNode.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
+#include "support/Canvas.h"
 #include "support/Frames.h"
 
 using namespace engine;

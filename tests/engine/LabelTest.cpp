@@ -1,6 +1,6 @@
 #include "engine/render/Label.h"
 
-#include "Canvas.h"
+#include "support/Canvas.h"
 
 using namespace engine;
 using namespace testing;

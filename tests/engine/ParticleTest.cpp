@@ -1,5 +1,5 @@
-#include "Canvas.h"
 #include "engine/render/ParticleSystem.h"
+#include "support/Canvas.h"
 #include "support/Frames.h"
 
 using namespace engine;

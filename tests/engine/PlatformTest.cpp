@@ -1,8 +1,8 @@
 #include "engine/platform/Platform.h"
 
-#include "ScratchAssets.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
+#include "support/ScratchAssets.h"
 
 using namespace engine;
 using namespace testing;

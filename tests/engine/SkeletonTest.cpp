@@ -1,6 +1,6 @@
-#include "Canvas.h"
 #include "engine/render/LayerColor.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "support/Canvas.h"
 
 using namespace engine;
 using namespace testing;

@@ -1,4 +1,4 @@
-#include "ScratchAssets.h"
+#include "support/ScratchAssets.h"
 
 #include <zlib.h>
 

@@ -1,4 +1,4 @@
-#include "Canvas.h"
+#include "support/Canvas.h"
 
 #include "engine/platform/Surface.h"
 #include "engine/render/Renderer.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ScratchAssets.h"
 #include "engine/core/Geometry.h"
 #include "engine/render/Texture.h"
+#include "support/ScratchAssets.h"
 
 namespace engine {
 class Node;
