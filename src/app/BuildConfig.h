@@ -2,15 +2,17 @@
 
 #include <string>
 
-#include "framework/PropertyMap.h"
+#include "app/Settings.h"
 #include "framework/Singleton.h"
 
-/// The distribution channel and the switches of this build. A missing key is logged, and reads as empty, 0 or false.
-class BuildConfig : public Singleton<BuildConfig> {
+/// The distribution channel and the switches of this build.
+class BuildConfig : public Singleton<BuildConfig>, public Settings {
 public:
     static constexpr char kGooglePlayChannel[] = "googleplay";
     static constexpr char kSocialLoginChannel[] = "微信手Q";
     static constexpr char kTelecomChannel[] = "telecom";
+
+    BuildConfig() : Settings("BuildConfig") {}
 
     void readChannelWithFile(const std::string& path);
     const std::string& getChannelId() const { return channelId_; }
@@ -18,13 +20,8 @@ public:
 
     /// Only the first load that succeeds counts. It hands the switches to the platform bridges.
     void loadWithFile(const std::string& path);
-    const PropertyMap& getValues() const { return values_; }
-    /// A value set here holds over the file's.
-    void setValue(const std::string& key, std::string value) { values_[key] = std::move(value); }
     /// The key "channelId" gives the channel.
     std::string getValue(const std::string& key) const;
-    bool getBoolValue(const std::string& key) const;
-    float getFloatValue(const std::string& key) const;
 
     bool isGooglePlayChannel() const { return channelId_ == kGooglePlayChannel; }
     bool isDebugChannel() const { return channelId_ == "debug"; }
@@ -54,7 +51,5 @@ public:
 private:
     void init() const;
 
-    PropertyMap values_;
     std::string channelId_;
-    bool loaded_ = false;
 };

@@ -178,12 +178,21 @@ void PayAdapter::addToTotalSpent(const std::string& productId) {
 }
 
 float PayAdapter::productPrice(const std::string& productId) const {
+    if (build().isIOS() || build().isGooglePlayChannel()) return priceInDollars(productId);
     const int index = formateString(productId);
-    if (index < 0) return 0;
+    const Offer* offer = offerAt(index);
+    return offer ? offer->priceAtHome : MXUtil::getPriceByIndex(index);
+}
 
-    const bool abroad = build().isIOS() || build().isGooglePlayChannel();
-    if (const Offer* offer = offerAt(index)) return abroad ? offer->priceAbroad : offer->priceAtHome;
-    return abroad ? kPackPricesAbroad[index % kPackPricesAbroad.size()] : MXUtil::getPriceByIndex(index);
+float PayAdapter::priceInDollars(const std::string& productId) {
+    for (int pack = 1; const float price : kPackPricesAbroad) {
+        for (const bool blue : {true, false}) {
+            if (productId == MXUtil::formateMaxCrystalPayCode(blue, pack)) return price;
+        }
+        ++pack;
+    }
+    const auto* offer = std::ranges::find(kOffers, productId, &Offer::productId);
+    return offer == std::end(kOffers) ? 0 : offer->priceAbroad;
 }
 
 int PayAdapter::formateString(const std::string& productId) const {

@@ -24,6 +24,8 @@ public:
     /// Counts a payment towards the daily limit.
     void addPayMoneyCount(const std::string& productId);
 
+    /// What the international stores charge; 0 for an unknown product.
+    static float priceInDollars(const std::string& productId);
     /// The sum of all payments; kept only in builds with the new gift packs.
     float getTotalSpent() const;
     float productPrice(const std::string& productId) const;

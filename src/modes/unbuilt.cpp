@@ -1,6 +1,9 @@
 #include "modes/EndlessModeMgr.h"
 #include "modes/EndlessRankMgr.h"
+#include "modes/TaskModeMgr.h"
 
 std::string EndlessModeMgr::getHeroBoardStatus(int, int) const { return "open"; }
 
 bool EndlessRankMgr::isNewRecord(int, int, int) const { return false; }
+void TaskModeMgr::init() {}
+void EndlessModeMgr::init() {}

@@ -26,6 +26,7 @@ constexpr int kHour = 3600;
 constexpr int kDay = 24 * kHour;
 constexpr int kBigGiftSaleDays = 5;
 constexpr int kMysteryOfferDuration = 72 * kHour;
+constexpr char kMysteryStartKeyPrefix[] = "mysterious_init_time_";
 constexpr int kNewPackGrowthGiftLevel = 7;
 
 bool hasOffers() { return !BuildConfig::getInstance()->isTencentChannel(); }
@@ -130,6 +131,13 @@ int MapMenuController::bigGiftTimeLimit() {
     return (kBigGiftSaleDays - daysSinceMonday) * kDay - (now.tm_hour * kHour + now.tm_min * 60 + now.tm_sec);
 }
 
+void MapMenuController::startMysteriousOffer() {
+    const std::string hero = mysteryHero();
+    if (hero.empty() || CVUserDefault::getEncryptInt64ForKey(kMysteryStartKeyPrefix + hero) != 0) return;
+    CVUserDefault::setEncryptInt64ForKey(kMysteryStartKeyPrefix + hero,
+                                         StatManager::getInstance()->getCurrentTimeStamp());
+}
+
 bool MapMenuController::mysteriousHeroEnable() {
     const std::string hero = mysteryHero();
     return !hero.empty() && !KslPrefs::getHeroHasBuy(hero);
@@ -138,7 +146,7 @@ bool MapMenuController::mysteriousHeroEnable() {
 int MapMenuController::mysteriousRemainTime() {
     if (!StatManager::getInstance()->isValid()) return -1;
 
-    const auto start = CVUserDefault::getEncryptInt64ForKey("mysterious_init_time_" + mysteryHero(), 0);
+    const auto start = CVUserDefault::getEncryptInt64ForKey(kMysteryStartKeyPrefix + mysteryHero());
     const auto elapsed = StatManager::getInstance()->getCurrentTimeStamp() - start;
     if (start == 0 || elapsed <= 0 || elapsed >= kMysteryOfferDuration) return -1;
     return static_cast<int>(kMysteryOfferDuration - elapsed);

@@ -39,6 +39,8 @@ public:
     static bool bigGiftCanBuy();
     /// Seconds left of the Monday-to-Friday sale; -1 outside it.
     static int bigGiftTimeLimit();
+    /// Starts the clock of the mystery offer, unless it was started before.
+    static void startMysteriousOffer();
     static bool mysteriousHeroEnable();
     /// Seconds left of the 72-hour mystery offer; -1 when there is none.
     static int mysteriousRemainTime();

@@ -13,3 +13,11 @@ public:
 private:
     static void formatBreadcrumb(std::string_view pattern, corvane::FormatArgs values);
 };
+
+/// The crash-report kit, which takes breadcrumbs from any thread once it is started.
+class TestinAgentHelper {
+public:
+    static void initTestinAgent(const std::string& appKey, const std::string& channelId);
+    static void setUserInfo(const std::string& userId);
+    static void leaveBreadcrumb(const std::string& text);
+};

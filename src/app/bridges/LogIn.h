@@ -6,6 +6,9 @@
 /// The social login of the channel that signs its players in.
 class LogIn {
 public:
+    /// The preference that holds the address of the player's picture.
+    static constexpr char kPictureKey[] = "user_pic";
+
     /// Both are empty until a login has come back. The platform is "wx", "qq" or "visitor".
     static inline std::string openId;
     static inline std::string platform;

@@ -1,0 +1,3 @@
+#include "economy/FreeCodeMgr.h"
+
+void FreeCodeMgr::init() {}

@@ -1,0 +1,4 @@
+#include "ui/RateManager.h"
+
+void RateManager::setEnable() {}
+void RateManager::reward() {}
