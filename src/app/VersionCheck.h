@@ -11,7 +11,7 @@ public:
     /// Prompts from the description that an earlier run stored, then asks for a fresh one. Once in a process.
     static void checkNewVersion();
     /// Requests the data archive if the description announces one that this app may take.
-    static void parseUpdateXml(const std::string& description);
+    static void parseUpdateXml(const std::string& text);
     static void showUpdateDialog(const std::string& title, const std::string& content, const std::string& language,
                                  const std::string& final);
     /// Makes the next run fetch and act on the description again, changed or not.

@@ -1,0 +1,173 @@
+#include "app/DataUpdater.h"
+
+#include <minizip/unzip.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <set>
+
+#include "app/BuildConfig.h"
+#include "app/GlobalConfig.h"
+#include "app/VersionCheck.h"
+#include "engine/platform/FileUtils.h"
+#include "framework/CVUserDefault.h"
+#include "framework/FileDownloader.h"
+#include "framework/Log.h"
+
+using namespace corvane;
+using namespace engine;
+
+namespace {
+
+constexpr char kCurrentVersionKey[] = "app_data_version";
+constexpr char kNewVersionKey[] = "app_data_version_new";
+constexpr char kStagingFolder[] = "data_staging/";
+constexpr std::size_t kMaxNameLength = 512;
+constexpr std::size_t kChunkSize = 81920;
+
+/// The unpacked files, by their names in the archive.
+using Entries = std::set<std::string>;
+
+template <class... Args>
+bool fail(std::string_view pattern, const Args&... values) {
+    cvlog(pattern, values...);
+    return false;
+}
+
+std::string archiveUrl() {
+    return BuildConfig::getInstance()->getFinalUrl(GlobalConfig::getInstance()->getValue("app_data_url"));
+}
+
+/// Makes the folders that lead to an entry, or that it names, below `base`.
+bool createFolders(const std::string& base, const std::string& name) {
+    for (std::size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1)) {
+        const std::string folder = base + name.substr(0, slash);
+        if (std::error_code error; std::filesystem::is_directory(folder, error)) continue;
+        if (!DataUpdater::createDirectory(folder)) return fail("can not create directory %s", folder);
+        cvlog("create directory %s", folder);
+    }
+    return true;
+}
+
+bool unpackFile(unzFile archive, const std::string& name, const std::string& destination) {
+    if (unzOpenCurrentFile(archive) != UNZ_OK) return fail("can not open file %s", name);
+    std::string bytes;
+    std::string chunk(kChunkSize, '\0');
+    int result = 0;
+    while ((result = unzReadCurrentFile(archive, chunk.data(), kChunkSize)) > 0) bytes.append(chunk, 0, result);
+    // Closing is what compares the checksum.
+    if (result == 0) result = unzCloseCurrentFile(archive);
+    if (result != UNZ_OK) return fail("can not read zip file %s, error code is %d", name, result);
+    if (!files::write(destination, bytes)) return fail("can not open destination file %s", destination);
+    cvlog("success write file %s", name);
+    return true;
+}
+
+bool unpackEntry(unzFile archive, const std::string& staging, Entries& unpacked) {
+    unz_file_info info;
+    char buffer[kMaxNameLength] = {};
+    if (unzGetCurrentFileInfo(archive, &info, buffer, sizeof buffer, nullptr, 0, nullptr, 0) != UNZ_OK ||
+        info.size_filename >= sizeof buffer) {
+        return fail("can not read file info");
+    }
+    const std::string name = buffer;
+    if (!name.starts_with("data/") || name.find("..") != std::string::npos) {
+        return fail("refuse zip entry outside the data folder %s", name);
+    }
+    if (!createFolders(staging, name)) return false;
+    if (name.ends_with('/')) return true;
+    unpacked.insert(name);
+    return unpackFile(archive, name, staging + name);
+}
+
+bool unpackArchive(const std::string& path, const std::string& staging, Entries& unpacked) {
+    const std::unique_ptr<void, int (*)(unzFile)> archive(unzOpen(path.c_str()), unzClose);
+    if (!archive) return fail("can not open downloaded zip file %s", path);
+    unz_global_info info;
+    if (unzGetGlobalInfo(archive.get(), &info) != UNZ_OK) return fail("can not read file global info of %s", path);
+    if (!DataUpdater::createDirectory(staging)) return fail("can not create directory %s", staging);
+
+    cvlog("start uncompressing");
+    for (uLong i = 0; i < info.number_entry; ++i) {
+        if (i > 0 && unzGoToNextFile(archive.get()) != UNZ_OK) return fail("can not read next file");
+        if (!unpackEntry(archive.get(), staging, unpacked)) return false;
+    }
+    cvlog("end uncompressing");
+    return true;
+}
+
+/// Every place is made ready before the first file moves, so that a refusal leaves the old tables together.
+bool moveIntoPlace(const std::string& staging, const Entries& unpacked) {
+    const std::string& base = files::getWritablePath();
+    std::error_code error;
+    for (const std::string& name : unpacked) {
+        if (!createFolders(base, name)) return false;
+        if (std::filesystem::is_directory(base + name, error))
+            return fail("can not open destination file %s", base + name);
+    }
+    for (const std::string& name : unpacked) {
+        std::filesystem::rename(staging + name, base + name, error);
+        if (error) return fail("can not open destination file %s", base + name);
+    }
+    return true;
+}
+
+} // namespace
+
+std::string DataUpdater::getCrruentDataVersion() {
+    return CVUserDefault::getStringForKey(kCurrentVersionKey, kNoVersion);
+}
+
+void DataUpdater::setCrruentDataVersion(const std::string& version) {
+    CVUserDefault::setStringForKey(kCurrentVersionKey, version);
+    cvlog("DataUpdater::setCrruentDataVersion %s", version);
+}
+
+std::string DataUpdater::getNewDataVersion() { return CVUserDefault::getStringForKey(kNewVersionKey, kNoVersion); }
+
+void DataUpdater::setNewDataVersion(const std::string& version) {
+    CVUserDefault::setStringForKey(kNewVersionKey, version);
+    cvlog("DataUpdater::setNewDataVersion %s", version);
+}
+
+bool DataUpdater::shouldUpdate() {
+    const std::string current = getCrruentDataVersion();
+    return current != kNoVersion && VersionCheck::versionCompare(current, getNewDataVersion()) == 1;
+}
+
+std::string DataUpdater::getDataFilePath() { return files::getWritablePath() + "data.zip"; }
+
+bool DataUpdater::isUpdateReady() { return files::exists(getDataFilePath()); }
+
+void DataUpdater::requestUpdate(const std::string& md5) {
+    if (isUpdateReady()) {
+        cvlog("DataUpdater::requestUpdate isUpdateReady = true, return");
+        return;
+    }
+    cvlog("DataUpdater::requestUpdate");
+    FileDownloader::getInstance()->downloadFileWith304Check(archiveUrl(), getDataFilePath(), md5);
+}
+
+void DataUpdater::forgetLastModified() { FileDownloader::getInstance()->forgetLastModified(archiveUrl()); }
+
+void DataUpdater::didUpdate() {
+    cvlog("DataUpdater::didUpdate");
+    if (uncompress()) cvlog("DataUpdater::didUpdate success");
+    std::error_code ignored;
+    std::filesystem::remove(getDataFilePath(), ignored);
+}
+
+bool DataUpdater::uncompress() {
+    const std::string staging = files::getWritablePath() + kStagingFolder;
+    std::error_code ignored;
+    std::filesystem::remove_all(staging, ignored);
+    Entries unpacked;
+    const bool succeeded = unpackArchive(getDataFilePath(), staging, unpacked) && moveIntoPlace(staging, unpacked);
+    std::filesystem::remove_all(staging, ignored);
+    return succeeded;
+}
+
+bool DataUpdater::createDirectory(const std::string& path) {
+    std::error_code error;
+    return mkdir(path.c_str(), 0755) == 0 || std::filesystem::is_directory(path, error);
+}
