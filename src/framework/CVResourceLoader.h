@@ -49,6 +49,7 @@ private:
     };
 
     void onTextureLoaded(const std::string& file, bool loaded);
+    void queueStepsThatWaitForTextures();
     void queueSteps(const std::vector<LoaderStruct>& steps, const char* endLine);
     void finishItem();
     void onProgress(float progress);
