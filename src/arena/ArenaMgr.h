@@ -9,6 +9,13 @@ public:
     ArenaDefense& getMyDefense() { return myDefense_; }
     ArenaDefense& getEnemyDefense() { return enemyDefense_; }
 
+    void loadMyDefense();
+    void calculateMyForceValue();
+    void calculateEnemyForceValue();
+    int getForceValue() const;
+    int getEnemyForceValue() const;
+    std::string getEnemyName() const;
+
 private:
     ArenaDefense myDefense_;
     ArenaDefense enemyDefense_;

@@ -1,3 +1,4 @@
+#include "arena/ArenaMgr.h"
 #include "arena/PvpModeMgr.h"
 #include "arena/PvpReportMgr.h"
 #include "arena/PvpSkillMgr.h"
@@ -6,3 +7,9 @@ std::vector<std::string> PvpModeMgr::getBattledHero() const { return {}; }
 void PvpReportMgr::init() {}
 void PvpSkillMgr::init() {}
 void PvpModeMgr::init() {}
+void ArenaMgr::loadMyDefense() {}
+void ArenaMgr::calculateMyForceValue() {}
+void ArenaMgr::calculateEnemyForceValue() {}
+int ArenaMgr::getForceValue() const { return 0; }
+int ArenaMgr::getEnemyForceValue() const { return 0; }
+std::string ArenaMgr::getEnemyName() const { return {}; }

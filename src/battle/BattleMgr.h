@@ -52,7 +52,7 @@ public:
     BattleMgr();
     ~BattleMgr();
 
-    /// On failure the player is sent back to the map, and the manager is gone.
+    /// On failure the player is sent back to the map, and nothing of the level is kept.
     bool loadWithFile(const std::string& file);
     /// Both are called by the battle scene, in this order, once it is set.
     void init();
@@ -98,9 +98,9 @@ public:
     PetController* getPetController() const { return pets_.get(); }
 
     BattleScene* getBattleScene() const { return scene_; }
-    void setBattleScene(BattleScene* scene) { scene_ = scene; }
+    void setBattleScene(BattleScene* scene);
     /// The battle scene's; -1 before there is one.
-    int getLevelIndex() const;
+    int getLevelIndex() const { return levelIndex_; }
     LevelInfo* getLevelInfo() const { return levelInfo_.get(); }
     MapInfo* getMapInfo() const { return mapInfo_.get(); }
     corvane::Game* getGame() const { return game_; }
@@ -156,9 +156,10 @@ private:
     bool fieldIsCleared() const;
     void settleMission(const LevelMission& mission);
     void settleArena();
-    /// Wins a second from now, if the condition still holds then.
+    /// When the condition holds, wins a second later if it still does.
     void scheduleVerdict(std::function<bool()> holds);
-    void saveProgress();
+    /// What winning and losing share.
+    void concludeBattle();
 
     static inline BattleMgr* s_instance = nullptr;
 
@@ -176,10 +177,12 @@ private:
     std::unique_ptr<PetController> pets_;
 
     BattleScene* scene_ = nullptr;
+    int levelIndex_ = -1;
     corvane::Game* game_ = nullptr;
     std::string battleFileName_;
     std::vector<HeroInfo> presetHeroes_;
     bool started_ = false;
+    bool decided_ = false;
     bool devourering_ = false;
     bool releasesResource_ = true;
     bool isFirstPlayAnimation_ = false;

@@ -12,6 +12,12 @@ class WDBossMgr : public Singleton<WDBossMgr> {
 public:
     const WDBossMatchInfo& getMatchInfo() const { return matchInfo_; }
 
+    void matchBegin();
+    void matchEnd();
+    bool isWin() const;
+    bool getIsTimeout() const;
+    int getWDBossId() const;
+
 private:
     WDBossMatchInfo matchInfo_;
 };

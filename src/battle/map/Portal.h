@@ -10,7 +10,7 @@ enum class PortalState { Empty = 0, UnderConstruction = 1, Occupied = 2, Initial
 /// grid, opens the build ring when tapped, and carries the range extensions that buffers grant its tower.
 class Portal final : public engine::Sprite {
 public:
-    /// The pictures follow the level, whatever the type.
+    /// The pictures follow the level, whatever the type. Without them the site only keeps its place in the list.
     static Portal* createWithType(const std::string& type);
     bool initWithType(const std::string& type);
 

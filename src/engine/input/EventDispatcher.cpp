@@ -82,9 +82,10 @@ void EventDispatcher::cancelAllTouches() {
 }
 
 void EventDispatcher::keyReleased(KeyCode key) {
+    keyStopped_ = false;
     for (const auto& binding : listenersFromTop<KeyListener>()) {
         const auto onReleased = binding.listener->onReleased;
-        if (onReleased && binding.isLive()) onReleased(key);
+        if (onReleased && !keyStopped_ && binding.isLive()) onReleased(key);
     }
 }
 

@@ -18,6 +18,8 @@ public:
     void touchCancelled(int id);
     void cancelAllTouches();
     void keyReleased(KeyCode key);
+    /// Keeps the key that is being delivered from the remaining listeners.
+    void stopKey() { keyStopped_ = true; }
 
 private:
     template <class L>
@@ -39,6 +41,7 @@ private:
     static void deliver(const Gesture& gesture, TouchListener::Handler TouchListener::*handler);
 
     std::map<int, Gesture> gestures_;
+    bool keyStopped_ = false;
 };
 
 } // namespace engine

@@ -1,0 +1,4 @@
+#include "battle/BattleScene.h"
+
+void BattleScene::startFirstPlayAnimation() {}
+void BattleScene::stepIntroCamera() {}
