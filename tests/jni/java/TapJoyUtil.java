@@ -1,0 +1,7 @@
+package com.orvanteq.tapjoy;
+
+public class TapJoyUtil {
+    public static native void nAddCoins(int coins);
+
+    public static void openOfferWall() { nAddCoins(40); }
+}
