@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -24,12 +25,6 @@ std::string& assetsPath() {
 std::string& writablePath() {
     static std::string path = asFolder(".");
     return path;
-}
-
-bool writeAndSync(const std::string& path, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), "wbe"));
-    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
 
 } // namespace
@@ -58,12 +53,20 @@ std::optional<std::string> read(const std::string& path) {
     return bytes;
 }
 
-bool write(const std::string& path, std::string_view bytes) {
+bool write(const std::string& path, std::string_view bytes, const std::string& draftPath) {
     const std::string full = fullPath(path);
-    const std::string draft = full + ".part";
-    if (writeAndSync(draft, bytes) && std::rename(draft.c_str(), full.c_str()) == 0) return true;
+    const std::string draft = draftPath.empty() ? full + ".part" : fullPath(draftPath);
+    if (writeInPlace(draft, bytes) && std::rename(draft.c_str(), full.c_str()) == 0) return true;
+    const int reason = errno;
     unlink(draft.c_str());
+    errno = reason;
     return false;
+}
+
+bool writeInPlace(const std::string& path, std::string_view bytes) {
+    const File file(std::fopen(fullPath(path).c_str(), "wbe"));
+    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
 
 std::vector<std::string> list(const std::string& folder) {

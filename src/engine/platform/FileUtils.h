@@ -17,8 +17,10 @@ const std::string& getWritablePath();
 std::string fullPath(const std::string& path);
 bool exists(const std::string& path);
 std::optional<std::string> read(const std::string& path);
-/// Writes beside the file, syncs and renames, so that a failure leaves the old file whole.
-bool write(const std::string& path, std::string_view bytes);
+/// Writes a draft (beside the file, unless one is named) and renames it, so that a failure leaves the old file whole.
+bool write(const std::string& path, std::string_view bytes, const std::string& draftPath = {});
+/// Empties the file, fills it, and waits until the bytes are on the disk.
+bool writeInPlace(const std::string& path, std::string_view bytes);
 /// The names of the files directly in a folder, sorted.
 std::vector<std::string> list(const std::string& folder);
 /// Up to and including the last "/"; empty without one.

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/core/NotificationCenter.h"
+#include "framework/QVValue.h"
+#include "framework/Singleton.h"
+
+inline constexpr char QV_PREFS_FILENAME[] = "qvps.xml";
+inline constexpr char QV_PREFS_TEMP_FILENAME[] = "qvps_temp.xml";
+
+/// Every saved value of the current user: a table of ints and a table of texts, kept in one file whose check value
+/// ties it to that user. A thread of the store's own writes the file, woken at most once a frame, and replaces it
+/// whole. Game code goes through `CVUserDefault`.
+class QVPrefsManager : public Singleton<QVPrefsManager> {
+public:
+    ~QVPrefsManager();
+
+    /// Opens a user's store, in a folder of the writable path that is empty or ends in "/". A file that fails its
+    /// check is set aside, and the store starts empty.
+    void init(const std::string& folder, const std::string& userId);
+
+    int getInt(const std::string& key, int fallback = 0) const;
+    bool getBool(const std::string& key, bool fallback = false) const { return getInt(key, fallback) == 1; }
+    std::string getString(const std::string& key, const std::string& fallback = {}) const;
+    long long getInt64(const std::string& key, long long fallback = 0) const;
+    void setInt(const std::string& key, int value);
+    void setBool(const std::string& key, bool value) { setInt(key, value); }
+    void setString(const std::string& key, const std::string& value);
+    void setInt64(const std::string& key, long long value);
+
+    /// Asks for what has changed to be written after this frame.
+    void flush();
+    /// While it is on, every change asks for that.
+    void setAutoFlush(bool on);
+    bool getNeedFlush() const { return needFlush_; }
+    void setNeedFlush(bool need) { needFlush_ = need; }
+    /// Wakes the writer now.
+    void didFlush();
+    /// Writes what has changed before it returns, for when no further frame may come.
+    void saveNow();
+    /// Writes what has changed, and stops the writer.
+    void waitForQuit();
+
+    void backup(const std::string& path) const;
+    /// Takes only a copy that this user wrote.
+    void restore(const std::string& path);
+
+private:
+    template <class T>
+    using Table = std::map<std::string, QVValue<T>>;
+
+    template <class T>
+    T get(const Table<T>& table, const std::string& key, const T& fallback) const;
+    template <class T>
+    void set(Table<T>& table, const std::string& key, const T& value);
+
+    bool verify(const std::string& path) const;
+    void setAsideRejectedFile() const;
+    void loadPref();
+    void onAfterDraw();
+    void asyncFlush(std::stop_token quit);
+    void writeIfDirty();
+    std::string toJson() const;
+    std::string getVerifyMd5String(const std::string& content) const;
+
+    std::string userId_;
+    std::string path_;
+    std::string temporaryPath_;
+
+    mutable std::mutex tablesMutex_;
+    Table<int> ints_;
+    Table<std::string> texts_;
+
+    std::atomic<bool> dirty_ = false;
+    std::atomic<bool> needFlush_ = false;
+    std::atomic<bool> lastWriteFailed_ = false;
+    bool autoFlush_ = true;
+    engine::Subscription afterDraw_;
+
+    /// Held from copying the tables to replacing the file, so that an older copy never lands on a newer one.
+    std::mutex fileMutex_;
+    std::mutex wakeMutex_;
+    std::condition_variable_any wake_;
+    std::jthread writer_;
+};
