@@ -100,8 +100,9 @@ void LoadingLayer::loadRes() {
     audio->playBGM();
 
     TextureCache::getInstance()->addImage("spine/ui.png");
-    for (const char* sheet : {"global_ui", "global_ui_2", "global_ui_3", "root_ui_choose_level"}) {
-        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(format("images/ui/%s.plist", sheet));
+    for (const char* sheet : {"images/ui/global_ui.plist", "images/ui/global_ui_2.plist", "images/ui/global_ui_3.plist",
+                              "images/ui/root_ui_choose_level.plist"}) {
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     }
     loadTables();
     ShaderManager::getInstance()->load();

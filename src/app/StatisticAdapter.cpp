@@ -55,10 +55,9 @@ void recordLevel(const std::string& event, int levelIndex) {
 }
 
 /// For something that has levels: a tower or a tower's skill.
-void reportRank(const char* operation, const std::string& what, const std::string& name, int rank,
+void reportRank(const char* eventId, const std::string& what, const std::string& name, int rank,
                 const std::string& level) {
-    leave("%s %s", operation, name);
-    MobClickCpp::event(std::string("event_") + operation,
+    MobClickCpp::event(eventId,
                        Attributes{{what, name}, {what + "_level", name + "_lv" + to_string(rank)}, {"level", level}});
 }
 
@@ -215,15 +214,18 @@ void StatisticAdapter::heroShow(Text hero, int heroLevel, Text level) {
 }
 
 void StatisticAdapter::learnTowerSkill(Text skill, int skillLevel, Text level) {
-    reportRank("learnTowerSkill", "skill", skill, skillLevel, level);
+    leave("learnTowerSkill %s", skill);
+    reportRank("event_learnTowerSkill", "skill", skill, skillLevel, level);
 }
 
 void StatisticAdapter::buildTower(Text tower, int towerLevel, Text level) {
-    reportRank("buildTower", "tower", tower, towerLevel, level);
+    leave("buildTower %s", tower);
+    reportRank("event_buildTower", "tower", tower, towerLevel, level);
 }
 
 void StatisticAdapter::sellTower(Text tower, int towerLevel, Text level) {
-    reportRank("sellTower", "tower", tower, towerLevel, level);
+    leave("sellTower %s", tower);
+    reportRank("event_sellTower", "tower", tower, towerLevel, level);
 }
 
 void StatisticAdapter::event_countly(Text name) {
