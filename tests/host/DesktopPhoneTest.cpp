@@ -1,0 +1,117 @@
+#include "host/DesktopPhone.h"
+
+#include "app/bridges/Advertising.h"
+#include "app/bridges/AndroidUtil.h"
+#include "app/bridges/Pay.h"
+#include "engine/platform/Platform.h"
+#include "framework/Notifications.h"
+#include "framework/QVEditBox.h"
+#include "host/SystemUi.h"
+#include "host/VideoStock.h"
+#include "support/ScratchAssets.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class Phone : public ScratchAssets {
+protected:
+    Phone() {
+        platform::setWallClock([this] { return now_ * 1'000'000; });
+        restart();
+    }
+
+    ~Phone() override {
+        java::setBackend(nullptr);
+        platform::setWallClock(nullptr);
+    }
+
+    void restart() { java::setBackend(std::make_shared<DesktopPhone>(*ui_, "de")); }
+
+    void listenTo(std::string_view name) {
+        subscription_ = subscribe(name, [this](const engine::Value& payload) { heard_.push_back(payload); });
+    }
+
+    void tapButton(std::size_t choice) {
+        const Vec2 centre = ui_->getButtonRect(choice).center();
+        ui_->tap(centre, centre);
+    }
+
+    std::int64_t now_ = 1'800'000'000;
+    RefPtr<SystemUi> ui_ = make<SystemUi>();
+    Subscription subscription_;
+    std::vector<engine::Value> heard_;
+};
+
+TEST_F(Phone, KeepsItsDeviceId) {
+    const std::string id = AndroidUtil::getIMEI();
+    EXPECT_THAT(id, MatchesRegex("[0-9]{15}"));
+    now_ += 1000;
+    restart();
+    EXPECT_EQ(AndroidUtil::getIMEI(), id);
+    EXPECT_FALSE(java::call(java::kAndroidUtil, "vibrate"));
+}
+
+TEST_F(Phone, PaysOnlyForAConfirmedPurchase) {
+    listenTo(Notify::kPaidOk);
+    Pay::getInstance()->pay("first_pack");
+    Pay::getInstance()->pay("second_pack");
+    EXPECT_THAT(ui_->getPrompt()->text, AllOf(HasSubstr("No money moves"), HasSubstr("first_pack")));
+    ui_->tap(ui_->getButtonRect(1).center(), ui_->getButtonRect(0).center());
+    tapButton(1);
+    EXPECT_THAT(heard_, IsEmpty());
+
+    tapButton(0);
+    ASSERT_THAT(heard_, SizeIs(1));
+    EXPECT_EQ(heard_[0]["productId"].asString(), "second_pack");
+    EXPECT_EQ(ui_->getPrompt(), nullptr);
+}
+
+TEST_F(Phone, TextBoxCountsAndErasesWholeLetters) {
+    listenTo(Notify::kEditBoxOk);
+    QVEditBox::show("Name", "a", 4);
+    ui_->type("Ж\n中文字");
+    ui_->eraseLetter();
+    ui_->answer(true);
+    QVEditBox::show("Name", "dropped", 9);
+    ui_->answer(false);
+    ASSERT_THAT(heard_, SizeIs(1));
+    EXPECT_EQ(heard_[0].asString(), "aЖ中");
+}
+
+TEST_F(Phone, VideosRestBetweenShowingsAndRunOutForTheDay) {
+    listenTo(Notify::kVungleVideoCompleted);
+    const VungleVideo& video = *VungleVideo::getInstance();
+    video.playVideoAd();
+    ui_->answer(false);
+    for (int watched = 0; watched < videoStock::kPerDay; ++watched) {
+        ASSERT_TRUE(video.isVideoAdAvailable());
+        video.playVideoAd();
+        ui_->answer(true);
+        EXPECT_FALSE(video.isReviveVideoAdAvailable());
+        now_ += videoStock::kRestSeconds;
+    }
+    restart();
+    EXPECT_THAT(heard_, SizeIs(videoStock::kPerDay));
+    EXPECT_FALSE(video.isVideoAdAvailable());
+    now_ += 24 * 60 * 60;
+    EXPECT_EQ(video.videoAdCanPlayTimes(), videoStock::kPerDay);
+}
+
+TEST_F(Phone, ToastFades) {
+    ToastUtil::show("Saved");
+    ui_->update(1);
+    EXPECT_EQ(ui_->getToast(), "Saved");
+    ui_->update(2);
+    EXPECT_EQ(ui_->getToast(), "");
+}
+
+TEST(DeviceLocale, FollowsThePosixOne) {
+    for (const auto& [posix, device] :
+         {std::pair{"zh_TW.UTF-8", "tw"}, {"zh_CN", "cn"}, {"de_AT@euro", "de"}, {"fr_FR", "us"}, {"C", "us"}}) {
+        EXPECT_EQ(DesktopPhone::toDeviceLocale(posix), device) << posix;
+    }
+}
+
+} // namespace
