@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/render/Renderer.h"
 
@@ -10,8 +11,15 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kOffscreenDriver = "offscreen";
+constexpr char kNoDisplay[] = "no display: neither X11 nor Wayland can be reached";
 
 [[noreturn]] void fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+/// Where nothing points at a display, the libraries that SDL would try print complaints of their own.
+bool mayHaveDisplay() {
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
+           std::getenv("XDG_RUNTIME_DIR");
+}
 
 /// Without a display SDL quietly falls back to a driver that shows nothing, which is only right if it was asked for.
 bool hasFallenBackToNoDisplay() {
@@ -56,10 +64,11 @@ struct Surface::Video {
         if (kind == Kind::Offscreen) {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
         }
+        if (!mayHaveDisplay()) throw std::runtime_error(kNoDisplay);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display");
         if (hasFallenBackToNoDisplay()) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("no display: neither X11 nor Wayland can be reached");
+            throw std::runtime_error(kNoDisplay);
         }
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
