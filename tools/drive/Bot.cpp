@@ -1,0 +1,98 @@
+#include "drive/Bot.h"
+
+#include <bit>
+#include <chrono>
+
+#include "battle/BattleAccess.h"
+#include "battle/BattleMgr.h"
+#include "battle/BattleScene.h"
+#include "battle/EnemyController.h"
+#include "battle/UnitFactory.h"
+#include "battle/WaveController.h"
+#include "drive/Inspector.h"
+#include "drive/Session.h"
+#include "framework/Game.h"
+#include "framework/Json.h"
+#include "hud/MenuController.h"
+#include "tutorial/TutorialAdapter.h"
+#include "tutorial/TutorialKey.h"
+#include "ui/handbook/HandbookAdapter.h"
+#include "units/enemies/Enemy.h"
+#include "units/heroes/Hero.h"
+#include "units/heroes/HeroController.h"
+#include "units/towers/Tower.h"
+#include "units/towers/TowerController.h"
+
+namespace {
+
+constexpr int kLongestBattleFrames = 60 * 60 * 90;
+constexpr int kFramesPerDecision = 30;
+
+void mixUnits(std::uint64_t& checksum) {
+    constexpr std::uint64_t kPrime = 0x100000001b3;
+    const auto mixAll = [&](const auto& table) {
+        for (const Unit* unit : table) {
+            for (float value : {static_cast<float>(unit->getID()), unit->getHPLeft(), unit->getPosition().x, unit->getPosition().y}) {
+                checksum = (checksum ^ std::bit_cast<std::uint32_t>(value)) * kPrime;
+            }
+        }
+    };
+    mixAll(battle::towers().getTowers());
+    mixAll(battle::heroes().getHeros());
+    mixAll(battle::enemies().getEnemies());
+}
+
+} // namespace
+
+std::string BattleReport::json() const {
+    return json::Object().add("level", level).add("outcome", outcome).add("lives", lives).add("battle_seconds", battleSeconds)
+        .add("wall_seconds", wallSeconds).add("checksum", std::to_string(checksum)).str();
+}
+
+BattleReport Bot::play() {
+    if (!session_.isInBattle()) throw DriveError("expected a battle, found " + inspect::screenName());
+    const auto start = std::chrono::steady_clock::now();
+    BattleReport report{.level = BattleMgr::getInstance()->getLevelIndex(), .outcome = "stalled"};
+    for (int frame = 0; frame < kLongestBattleFrames && session_.isInBattle(); ++frame) {
+        const BattleMgr& manager = *BattleMgr::getInstance();
+        report.lives = battle::menu().getHUD()->getLife();
+        report.battleSeconds = manager.getBattleTimeElapsed();
+        if (manager.getGame()->isWin() || manager.getGame()->isGameOver()) {
+            report.outcome = inspect::battleOutcome();
+            break;
+        }
+        if (frame % kFramesPerDecision == kFramesPerDecision - 1) {
+            closeInterruptions();
+            if (!idle_) spendWood();
+            if (!manager.getBattleStarted()) manager.getWaveController()->nextWaveImmediately();
+        }
+        mixUnits(report.checksum);
+        session_.step();
+    }
+    report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return report;
+}
+
+/// Skips the hints, puts the new-unit cards away and declines a revival.
+void Bot::closeInterruptions() {
+    BattleScene& scene = battle::scene();
+    if (scene.getChildByName(TutorialAdapter::kLayerName) || scene.getChildByTag(TutorialAdapter::kLayerTag)) {
+        for (const char* key : TutorialKey::kAll) TutorialAdapter::finishTutorial(key);
+        TutorialAdapter::remove_shadowLayer(&scene);
+    }
+    if (!corvane::Game::getInstance()->isPause()) return;
+    scene.removeChildByTag(HandbookAdapter::kPopupContainerTag);
+    scene.removeChildByTag(BattleMgr::kRevivalTag);
+    corvane::Game::getInstance()->resume();
+}
+
+void Bot::spendWood() {
+    const std::string kKinds[] = {"bunker", "magicTower", "cannon", "barracks"};
+    for (int site = 0; battle::portal(site); ++site) {
+        const std::string& kind = kKinds[site % std::size(kKinds)];
+        const TowerLimitInfo* limit = battle::level().getTowerLimitInfo(kind);
+        if (battle::towers().getTowerAtPortalIndex(site) || (limit && limit->maxLevel < 1)) continue;
+        const int cost = UnitFactory::getInstance()->getTowerProperty(kind, 1)->cost;
+        if (battle::menu().spendWood(static_cast<float>(cost))) battle::towers().buildTower(kind, site, true);
+    }
+}

@@ -1,0 +1,182 @@
+#include "drive/Inspector.h"
+
+#include <cxxabi.h>
+
+#include <ranges>
+
+#include "battle/BattleAccess.h"
+#include "battle/BattleMgr.h"
+#include "battle/BattleScene.h"
+#include "battle/BattleSpace.h"
+#include "battle/EnemyController.h"
+#include "battle/WaveController.h"
+#include "economy/CrystalManager.h"
+#include "engine/Engine.h"
+#include "framework/Game.h"
+#include "framework/Json.h"
+#include "host/Host.h"
+#include "host/SystemUi.h"
+#include "hud/MenuController.h"
+#include "tutorial/TutorialAdapter.h"
+#include "ui/NoTouchLayer.h"
+#include "units/enemies/Enemy.h"
+#include "units/heroes/Hero.h"
+#include "units/heroes/HeroController.h"
+#include "units/towers/Tower.h"
+#include "units/towers/TowerController.h"
+
+using namespace engine;
+
+namespace inspect {
+namespace {
+
+/// On a battle scene, what lies above the tower menu is a dialog.
+constexpr int kLastBattleLayerZ = 6;
+
+Scene* scene() { return Director::getInstance()->getRunningScene(); }
+
+bool inBattle() { return dynamic_cast<BattleScene*>(scene()); }
+
+std::string className(const Node& node) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+    return name.get();
+}
+
+bool isEngineClass(const Node& node) { return className(node).starts_with("engine::"); }
+
+const Node* screenNode() {
+    const Node* root = scene();
+    if (!root || !isEngineClass(*root)) return root;
+    const auto first = std::ranges::min_element(root->getChildren(), {}, [](const auto& child) { return child->getOrderOfArrival(); });
+    return first == root->getChildren().end() ? root : first->get();
+}
+
+void collectShown(const Node& node, std::vector<const Node*>& found) {
+    if (!node.isVisible()) return;
+    found.push_back(&node);
+    for (const auto& child : node.getChildren()) collectShown(*child, found);
+}
+
+std::vector<const Node*> shownNodes() {
+    std::vector<const Node*> found;
+    if (scene()) collectShown(*scene(), found);
+    return found;
+}
+
+/// The middle of each shown node that `nameOf` gives a name and that lies in view.
+template <class NameOf>
+std::vector<Item> itemsBy(NameOf nameOf) {
+    std::vector<Item> items;
+    for (const Node* node : shownNodes()) {
+        const std::string name = nameOf(*node);
+        if (name.empty() || node->getDisplayedOpacity() == 0) continue;
+        const Vec2 middle = node->getWorldBoundingBox().center();
+        if (Director::getInstance()->getVisibleRect().contains(middle) && !node->isClippedAt(middle)) items.push_back({name, toField(middle)});
+    }
+    return items;
+}
+
+std::string pictureOf(const Node* node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    return sprite && sprite->getSpriteFrame() ? sprite->getSpriteFrame()->getName() : "";
+}
+
+template <class Test>
+std::optional<Vec2> topmost(const std::vector<Item>& items, Test matches) {
+    for (const Item& item : std::views::reverse(items)) {
+        if (matches(item.name)) return item.position;
+    }
+    return std::nullopt;
+}
+
+json::Array toJson(const std::vector<Item>& items, const char* key) {
+    json::Array array;
+    for (const auto& [name, position] : items) {
+        array.add(json::Object().add(key, name).add("x", std::lround(position.x)).add("y", std::lround(position.y)));
+    }
+    return array;
+}
+
+json::Object battleState() {
+    json::Array units;
+    const auto addAll = [&](const auto& table) {
+        for (const Unit* unit : table) {
+            units.add(json::Object().add("id", unit->getID()).add("name", unit->getName()).add("level", unit->getLevel())
+                          .add("hp", unit->getHPLeft()).add("x", unit->getPosition().x).add("y", unit->getPosition().y));
+        }
+    };
+    addAll(battle::towers().getTowers());
+    addAll(battle::heroes().getHeros());
+    addAll(battle::enemies().getEnemies());
+    const BattleMgr& manager = *BattleMgr::getInstance();
+    const HUDInfo& hud = *battle::menu().getHUD();
+    const int wave = manager.getBattleStarted() ? manager.getWaveController()->getWaveIndex() + 1 : 0;
+    return json::Object().add("level", manager.getLevelIndex()).add("wave", wave).add("wood", hud.getWood()).add("lives", hud.getLife())
+        .add("mana", hud.getMana()).add("outcome", battleOutcome()).add("units", units);
+}
+
+} // namespace
+
+std::string screenName() { return screenNode() ? className(*screenNode()) : ""; }
+
+std::vector<std::string> dialogNames() {
+    std::vector<std::string> names;
+    const Node* screen = screenNode();
+    for (const Node* node : shownNodes()) {
+        const bool liesOverScreen = node->getParent() == scene() && (!inBattle() || node->getLocalZOrder() > kLastBattleLayerZ);
+        if (node->getName() == TutorialAdapter::kLayerName) {
+            names.push_back(node->getName());
+        } else if (node != screen && (dynamic_cast<const NoTouchLayer*>(node) || (liesOverScreen && dynamic_cast<const Layer*>(node)))) {
+            names.push_back(className(*node));
+        }
+    }
+    return names;
+}
+
+std::vector<Item> texts() {
+    return itemsBy([](const Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        return label ? label->getString() : "";
+    });
+}
+
+std::vector<Item> buttons() {
+    return itemsBy([](const Node& node) -> std::string {
+        const auto* item = dynamic_cast<const MenuItem*>(&node);
+        if (!item || !item->isEnabled()) return "";
+        const std::string name = item->getName().empty() ? pictureOf(item->getNormalImage()) : item->getName();
+        return name.empty() ? "button" : name;
+    });
+}
+
+std::optional<Vec2> findText(const std::string& text) {
+    const auto all = texts();
+    const auto exact = topmost(all, [&](const std::string& shown) { return shown == text; });
+    return exact ? exact : topmost(all, [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+}
+
+std::optional<Vec2> findNamed(const std::string& name) {
+    const auto matching = itemsBy([&](const Node& node) { return node.getName() == name || pictureOf(&node) == name ? name : ""; });
+    return matching.empty() ? std::nullopt : std::optional(matching.back().position);
+}
+
+std::string battleOutcome() {
+    if (!inBattle()) return "";
+    const auto* game = corvane::Game::getInstance();
+    return game->isWin() ? "win" : game->isGameOver() ? "lose" : game->isPause() ? "paused" : "playing";
+}
+
+std::string state(Host& host) {
+    json::Array dialogs;
+    for (const std::string& name : dialogNames()) dialogs.add(name);
+    const auto* wallet = CrystalManager::getInstance();
+    json::Object state;
+    state.add("screen", screenName()).add("dialogs", dialogs).add("texts", toJson(texts(), "text")).add("buttons", toJson(buttons(), "name"));
+    state.add("wallet", json::Object().add("blue", wallet->getCoin(CrystalType::Blue)).add("purple", wallet->getCoin(CrystalType::Purple)));
+    if (const Prompt* prompt = host.getSystemUi().getPrompt()) state.add("prompt", prompt->title);
+    if (!host.getSystemUi().getToast().empty()) state.add("toast", host.getSystemUi().getToast());
+    if (inBattle()) state.add("battle", battleState());
+    return state.str();
+}
+
+} // namespace inspect

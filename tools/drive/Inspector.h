@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+class Host;
+
+/// What a player would see just now. Positions are in design units.
+namespace inspect {
+
+/// A text or a button, by its words or by the name of its node or picture.
+struct Item {
+    std::string name;
+    engine::Vec2 position;
+};
+
+/// Class names; the dialogs in drawing order.
+std::string screenName();
+std::vector<std::string> dialogNames();
+/// In drawing order.
+std::vector<Item> texts();
+std::vector<Item> buttons();
+
+/// The topmost label with that text, or else that holds it.
+std::optional<engine::Vec2> findText(const std::string& text);
+/// The topmost node with that name, or that shows a picture of that name.
+std::optional<engine::Vec2> findNamed(const std::string& name);
+
+/// "playing", "paused", "win" or "lose"; empty outside a battle.
+std::string battleOutcome();
+/// All of it, as one line of JSON.
+std::string state(Host& host);
+
+} // namespace inspect

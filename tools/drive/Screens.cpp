@@ -1,0 +1,36 @@
+#include "drive/Screens.h"
+
+#include "drive/Session.h"
+#include "ui/GameUILayer.h"
+#include "ui/Layout.h"
+
+using namespace engine;
+
+namespace {
+
+std::map<std::string, Screens::Open>& registry() {
+    static std::map<std::string, Screens::Open> screens;
+    return screens;
+}
+
+WeakPtr<GameUILayer> backdrop;
+
+} // namespace
+
+Screens::Screens(std::initializer_list<std::pair<const std::string, Open>> screens) { registry().insert(screens); }
+
+const std::map<std::string, Screens::Open>& Screens::all() { return registry(); }
+
+GameUILayer* Screens::owner() { return backdrop; }
+
+void Screens::open(Session& session, const std::string& name) {
+    const auto found = all().find(name);
+    if (found == all().end()) throw DriveError("there is no screen " + name);
+    backdrop = GameUILayer::create();
+    ui::addBackground(backdrop, "images/ui_bg.png");
+    Director::getInstance()->popToRootScene();
+    ui::replaceScreen(backdrop);
+    session.step();
+    found->second(session);
+    session.wait(1);
+}

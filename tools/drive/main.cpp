@@ -1,0 +1,86 @@
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "drive/Bot.h"
+#include "drive/Monkey.h"
+#include "drive/Screens.h"
+#include "drive/Script.h"
+#include "drive/Session.h"
+
+namespace {
+
+constexpr int kDoesNotParse = 2;
+
+/// Plays, and on a failure says what went wrong and leaves a picture of it.
+int drive(const SessionOptions& options, const std::function<void(Session&)>& play) {
+    Session session(options);
+    try {
+        play(session);
+        session.requireNothingMissing();
+        return EXIT_SUCCESS;
+    } catch (const DriveError& error) {
+        std::cerr << error.what() << '\n';
+        const auto picture = std::filesystem::temp_directory_path() / ("fenbrook-failure-" + std::to_string(getpid()) + ".png");
+        if (session.host().saveScreenshot(picture)) std::cerr << "screenshot: " << picture.string() << '\n';
+        return EXIT_FAILURE;
+    }
+}
+
+void showScreens(Session& session, const std::filesystem::path& shots) {
+    for (const auto& [name, open] : Screens::all()) {
+        std::cout << name << std::endl;
+        Screens::open(session, name);
+        if (!shots.empty()) session.saveScreenshot(shots / (name + ".png"));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays Fenbrook from a script, on a fixed step and a clock of its own.", "fenbrook-drive");
+    app.require_subcommand(1)->fallthrough();
+    SessionOptions options;
+    bool inWindow = false;
+    options.host.addFlags(app);
+    app.add_option("--seed", options.seed, "The seed of the random numbers");
+    app.add_option("--now", options.now, "The wall clock at the start, in Unix seconds");
+    app.add_flag("--window", inWindow, "Draw every frame in a window");
+    const auto* profile = app.add_option("--profile", options.profile, "fresh, veteran, or the campaign level to be played next");
+
+    std::string file, shots;
+    std::vector<int> levels;
+    bool idle = false;
+    float seconds = 0;
+    auto* run = app.add_subcommand("run", "Run a script");
+    run->add_option("FILE", file, "The script; - is standard input")->required();
+    auto* screens = app.add_subcommand("screens", "Open every screen and dialog");
+    screens->add_option("--shots", shots, "A folder for a picture of each");
+    auto* autoplay = app.add_subcommand("autoplay", "Have the bot play levels");
+    autoplay->add_option("LEVEL", levels, "Level indices")->required();
+    autoplay->add_flag("--idle", idle, "Only call the waves");
+    app.add_subcommand("monkey", "Touch at random")->add_option("SECONDS", seconds, "Of game time")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    using Display = HostOptions::Display;
+    options.host.display = inWindow ? Display::Window : *autoplay ? Display::None : Display::Offscreen;
+    if (*screens && !*profile) options.profile = "veteran";
+    try {
+        if (*run) return drive(options, [script = Script(file)](Session& session) { script.run(session); });
+        if (*screens) return drive(options, [&](Session& session) { showScreens(session, shots); });
+        if (!*autoplay) return drive(options, [&](Session& session) { runMonkey(session, seconds, options.seed); });
+        return drive(options, [&](Session& session) {
+            for (int level : levels) {
+                session.startBattle(level);
+                std::cout << Bot(session, idle).play().json() << std::endl;
+            }
+        });
+    } catch (const ScriptError& error) {
+        std::cerr << error.what() << '\n';
+        return kDoesNotParse;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "fenbrook-drive: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
