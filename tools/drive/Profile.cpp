@@ -19,14 +19,17 @@ constexpr int kFullPurse = 100000;
 void passLevels(int count) {
     for (int level = 1; level <= count; ++level) {
         LevelItem record = LevelTunables::getLevelInfoByGlobal(level);
-        record.star = 3;
+        record.stars = 3;
+        record.purpleCrystalsLeft = 0;
+        record.passed = 1;
         LevelTunables::setLevelInfoByGlobal(record, level);
     }
 }
 
 void becomeVeteran() {
     passLevels(LevelAdapter::kLastHardLevel);
-    for (CrystalType type : {CrystalType::Blue, CrystalType::Purple}) CrystalManager::getInstance()->addCoin(type, kFullPurse);
+    for (CrystalType type : {CrystalType::Blue, CrystalType::Purple})
+        CrystalManager::getInstance()->addCoin(type, kFullPurse);
     for (const std::string& hero : UIHeroController::getInstance()->getHeroList()) KslPrefs::setHeroHasBuy(hero, true);
 }
 

@@ -13,7 +13,7 @@ struct DriveError : std::runtime_error {
 };
 
 struct SessionOptions {
-    HostOptions host{.display = HostOptions::Display::None, .size = {960, 576}, .locale = "en"};
+    HostOptions host{.display = HostOptions::Display::None, .size = {960, 576}, .locale = "us"};
     unsigned seed = 1;
     /// The wall clock at the start: a Wednesday noon.
     std::int64_t now = 1'750'248'000;
