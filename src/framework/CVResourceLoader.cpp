@@ -14,13 +14,9 @@ namespace {
 
 constexpr char kDeliveryKey[] = "asyncLoaderCallback";
 
-struct Lifetime final : Ref {};
-
 double secondsSince(long long millis) { return (SysUtil::currentTimeMillis() - millis) / 1000.0; }
 
 } // namespace
-
-CVResourceLoader::CVResourceLoader() : lifetime_(make<Lifetime>()) {}
 
 CVResourceLoader::~CVResourceLoader() {
     Director::getInstance()->getScheduler()->unscheduleAll(this);
@@ -61,8 +57,10 @@ void CVResourceLoader::load() {
     }
     for (const std::string& file : textures_) {
         cvlog("CVResourceLoader->async load image begin, %s", file);
-        TextureCache::getInstance()->addImageAsync(
-            file, whileAlive(lifetime_, [this, file](Texture* texture) { onTextureLoaded(file, texture != nullptr); }));
+        TextureCache::getInstance()->addImageAsync(file,
+                                                   [this, file, alive = std::weak_ptr(lifetime_)](Texture* texture) {
+                                                       if (!alive.expired()) onTextureLoaded(file, texture != nullptr);
+                                                   });
     }
     for (const auto& [name, step] : syncLoaders_) {
         cvlog("CVResourceLoader->sync load [%s] begin", name);

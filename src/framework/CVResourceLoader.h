@@ -3,12 +3,11 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "engine/core/Ref.h"
 
 namespace corvane {
 
@@ -24,7 +23,6 @@ public:
         Step done; ///< runs afterwards on the main thread; may be empty
     };
 
-    CVResourceLoader();
     /// Waits for the step that is running and drops the rest.
     ~CVResourceLoader();
 
@@ -67,7 +65,7 @@ private:
     std::size_t texturesDone_ = 0;
     int pendingJobs_ = 0;
     long long startMillis_ = 0;
-    engine::RefPtr<engine::Ref> lifetime_; ///< watched by the texture completions
+    std::shared_ptr<bool> lifetime_ = std::make_shared<bool>(); ///< watched by the texture completions
 
     std::thread worker_;
     std::mutex mutex_; ///< guards the rest

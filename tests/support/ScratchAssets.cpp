@@ -47,7 +47,7 @@ ScratchAssets::~ScratchAssets() {
 
 void ScratchAssets::writeFile(const std::string& name, std::string_view bytes) const {
     std::filesystem::create_directories((folder_ / name).parent_path());
-    ASSERT_TRUE(files::write(name, bytes));
+    ASSERT_TRUE(files::write(folder_ / name, bytes));
 }
 
 void ScratchAssets::writePicture(const std::string& name, const std::vector<std::vector<Color4>>& blocks,

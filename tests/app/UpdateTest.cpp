@@ -1,0 +1,124 @@
+#include <minizip/zip.h>
+
+#include "Launches.h"
+#include "app/DataUpdater.h"
+#include "app/GlobalConfig.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Platform.h"
+#include "framework/BuildSettings.h"
+#include "framework/Format.h"
+#include "framework/MD5.h"
+#include "framework/ResourceUtil.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+constexpr char kDescriptionPath[] = "/mx4/updata.xml";
+constexpr char kArchivePath[] = "/mx4/data.zip";
+constexpr char kTunables[] = "data/global_config.xml";
+
+class Update : public Launches {
+protected:
+    Update() { ResourceEncryptUtil::setEncryptKey(BuildSettings::resourceKey()); }
+
+    /// Stored without compression, so that a test can find its bytes.
+    std::string zipOf(const Entries& entries) const {
+        const std::string path = folder_ / "made.zip";
+        zipFile archive = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+        for (const auto& [name, bytes] : entries) {
+            zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
+            zipWriteInFileInZip(archive, bytes.data(), static_cast<unsigned>(bytes.size()));
+            zipCloseFileInZip(archive);
+        }
+        zipClose(archive, nullptr);
+        return files::read(path).value();
+    }
+
+    /// The packaged tunables, as those of data version 99.
+    static std::string newTunables() {
+        std::string text = ResourceUtil::loadFile(kTunables).value();
+        text.insert(text.find("<i "), R"(<i key="app_data_version" value="99"/>)");
+        return ResourceEncryptUtil::encrypt(text).value();
+    }
+
+    void offer(const std::string& archive, const std::string& leastApp = "1.0") {
+        pages_[kArchivePath] = {archive};
+        pages_[kDescriptionPath] = {
+            corvane::format("<root><min_app_version_require>%s</min_app_version_require><data_version>99</data_version>"
+                            "<data_md5>%s</data_md5></root>",
+                            leastApp, MD5String(archive))};
+    }
+
+    /// A run that is, or is not, on the new data, and leaves an archive waiting or none.
+    void expectRun(bool updated, bool waiting) {
+        run([=] {
+            EXPECT_EQ(GlobalConfig::getInstance()->getValue("app_data_version") == "99", updated);
+            EXPECT_EQ(DataUpdater::isUpdateReady(), waiting);
+        });
+    }
+};
+
+TEST_F(Update, IsDownloadedInOneRunAndAppliedInTheNext) {
+    writeFile("data/kept.xml", "old");
+    offer(zipOf({{"data/", ""}, {kTunables, newTunables()}, {"data/deep/er/a.xml", "new"}}));
+    expectRun(false, true);
+    expectRun(true, false);
+    EXPECT_EQ(files::read(folder_ / "data/deep/er/a.xml"), "new");
+    EXPECT_EQ(files::read(folder_ / "data/kept.xml"), "old");
+}
+
+TEST_F(Update, IsNotForAnOlderApp) {
+    offer(zipOf({{kTunables, newTunables()}}), "1.1");
+    expectRun(false, false);
+}
+
+TEST_F(Update, AWrongDigestChangesNothingAndTheNextRunTriesAgain) {
+    offer(zipOf({{kTunables, newTunables()}}));
+    pages_[kArchivePath].body += "damage";
+    expectRun(false, false);
+    offer(zipOf({{kTunables, newTunables()}}));
+    expectRun(false, true);
+    expectRun(true, false);
+}
+
+TEST_F(Update, AFailedUnpackingChangesNothingAndTheArchiveIsFetchedAgain) {
+    offer(zipOf({{kTunables, newTunables()}, {"data/../qvps.xml", "evil"}}));
+    expectRun(false, true);
+    offer(zipOf({{kTunables, newTunables()}}));
+    expectRun(false, true);
+    expectRun(true, false);
+}
+
+TEST_F(Update, AnArchiveWithOneBadEntryIsRefusedWhole) {
+    const auto withEntry = [this](const std::string& name) { return zipOf({{"data/a.xml", "new"}, {name, "second"}}); };
+    std::string damaged = withEntry("data/b.xml");
+    damaged[damaged.find("second")] ^= 1;
+    writeFile("data/a.xml", "old");
+    writeFile("data/folder/file", "old");
+    for (const std::string& archive :
+         {withEntry("../b.xml"), withEntry("/tmp/b.xml"), withEntry("b.xml"), withEntry("data/folder"),
+          withEntry("data/" + std::string(600, 'x')), damaged, damaged.substr(0, 60)}) {
+        writeFile("data.zip", archive);
+        EXPECT_FALSE(DataUpdater::uncompress());
+        EXPECT_EQ(files::read(folder_ / "data/a.xml"), "old");
+    }
+}
+
+TEST_F(Update, ANewerAppIsAnnouncedInALaterRunAndOnceInAnInterval) {
+    pages_[kDescriptionPath] = {
+        "<root><new_version>1.1</new_version><prompt_interval>100</prompt_interval><final>no</final>"
+        "<us><title>News</title><content>Update</content></us></root>"};
+    for (const auto& [time, prompts] : {std::pair{0, 0}, {1, 1}, {101, 0}, {102, 1}}) {
+        platform::setWallClock([now = 1'700'000'000LL + time] { return now * 1'000'000; });
+        run([this, count = prompts] {
+            EXPECT_THAT(java_->takeCalls(java::kMXUtil),
+                        Contains("showUpdateDialog(News, Update, en, no)").Times(count));
+        });
+    }
+}
+
+} // namespace

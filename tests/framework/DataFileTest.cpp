@@ -1,0 +1,132 @@
+#include "app/BuildConfig.h"
+#include "engine/platform/FileUtils.h"
+#include "framework/AudioMgr.h"
+#include "framework/AudioResConfig.h"
+#include "framework/BuildSettings.h"
+#include "framework/KslPrefs.h"
+#include "framework/Log.h"
+#include "framework/ResourceUtil.h"
+#include "framework/StringTunables.h"
+#include "support/FakeJava.h"
+#include "support/ScratchAssets.h"
+
+using namespace corvane;
+using namespace testing;
+
+namespace {
+
+class DataFiles : public ScratchAssets {
+protected:
+    DataFiles() {
+        ResourceEncryptUtil::setEncryptKey(BuildSettings::resourceKey());
+        std::filesystem::create_directory(folder_ / "saves");
+        engine::files::setWritablePath(folder_ / "saves");
+    }
+
+    void writeData(const std::string& name, std::string_view text) const {
+        writeFile(name, ResourceEncryptUtil::encrypt(text).value());
+    }
+};
+
+TEST_F(DataFiles, ADownloadedCopyCountsOnlyWithinTheDataFolder) {
+    for (const std::string name : {"data/a.xml", "spine/a.json"}) {
+        writeData(name, "packaged");
+        writeData("saves/" + name, "downloaded");
+    }
+    writeData("data/b.xml", "packaged");
+    writeFile("data/plain.xml", "<not enciphered/>");
+    EXPECT_EQ(ResourceUtil::loadFile("data/a.xml"), "downloaded");
+    EXPECT_EQ(ResourceUtil::loadFile("data/b.xml"), "packaged");
+    EXPECT_EQ(ResourceUtil::loadFile("spine/a.json"), "packaged");
+    EXPECT_FALSE(ResourceUtil::loadFile("data/plain.xml"));
+    EXPECT_FALSE(ResourceUtil::loadFile("data/absent.xml"));
+}
+
+TEST_F(DataFiles, TheFirstEntryOfATextWinsAndALanguageReplacesTheWholeTable) {
+    writeData("data/strings_us.xml", R"(<resources><string name="wave" scale="0.8">Wave %d%n</string>
+        <string name="wave">Second</string><string name="only_us" scale="-1">Yes</string><string>Nameless</string></resources>)");
+    writeData("data/strings_de.xml", R"(<resources><string name="wave">Welle</string></resources>)");
+    StringTunables::reload("us");
+    EXPECT_EQ(StringTunables::format("wave", 3, 4), "Wave 3%n");
+    EXPECT_EQ(StringTunables::getStringScale("wave"), 0.8f);
+    EXPECT_EQ(StringTunables::getStringScale("only_us"), 1);
+    StringTunables::reload("de");
+    EXPECT_EQ(StringTunables::getString("wave"), "Welle");
+    EXPECT_EQ(StringTunables::getString("only_us"), "only_us");
+    EXPECT_EQ(StringTunables::getBMFontPath(FntName::Title), "fonts/seravek_36_title_de.fnt");
+}
+
+struct LocaleCase {
+    const char *channel, *device, *saved, *settled;
+};
+void PrintTo(const LocaleCase& c, std::ostream* out) { *out << c.channel << '_' << c.device << '_' << c.saved; }
+
+class Locale : public DataFiles, public WithParamInterface<LocaleCase> {};
+
+TEST_P(Locale, FollowsTheSaveTheChannelAndTheDevice) {
+    FakeJava::install()->answers["getLocale"] = GetParam().device;
+    BuildConfig::getInstance()->setChannelId(GetParam().channel);
+    KslPrefs::setLocale(GetParam().saved);
+    StringTunables::load();
+    EXPECT_EQ(KslPrefs::getLocale(), GetParam().settled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Locale,
+                         Values(LocaleCase{"googleplay", "cn", "", "cht"}, LocaleCase{"googleplay", "es", "", "sp"},
+                                LocaleCase{"googleplay", "fr", "", "us"}, LocaleCase{"googleplay", "ru", "cn", "us"},
+                                LocaleCase{"googleplay", "ru", "pt", "pt"}, LocaleCase{"360", "ru", "", "cn"}));
+
+class AudioEvents : public DataFiles {
+protected:
+    AudioEvents() {
+        writeData("data/audio.xml", R"(<table>
+            <audios><a file="a" duration="0.5"/><a file="b"/><a file="song" bgm="true"/></audios>
+            <events><e name="a"/><e name="forced" audio="a" force="1"/><e name="music" audio="song" bgm="true" loop="true"/>
+                <e name="any"><effect>a</effect><effect>b</effect></e>
+                <e name="one" unique="true"><effect>a</effect><effect>b</effect></e></events></table>)");
+        AudioResConfig::getInstance()->loadWithFile("data/audio.xml");
+        setCVLogEnable(true);
+    }
+    ~AudioEvents() override { setCVLogEnable(false); }
+
+    /// The files that sound when the events are played.
+    std::string play(const std::vector<std::string>& events) {
+        constexpr std::string_view kPlayed = "AudioMgr::playEffect --> ";
+        log_.clear();
+        for (const std::string& event : events) audio_.playEffect(event);
+        std::string files;
+        for (const std::string& line : log_) {
+            if (line.starts_with(kPlayed)) files += line.substr(kPlayed.size());
+        }
+        return files;
+    }
+
+    AudioMgr& audio_ = *AudioMgr::getInstance();
+};
+
+TEST_F(AudioEvents, AnEffectWaitsOutItsIntervalUnlessForced) {
+    EXPECT_EQ(play({"a", "a", "forced", "music", "unknown"}), "aa");
+    audio_.update(0.4f);
+    EXPECT_EQ(play({"a"}), "");
+    audio_.update(0.2f);
+    EXPECT_EQ(play({"a"}), "a");
+}
+
+TEST_F(AudioEvents, VariantsTakeTurnsOrSoundAlone) {
+    EXPECT_THAT(play({"any", "any", "any"}), AnyOf("ab", "ba"));
+    audio_.reset();
+    EXPECT_THAT(play({"one", "one"}), AnyOf("a", "b"));
+}
+
+TEST_F(AudioEvents, ThePlayersSwitchesSilenceAndRestart) {
+    const auto playsMusic = Contains("AudioMgr::playBGM --> song, loop = 1");
+    audio_.setSEOn(false);
+    EXPECT_EQ(play({"forced", "any"}), "");
+    audio_.setBGMOn(false);
+    audio_.switchBGM("music");
+    EXPECT_THAT(log_, Not(playsMusic));
+    audio_.setBGMOn(true);
+    EXPECT_THAT(log_, playsMusic);
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "engine/platform/FileUtils.h"
+#include "framework/CVUserDefault.h"
+#include "framework/FileStorage.h"
+#include "framework/KslPrefs.h"
+#include "framework/Notifications.h"
+#include "framework/QVPrefsManager.h"
+#include "framework/Xml.h"
+#include "support/Frames.h"
+#include "support/ScratchAssets.h"
+
+using namespace corvane;
+using namespace engine;
+using namespace testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+class PreferenceStore : public ScratchAssets {
+protected:
+    PreferenceStore() { open(); }
+    ~PreferenceStore() override { store_.waitForQuit(); }
+
+    static void open(const std::string& user = "wren", const std::string& folder = "") {
+        CVUserDefault::_globalKey = user;
+        CVUserDefault::init(folder);
+    }
+    std::string file() const { return files::read(path_).value_or(""); }
+
+    QVPrefsManager& store_ = *QVPrefsManager::getInstance();
+    const std::string path_ = folder_ / "qvps.xml";
+    int alarms_ = 0;
+    Subscription alarm_ = subscribe(Notify::kPrefMd5VerifyFailed, [this] { ++alarms_; });
+};
+
+TEST_F(PreferenceStore, WritesIntsThenTextsAndReadsThemBack) {
+    store_.setString("a", "<&\"\n名");
+    store_.setInt("b", -2);
+    store_.setInt("a", 1);
+    store_.setInt64("c", 5000000000);
+    open();
+    const xml::Element root = xml::parse(file());
+    EXPECT_EQ(root.child("content").text(), R"({"a":1,"b":-2,"a":"<&\"\n名","c":"5000000000"})");
+    EXPECT_THAT(root.child("md5").text(), MatchesRegex("[0-9a-f]{10}"));
+    EXPECT_EQ(store_.getString("a"), "<&\"\n名");
+    EXPECT_TRUE(store_.getBool("a"));
+    EXPECT_FALSE(store_.getBool("b", true));
+    EXPECT_EQ(store_.getInt64("c"), 5000000000);
+    EXPECT_EQ(alarms_, 0);
+}
+
+TEST_F(PreferenceStore, AChangeReachesTheFileAfterAFlushAndAFrame) {
+    KslPrefs::setCoin(7);
+    runFrames();
+    KslPrefs::flush();
+    EXPECT_EQ(file(), "");
+    runFrames();
+    for (int waited = 0; waited < 20000 && file().empty(); ++waited) std::this_thread::sleep_for(1ms);
+    EXPECT_THAT(file(), HasSubstr("\"wnam33dy\":7"));
+
+    KslPrefs::setCoin(7);
+    KslPrefs::flush();
+    EXPECT_FALSE(store_.getNeedFlush()) << "nothing has changed";
+}
+
+TEST_F(PreferenceStore, AnEditedSaveIsSetAsideAndTheGameStartsEmpty) {
+    KslPrefs::setCoin(100);
+    store_.waitForQuit();
+    std::string edited = file();
+    edited.replace(edited.find(":100"), 4, ":999");
+    KslPrefs::setCoin(999);
+    store_.saveNow();
+    const std::string rightCheck = xml::parse(file()).child("md5").text();
+    writeFile("qvps.xml", edited);
+
+    open();
+    EXPECT_EQ(KslPrefs::getCoin(), 0);
+    EXPECT_EQ(alarms_, 1);
+    EXPECT_EQ(files::read(path_ + ".rejected"), edited);
+    EXPECT_THAT(log_, Not(Contains(HasSubstr(rightCheck))));
+
+    writeFile("qvps.xml", "<root");
+    open();
+    EXPECT_EQ(alarms_, 1) << "only a wrong check value raises the alarm";
+    EXPECT_EQ(files::read(path_ + ".rejected"), edited);
+}
+
+TEST_F(PreferenceStore, ASaveBelongsToItsUser) {
+    const std::string copy = folder_ / "copy.xml";
+    KslPrefs::setCoin(100);
+    store_.saveNow();
+    CVUserDefault::backupPref(copy);
+    KslPrefs::setCoin(5);
+
+    open("finch", "qq/finch/");
+    CVUserDefault::restorePref(copy);
+    EXPECT_EQ(KslPrefs::getCoin(), 0);
+    EXPECT_EQ(alarms_, 1);
+
+    open();
+    EXPECT_EQ(KslPrefs::getCoin(), 5);
+    CVUserDefault::restorePref(copy);
+    EXPECT_EQ(KslPrefs::getCoin(), 100);
+}
+
+TEST_F(PreferenceStore, AFullDiskLeavesTheOldFileAndTheWriteIsMadeUpFor) {
+    KslPrefs::setCoin(1);
+    store_.saveNow();
+    const std::string before = file();
+
+    rlimit room;
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{20, room.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    KslPrefs::setCoin(2);
+    store_.saveNow();
+    setrlimit(RLIMIT_FSIZE, &room);
+    EXPECT_EQ(file(), before);
+
+    open();
+    EXPECT_EQ(KslPrefs::getCoin(), 2);
+}
+
+TEST_F(PreferenceStore, KilledWhileSavingItLoadsWithTheLastOrThePreviousWrite) {
+    store_.setString("ballast", std::string(4000, 'x'));
+    store_.saveNow();
+    std::minstd_rand random;
+    for (int round = 0; round < 1000; ++round) {
+        // The child sends a byte as it begins each write.
+        int begun[2];
+        ASSERT_EQ(pipe(begun), 0);
+        const int before = KslPrefs::getCoin();
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        while (child == 0) {
+            KslPrefs::setCoin(KslPrefs::getCoin() + 1);
+            if (write(begun[1], "w", 1) != 1) _exit(1);
+            store_.saveNow();
+        }
+        close(begun[1]);
+        char byte;
+        int writes = static_cast<int>(read(begun[0], &byte, 1));
+        std::this_thread::sleep_for(random() % 3000 * 1us);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(begun[0], &byte, 1) == 1) ++writes;
+        close(begun[0]);
+
+        open();
+        ASSERT_THAT(KslPrefs::getCoin() - before, AnyOf(writes, writes - 1)) << "round " << round;
+        ASSERT_THAT(store_.getString("ballast"), SizeIs(4000));
+    }
+}
+
+TEST_F(PreferenceStore, TheFacadesKeepTheirConventions) {
+    CVUserDefault::setStringForKey("odd", "yes");
+    EXPECT_FALSE(CVUserDefault::getBoolForKey("odd", true));
+    EXPECT_TRUE(KslPrefs::getIsFragementBuyWarn());
+    EXPECT_EQ(KslPrefs::getLastBuyBigGiftWeek(), -1);
+    EXPECT_EQ(FileStorage::getHeroLevel("Nobody"), 1);
+    EXPECT_EQ(FileStorage::getHeroBaseHp("Nobody"), 0);
+
+    KslPrefs::setMissionModeUnlock();
+    KslPrefs::setEndlessModeUnlock();
+    EXPECT_FALSE(KslPrefs::getFirstLogin() || KslPrefs::isMissionModeUnlock());
+
+    for (const auto& [stored, read] : {std::pair{100000, 100000}, {123456, 456}, {-7, 7}}) {
+        FileStorage::setPetEggsCount(stored);
+        EXPECT_EQ(FileStorage::getPetEggsCount(), read);
+    }
+}
+
+} // namespace
