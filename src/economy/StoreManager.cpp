@@ -51,8 +51,6 @@ const ActivityItem* timedWeekend() {
 
 } // namespace
 
-StoreManager::StoreManager() : shopTableSize_(GlobalConfigAdapter::getInstance()->getShopTableSize()) {}
-
 std::string StoreManager::formateTimeString(long seconds) {
     return format("%02ld:%02ld:%02ld", seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }
@@ -92,7 +90,7 @@ std::string StoreManager::getStoreItemPriceString(int index) const { return pric
 
 int StoreManager::getStoreItemCrystal(int index) const {
     const StoreItem pack = packAt(index);
-    return index < shopTableSize_ ? pack.blueCrystal : pack.purpleCrystal;
+    return index < GlobalConfigAdapter::getInstance()->getShopTableSize() ? pack.blueCrystal : pack.purpleCrystal;
 }
 
 int StoreManager::getStoreItemGiving(int index) const { return packAt(index).presentDiamond; }

@@ -11,8 +11,6 @@
 /// discount runs. Packs are indexed blue first, then purple; an index outside the list answers 0.
 class StoreManager : public Singleton<StoreManager> {
 public:
-    StoreManager();
-
     /// Seconds as "01:02:05".
     static std::string formateTimeString(long seconds);
 
@@ -52,7 +50,6 @@ private:
     StoreItem packAt(int index) const;
 
     std::optional<Store> store_;
-    int shopTableSize_;
     std::string downloadedPath_;
     std::string builtInPath_;
 };

@@ -1,3 +1,8 @@
+#include "pets/PetAdapter.h"
 #include "pets/screens/PetPromptLayer.h"
 
 PetPromptLayer* PetPromptLayer::create(const std::string&) { return nullptr; }
+
+void PetAdapter::addPetIconWhenBuild(Tower*) {}
+void PetAdapter::removePetIconWhenUpgrade(Tower*) {}
+void PetAdapter::dropEgg(Role*) {}

@@ -45,7 +45,7 @@ void MessageCenter::init() {
     if (text.empty()) return;
 
     for (const auto& record : json::parse(text).items()) {
-        if (!record.isObject()) continue;
+        if (!record["uId"].isString()) continue;
         forEachMember(awards_.emplace_back(), [&](const char* name, auto& member) { record.read(name, member); });
     }
     cvlog("\nMessageCenter::init MessageInfos = %s\n", text);
