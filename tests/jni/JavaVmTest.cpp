@@ -25,6 +25,7 @@ namespace {
 
 /// What the VM has printed, which is where its checks of the JNI calls complain.
 std::string vmOutput;
+JavaVM* vm = nullptr;
 
 jint JNICALL collectOutput(FILE*, const char* format, va_list values) {
     char line[1024];
@@ -38,7 +39,6 @@ void startVm() {
     JavaVMOption options[] = {
         {check.data()}, {classPath.data()}, {hook.data(), reinterpret_cast<void*>(collectOutput)}};
     JavaVMInitArgs arguments{JNI_VERSION_1_8, std::size(options), options, JNI_FALSE};
-    JavaVM* vm = nullptr;
     JNIEnv* env = nullptr;
     ASSERT_EQ(JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &arguments), JNI_OK);
     jclass activity = env->FindClass(java::kGameActivity);
@@ -51,6 +51,9 @@ void startVm() {
 class JavaVm : public ScratchAssets {
 protected:
     static void SetUpTestSuite() { startVm(); }
+    static void TearDownTestSuite() {
+        if (vm) vm->DestroyJavaVM();
+    }
     ~JavaVm() override { EXPECT_EQ(vmOutput, ""); }
 };
 
