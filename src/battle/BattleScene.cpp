@@ -98,12 +98,15 @@ bool BattleScene::initWithFile(const std::string&, const std::vector<std::string
 
 BattleScene::~BattleScene() { BattleMgr::destroyInstance(); }
 
+void BattleScene::addField(Node& parent) {
+    parent.addChild(mapLayer_ = MapLayer::create(), kMapZ);
+    parent.addChild(unitLayer_ = UnitLayer::create(), kUnitsZ);
+    parent.addChild(overlayMapLayer_ = OverlayMapLayer::create(), kOverlayZ);
+}
+
 void BattleScene::addLayers() {
-    mapLayer_ = MapLayer::create();
-    unitLayer_ = UnitLayer::create();
     buildingLayer_ = BuildingLayer::create();
     upgradeLayer_ = UpgradeLayer::create();
-    overlayMapLayer_ = OverlayMapLayer::create();
     menuLayer_ = MenuLayer::create();
     addChild(menuLayer_, kControlBarZ);
 
@@ -115,9 +118,7 @@ void BattleScene::addLayers() {
         scrollLayer_->setScrollRect({0, 0, extent.x, extent.y});
         addChild(scrollLayer_);
     }
-    field->addChild(mapLayer_, kMapZ);
-    field->addChild(unitLayer_, kUnitsZ);
-    field->addChild(overlayMapLayer_, kOverlayZ);
+    addField(*field);
     field->addChild(buildingLayer_, kBuildRingZ);
     field->addChild(upgradeLayer_, kTowerMenuZ);
 }

@@ -21,6 +21,8 @@ public:
                                        int levelIndex);
     bool initWithFile(const std::string& levelFile, const std::vector<std::string>& heroNames, int levelIndex);
     ~BattleScene() override;
+    /// The layers that units and effects need, without the controls. `initWithFile` adds both.
+    void addField(engine::Node& parent);
 
     MapLayer* getMapLayer() const { return mapLayer_; }
     UnitLayer* getUnitLayer() const { return unitLayer_; }
