@@ -1,4 +1,5 @@
 #include "battle/BattleMgr.h"
+#include "engine/scene/Node.h"
 #include "skills/buffers/ControlBuffers.h"
 #include "skills/buffers/LightningChainBuffer.h"
 #include "skills/buffers/Shield.h"
