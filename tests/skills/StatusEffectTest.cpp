@@ -127,10 +127,12 @@ TEST_F(StatusEffects, ABoostRemovedBeforeItsFirstTickTakesNothingBack) {
 TEST_F(StatusEffects, AHowlLeavesAHeroItsOwnArmorAfterALevelUp) {
     defineEffects({"hero_shield"});
     Hero& knight = addHero();
+    knight.setIsNPC(false);
     BattleHowlBuffer::create(1, 20)->applyTo(knight.getID());
     play(0.1f);
+    const int level = knight.getLevel();
     knight.gainExp(knight.getExpRequire());
-    ASSERT_EQ(knight.getLevel(), 2);
+    ASSERT_EQ(knight.getLevel(), level + 1);
     EXPECT_EQ(knight.getArmor(), 20);
     play(1);
     EXPECT_EQ(knight.getArmor(), 0);

@@ -25,13 +25,15 @@ namespace {
 constexpr int kRoadSpacing = 50;
 
 constexpr char kEnemies[] = R"(<enemies>
-    <e name="Dummy" hp="1000" speed="0"/>
-    <e name="Hopper" hp="1000" speed="0"/>
-    <e name="Boss" hp="1000" speed="0" bossLevel="3"/>
-    <e name="Bat" hp="1000" speed="0" moveType="air"/>
-    <e name="Walker" hp="1000" speed="10"/>
+    <e name="Dummy" hp="1000" wood="0" speed="0"/>
+    <e name="Hopper" hp="1000" wood="0" speed="0"/>
+    <e name="Boss" hp="1000" wood="0" speed="0" bossLevel="3"/>
+    <e name="Bat" hp="1000" wood="0" speed="0" moveType="air"/>
+    <e name="Walker" hp="1000" wood="0" speed="10"/>
 </enemies>)";
-constexpr char kHeroes[] = R"(<heroes><h name="Knight" hp="1000" baseAttack="10" speed="50"/></heroes>)";
+constexpr char kHeroes[] = R"(<heroes>
+    <h name="Knight" hp="1000" baseAttack="10" speed="50"/>
+</heroes>)";
 constexpr char kTowers[] = R"(<towers>
     <t name="bunker">
         <i level="1" baseAttack="100" attackInterval="1" range="0"/>
@@ -64,7 +66,7 @@ void stepUnits(float dt) {
 ProvingGround::ProvingGround() {
     srand48(1);
     qvsrand(1);
-    ResourceEncryptUtil::setEncryptKey("proving ground");
+    ResourceEncryptUtil::setEncryptKey("the proving ground");
     writePicture("effects.png", {{kR}}, 20);
     writeSheet("effects.atlas", "effects.png", {{"spark", "0 0 0 20 20 0 0 20 20"}});
     writeFile("effect.json", kSkeleton);

@@ -23,7 +23,7 @@ Sprite* makeLink(const char* picture) {
 /// The whole chain as one picture, which is uncovered from its head backwards.
 ProgressTimer* makeChain(Sprite* head, float length) {
     const auto [width, height] = head->getContentSize();
-    const int count = static_cast<int>(length / width);
+    const int count = width > 0 ? static_cast<int>(length / width) : 0;
     std::vector<Node*> parts;
     for (int i = 0; i + 1 < count; ++i) {
         parts.push_back(makeLink("chain_2.png"));
