@@ -9,8 +9,8 @@ import cairo
 from kit.canvas import Canvas, pixels_of
 from kit.catalogue import catalogue
 from kit.palette import CREAM, WHITE
+from kit.poses import pose
 from pipeline.assets import drawing_jobs
-from pipeline.poses import pose
 
 PAGE_WIDTH, PAGE_HEIGHT = 1000, 800
 MARGIN, CAPTION = 6, 11

@@ -1,4 +1,4 @@
-"""Poses a skeleton as the engine does, for contact sheets."""
+"""Poses a skeleton as the engine does, for contact sheets and for frames made from a rig."""
 import math
 
 import cairo
@@ -36,7 +36,7 @@ def _channels(key):
     return [channel / 255 for channel in bytes.fromhex(key.get("color", "ffffffff"))]
 
 
-def _bone_matrices(skeleton, timelines, time):
+def bone_matrices(skeleton, timelines, time):
     matrices = {None: cairo.Matrix()}
     for name, bone in skeleton.bones.items():
         keys = timelines.get(name, {})
@@ -53,7 +53,7 @@ def _bone_matrices(skeleton, timelines, time):
 def pose(skeleton, animation, time, skin="default"):
     """What shows, back to front: (frame name, matrix, [r, g, b, a], additive)."""
     timelines = skeleton.animations[animation].document if animation else {"bones": {}, "slots": {}}
-    matrices = _bone_matrices(skeleton, timelines["bones"], time)
+    matrices = bone_matrices(skeleton, timelines["bones"], time)
     for name, slot in skeleton.slots.items():
         keys = timelines["slots"].get(name, {})
         shown = [slot["attachment"], *(key["name"] for key in keys.get("attachment", ()) if key["time"] <= time)][-1]

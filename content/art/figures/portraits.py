@@ -1,0 +1,50 @@
+"""Puts a figure into the game together with its portraits."""
+from kit import *
+from kit.widgets import metal
+
+FOE, BOSS, FRIEND = "8a6aa0", "b8402f", "5fa3d0"
+BIG = (300, 150)
+
+
+def badge(c, figure, colour, rim=GOLD, skin="default"):
+    radius = c.width / 2 - 2
+    c.oval(0, 0, radius).fill(metal(rim, -radius, radius), line=2)
+    with c.oval(0, 0, 0.86 * radius).inside():
+        c.flood(radial(-0.2 * radius, 0.3 * radius, 1.2 * radius, light(colour, 0.55), colour, light(colour, -0.5)))
+        figure.draw_face(c, 0.86 * radius, skin)
+    c.oval(0, 0, 0.86 * radius).stroke(INK, 1.4)
+
+
+def full_length(c, figure, colour, skin="default"):
+    """Small folk stay smaller than giants."""
+    width, height = figure.size
+    scale = min(lerp(88, 112, ramp(height, 25, 70)) / height, 150 / width)
+    c.glow(0, 0, 74, colour, 0.3)
+    figure.draw_large(c, 0, -min(62, height * scale / 2 + 8), scale, None, 0, skin)
+
+
+def _big_picture(figure, name, colour, skin="default"):
+    picture(f"images/ui/enemy_big/{name}_big.png", BIG, bind(full_length, figure, colour, skin))
+
+
+def enemy(figure, boss=False, framed=False):
+    figure.as_frames("enemies") if framed else figure.as_skeleton()
+    colour = BOSS if boss else FOE
+    sprite("global_ui_3", f"icons/icon_{figure.name}", (76, 76), bind(badge, figure, colour, GOLD if boss else STEEL))
+    _big_picture(figure, figure.name, colour)
+
+
+def troop(figure, canvas=112, hard_twin=False):
+    figure.as_frames("heroes", canvas)
+    for name in (figure.name, f"{figure.name}_hard")[:1 + hard_twin]:
+        sprite("global_ui_3", f"icons_hero/icon_ui_pic_{name}", (76, 76), bind(badge, figure, FRIEND, BRONZE))
+
+
+def hero(figure, name, colour, in_intro=False):
+    figure.as_skeleton()
+    skin = "lv2" if "lv2" in figure.skins else "default"
+    pictures = {f"icons_hero/icon_ui_pic_{name}": 76, f"{name}_head": 64, f"ui_icon_herohead_{name}": 66,
+                f"{name}_image": 90} | ({f"icons_hero/icon_ui_pic_{name}_NPC": 76} if in_intro else {})
+    for frame, side in pictures.items():
+        sprite("global_ui_3", frame, (side, side), bind(badge, figure, colour, GOLD, skin))
+    _big_picture(figure, name, colour, skin)
