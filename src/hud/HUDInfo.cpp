@@ -3,10 +3,7 @@
 #include <algorithm>
 
 void HUDInfo::update(float dt) {
-    const auto advance = [dt](float& clock, float cooldown) {
-        if (clock < cooldown) clock = std::min(clock + dt, cooldown);
-    };
-    advance(callSoliderTime_, soliderCd_);
-    advance(freezeTime_, freezeCd_);
-    advance(fireRainTime_, fireRainCd_);
+    for (Spell spell : kSpells) {
+        if (!hasCooledDown(spell)) clocks_[spell] = std::min(clocks_[spell] + dt, cooldowns_[spell]);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/QVValue.h"
+#include "hud/Spell.h"
 
 /// One side's resources in a battle: mana, the three spells, wood, lives and the mission's counts. It only holds
 /// them; `MenuController` decides with them, and alone changes the wood, the mission's target and the clocks.
@@ -8,10 +9,13 @@ class HUDInfo {
 public:
     /// Advances the spells' clocks, each up to its cooldown.
     void update(float dt);
-    /// The seconds since each spell was last paid for.
-    float getCallSoliderTime() const { return callSoliderTime_; }
-    float getFreezeTime() const { return freezeTime_; }
-    float getFireRainTime() const { return fireRainTime_; }
+    float getCost(Spell spell) const { return costs_[spell]; }
+    float getCooldown(Spell spell) const { return cooldowns_[spell]; }
+    /// The seconds since the spell was last paid for.
+    float getClock(Spell spell) const { return clocks_[spell]; }
+    bool hasCooledDown(Spell spell) const { return clocks_[spell] >= cooldowns_[spell]; }
+    bool canAfford(Spell spell) const { return getMana() >= getCost(spell); }
+    bool canCast(Spell spell) const { return hasCooledDown(spell) && canAfford(spell); }
 
     float getManaLimit() const { return manaLimit_; }
     void setManaLimit(float value) { manaLimit_ = value; }
@@ -23,18 +27,18 @@ public:
     void setMana(float value) { mana_ = value; }
 
     /// Cooldowns are in seconds, and costs in mana.
-    float getSoliderCd() const { return soliderCd_; }
-    void setSoliderCd(float value) { soliderCd_ = value; }
-    float getFreezeCd() const { return freezeCd_; }
-    void setFreezeCd(float value) { freezeCd_ = value; }
-    float getFireRainCd() const { return fireRainCd_; }
-    void setFireRainCd(float value) { fireRainCd_ = value; }
-    float getCallSoliderCost() const { return callSoliderCost_; }
-    void setCallSoliderCost(float value) { callSoliderCost_ = value; }
-    float getFreezeCost() const { return freezeCost_; }
-    void setFreezeCost(float value) { freezeCost_ = value; }
-    float getFireRainCost() const { return fireRainCost_; }
-    void setFireRainCost(float value) { fireRainCost_ = value; }
+    float getSoliderCd() const { return cooldowns_[Spell::CallSoldiers]; }
+    void setSoliderCd(float value) { cooldowns_[Spell::CallSoldiers] = value; }
+    float getFreezeCd() const { return cooldowns_[Spell::Freeze]; }
+    void setFreezeCd(float value) { cooldowns_[Spell::Freeze] = value; }
+    float getFireRainCd() const { return cooldowns_[Spell::FireRain]; }
+    void setFireRainCd(float value) { cooldowns_[Spell::FireRain] = value; }
+    float getCallSoliderCost() const { return costs_[Spell::CallSoldiers]; }
+    void setCallSoliderCost(float value) { costs_[Spell::CallSoldiers] = value; }
+    float getFreezeCost() const { return costs_[Spell::Freeze]; }
+    void setFreezeCost(float value) { costs_[Spell::Freeze] = value; }
+    float getFireRainCost() const { return costs_[Spell::FireRain]; }
+    void setFireRainCost(float value) { costs_[Spell::FireRain] = value; }
 
     float getFreezeDuration() const { return freezeDuration_; }
     void setFreezeDuration(float value) { freezeDuration_ = value; }
@@ -91,12 +95,6 @@ private:
     QVValue<float> manaIncreasePPS_;
     QVValue<float> manaByCrystal_;
     QVValue<float> mana_;
-    float soliderCd_ = 0;
-    float freezeCd_ = 0;
-    float fireRainCd_ = 0;
-    QVValue<float> callSoliderCost_;
-    QVValue<float> freezeCost_;
-    QVValue<float> fireRainCost_;
     QVValue<float> freezeDuration_;
     QVValue<float> fireRainDamage_;
     float fireRainDamageRange_ = 0;
@@ -118,7 +116,7 @@ private:
     float cannonHalfDamageRangeRatio_ = 0.6f;
     float skillPriceReducePT_ = 0;
     float skillCdReducePT_ = 0;
-    float callSoliderTime_ = 0;
-    float freezeTime_ = 0;
-    float fireRainTime_ = 0;
+    BySpell<QVValue<float>> costs_;
+    BySpell<float> cooldowns_;
+    BySpell<float> clocks_;
 };

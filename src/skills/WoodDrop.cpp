@@ -5,6 +5,7 @@
 #include "framework/StringTunables.h"
 #include "hud/MenuController.h"
 #include "hud/MenuLayer.h"
+#include "hud/bar/BarKit.h"
 #include "skills/Moves.h"
 
 using namespace engine;
@@ -34,15 +35,10 @@ void startTrail(const Node& wood, float seconds) {
                                      })));
 }
 
-void collect(int amount) {
-    constexpr float kBeat = 1.0f / 15;
+void collect(float amount) {
     corvane::playEffect("effect_drop_wood");
     battle::menu().gainWood(amount);
-    Node* icon = battle::scene().getMenuLayer()->getWoodSprite();
-    if (!icon) return;
-    icon->stopAllActions();
-    runOnBattleClock(icon,
-                     repeat(sequence(easeOut(scaleTo(kBeat, 1.14f * artScale()), 2), scaleTo(kBeat, artScale())), 3));
+    if (MenuLayer* controlBar = battle::scene().getMenuLayer()) bar::pulse(controlBar->getWoodSprite());
 }
 
 Effect showWood(WoodDrop kind, const Enemy& victim, Node* layer) {
@@ -54,7 +50,7 @@ Effect showWood(WoodDrop kind, const Enemy& victim, Node* layer) {
 
 } // namespace
 
-void dropWood(WoodDrop kind, Enemy& victim, int amount, PVPFaction side) {
+void dropWood(WoodDrop kind, Enemy& victim, float amount, PVPFaction side) {
     Node* controlBar = battle::scene().getMenuLayer();
     if (Effect wood = showWood(kind, victim, controlBar)) {
         if (side != PVPFaction::None) {
@@ -65,8 +61,17 @@ void dropWood(WoodDrop kind, Enemy& victim, int amount, PVPFaction side) {
         const float seconds = std::clamp(victim.getPosition().distance(kWoodCounter) / 500, 0.4f, 1.0f);
         wood.run(sequence(wood.animation(), delay(0.1f), call([seconds](Node* node) { startTrail(*node, seconds); }),
                           flyToCounter(seconds), call([amount] { collect(amount); }), removeSelf()));
+    } else if (side == PVPFaction::None) {
+        collect(amount);
     }
-    showGain(victim, amount, {255, 255, 0}, controlBar);
+    showGain(victim, static_cast<int>(amount), kYellow, controlBar);
+}
+
+void showCrystalDrop(const Enemy& victim, int amount) {
+    Node* controlBar = battle::scene().getMenuLayer();
+    Effect burst = showWood(WoodDrop::Stolen, victim, controlBar);
+    if (burst) burst.run(sequence(burst.clip("animation2", burst.timeScale()), removeSelf()));
+    showGain(victim, amount, kWhite, controlBar);
 }
 
 void showGain(const Unit& unit, int amount, Color3 color, Node* layer) {

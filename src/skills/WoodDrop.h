@@ -14,7 +14,9 @@ enum class WoodDrop {
 
 /// Shows the amount over the enemy and flies the wood to the counter, which gets it on arrival. In the arena, where
 /// there is no wood, the enemy dies instead.
-void dropWood(WoodDrop kind, Enemy& victim, int amount, PVPFaction side = PVPFaction::None);
+void dropWood(WoodDrop kind, Enemy& victim, float amount, PVPFaction side = PVPFaction::None);
+/// Only the look of crystals that an enemy drops.
+void showCrystalDrop(const Enemy& victim, int amount);
 
 /// A "+amount" that rises from the unit's head and fades, on a layer that may be null.
 void showGain(const Unit& unit, int amount, engine::Color3 color, engine::Node* layer);

@@ -56,6 +56,11 @@ void NoTouchLayer::dismiss() {
     removeFromParent();
 }
 
+void NoTouchLayer::onExit() {
+    GameUILayer::onExit();
+    if (onExit_) onExit_();
+}
+
 Node* NoTouchLayer::addPaperPanel(Size size) {
     return contentPanel_ = addPanel(this, "ui_paper_9.png", size, screenCenter(), {147, 66, 147, 66});
 }

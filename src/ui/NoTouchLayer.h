@@ -21,6 +21,9 @@ public:
     /// At once.
     void dismiss();
     bool isClosing() const { return closing_; }
+    /// Called when the dialog leaves the scene.
+    void setOnExitCallback(std::function<void()> callback) { onExit_ = std::move(callback); }
+    void onExit() override;
 
 protected:
     /// The parts that most dialogs are made of, in the order in which they usually come.
@@ -44,5 +47,6 @@ private:
     /// False when it is closing already.
     bool close(engine::Action* closing);
 
+    std::function<void()> onExit_;
     bool closing_ = false;
 };

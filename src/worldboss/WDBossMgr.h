@@ -17,6 +17,7 @@ public:
     bool isWin() const;
     bool getIsTimeout() const;
     int getWDBossId() const;
+    float getTotalDamage() const;
 
 private:
     WDBossMatchInfo matchInfo_;

@@ -13,3 +13,4 @@ bool WDBossMgr::isWin() const { return false; }
 bool WDBossMgr::getIsTimeout() const { return false; }
 int WDBossMgr::getWDBossId() const { return kNoUnit; }
 void WDBoss::onProduceEnemy(EnemyInfo&) {}
+float WDBossMgr::getTotalDamage() const { return 0; }

@@ -19,15 +19,6 @@ constexpr Vec2 kLifeCounter{166, 543};
 /// From the cage's bone down to the captive's feet, in art pixels.
 constexpr Vec2 kCaptiveDrop{0, -25};
 
-void pulseLifeCounter() {
-    Node* heart = battle::scene().getMenuLayer()->getHeartSprite();
-    if (!heart) return;
-    constexpr float kBeat = 1 / 15.0f;
-    heart->stopAllActions();
-    runOnBattleClock(heart,
-                     repeat(sequence(easeOut(scaleTo(kBeat, 1.14f * artScale()), 2), scaleTo(kBeat, artScale())), 3));
-}
-
 void sendHeart(Vec2 from, int index) {
     Sprite* heart = makePicture("ui_hp.png");
     heart->setPosition(toScreen(from));
@@ -37,10 +28,7 @@ void sendHeart(Vec2 from, int index) {
 
     const float wait = 0.1f * index + 0.1f;
     const auto eased = [index](Action* action) { return easeOut(action, 1 + 0.2f * index); };
-    const auto arrive = [index] {
-        battle::menu().reduceLife(-1, false);
-        if (index == 0) pulseLifeCounter();
-    };
+    const auto arrive = [index] { battle::menu().onGainLifeArrived(index); };
     runOnBattleClock(heart, fadeTo(1 + 0.1f * index, 255));
     runOnBattleClock(heart,
                      sequence(delay(wait), eased(scaleTo(0.6f, 0.5f * artScale())), eased(scaleTo(0.4f, artScale()))));

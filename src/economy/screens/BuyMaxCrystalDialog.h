@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/NoTouchLayer.h"
+
+/// Offers a pack of blue or purple crystals to a player who is short of them.
+class BuyMaxCrystalDialog final : public NoTouchLayer {
+public:
+    static BuyMaxCrystalDialog* create(GameUILayer* owner, bool blue);
+};
