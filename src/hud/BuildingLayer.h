@@ -9,4 +9,5 @@ public:
 
     /// Whether the ring opened.
     bool displayPortal(int portalIndex);
+    void step(float dt);
 };

@@ -11,6 +11,7 @@ public:
 
     /// Whether the ring opened.
     bool displayPortal(int portalIndex);
+    void step(float dt);
     bool displayTower(Tower* tower);
     /// Whether the ring is open, or a rally point is being chosen.
     bool displaying() const;

@@ -30,10 +30,6 @@ MenuItem* placeButton(MenuItem* button, const Spot& spot) {
 
 } // namespace
 
-Vec2 toScreen(Vec2 design) { return {design.x * factory().getXScale(), design.y * factory().getYScale()}; }
-
-float minScale() { return factory().getMinScale(); }
-
 Spot onScreen(Vec2 design) { return {toScreen(design), minScale()}; }
 
 void put(Node* parent, Node* node, const Spot& spot) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/BattleSpace.h"
 #include "engine/Engine.h"
 #include "framework/QVLable.h"
 #include "framework/StringTunables.h"
@@ -15,9 +16,9 @@ namespace ui {
 inline constexpr engine::Color3 kInk{156, 107, 52};
 
 /// A design position (960 x 576) in window pixels.
-engine::Vec2 toScreen(engine::Vec2 design);
+using ::toScreen;
 /// The scale of whatever lies directly on a screen.
-float minScale();
+inline float minScale() { return artScale(); }
 
 /// Where and how a node sits in its parent. `{x, y}` is a point of a parent that is scaled already, such as a panel;
 /// `onScreen(x, y)` is a design position on a full-screen layer. Refine either: `at(40, 250).anchored(0, 1).z(2)`.
