@@ -252,10 +252,10 @@ void AppDelegate::initialize() {
 
 void AppDelegate::applicationDidEnterBackground() {
     cvlog("AppDelegate::applicationDidEnterBackground");
-    if (BattleScene* battle = runningBattle(); battle && Game::getInstance()->isPlaying()) {
+    if (runningBattle() && Game::getInstance()->isPlaying()) {
         Game::getInstance()->pause();
         if (!BattleMgr::getInstance()->getIsFirstPlayAnimation()) {
-            battle->addChild(PauseLayer::create(), PauseLayer::kZOrder, PauseLayer::kTag);
+            PauseLayer::open();
         }
     }
     StatisticAdapter::onEnterBackground();

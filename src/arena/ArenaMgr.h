@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "arena/ArenaDefense.h"
 #include "framework/Singleton.h"
 
@@ -10,6 +12,12 @@ public:
     ArenaDefense& getEnemyDefense() { return enemyDefense_; }
 
     void loadMyDefense();
+    /// Each stores its part of the defence that is being edited.
+    void saveDefenseTowers();
+    void saveHeroes();
+    void saveTalent();
+    void submitDefense(std::function<void(bool)> callback);
+    void setSubmitDefenseCallback(std::function<void(bool)> callback);
     void calculateMyForceValue();
     void calculateEnemyForceValue();
     int getForceValue() const;

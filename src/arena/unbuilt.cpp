@@ -3,12 +3,19 @@
 #include "arena/PvpModeMgr.h"
 #include "arena/PvpReportMgr.h"
 #include "arena/PvpSkillMgr.h"
+#include "arena/PvpUIAdapter.h"
 
 std::vector<std::string> PvpModeMgr::getBattledHero() const { return {}; }
 void PvpReportMgr::init() {}
 void PvpSkillMgr::init() {}
 void PvpModeMgr::init() {}
+void PvpUIAdapter::uploadedDefense() {}
 void ArenaMgr::loadMyDefense() {}
+void ArenaMgr::saveDefenseTowers() {}
+void ArenaMgr::saveHeroes() {}
+void ArenaMgr::saveTalent() {}
+void ArenaMgr::submitDefense(std::function<void(bool)>) {}
+void ArenaMgr::setSubmitDefenseCallback(std::function<void(bool)>) {}
 void ArenaMgr::calculateMyForceValue() {}
 void ArenaMgr::calculateEnemyForceValue() {}
 int ArenaMgr::getForceValue() const { return 0; }

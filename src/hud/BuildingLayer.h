@@ -1,13 +1,37 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include <vector>
 
-/// The ring of towers to build that opens on an empty build site.
-class BuildingLayer : public engine::Layer {
+#include "hud/TowerRing.h"
+
+class RingButton;
+
+/// The ring of towers to build that opens on an empty build site. A first tap on a kind previews it with its range,
+/// and a second builds it.
+class BuildingLayer final : public TowerRing {
 public:
     static BuildingLayer* create() { return engine::create<BuildingLayer>(); }
+    bool init() override;
 
-    /// Whether the ring opened.
+    /// Whether the ring opened. Asked for the site that it is open on, it closes.
     bool displayPortal(int portalIndex);
+    void dismiss() override;
+    bool displaying() const { return isOpen(); }
+    /// Keeps the buttons in line with the wood.
     void step(float dt);
+
+private:
+    struct Kind;
+
+    void addButton(const Kind& kind);
+    void select(const Kind& kind, RingButton& button);
+    void build(const Kind& kind, int price);
+    void showTowerAndRange(const Kind& kind);
+    void hideTowerAndRange();
+    void unSelectAll();
+
+    std::vector<RingButton*> buttons_;
+    RingButton* selected_ = nullptr;
+    engine::Sprite* towerPreview_ = nullptr; ///< among the units
+    engine::Sprite* rangeSprite_ = nullptr;
 };

@@ -17,10 +17,10 @@
 #include "hud/HeroAvatar.h"
 #include "hud/MenuLayer.h"
 #include "hud/ScoreBoard.h"
+#include "hud/TowerOffers.h"
 #include "hud/UnitInfoBoard.h"
 #include "hud/UpgradeLayer.h"
 #include "hud/bar/BarKit.h"
-#include "skills/Skill.h"
 #include "skills/WoodDrop.h"
 #include "units/enemies/Enemy.h"
 #include "units/towers/Tower.h"
@@ -140,13 +140,7 @@ void MenuController::startMission() {
 
 void MenuController::chargeForStandingDefence() {
     int spent = 0;
-    for (const Tower* tower : battle::towers().getTowers()) {
-        std::map<std::string, int> learned;
-        for (const auto& [name, skill] : tower->getSkills()) {
-            if (!skill->getHidden() && skill->getEnabled() && skill->getLevel() > 0) learned[name] = skill->getLevel();
-        }
-        spent += ArenaAdapter::getTowerCost(tower->getName(), tower->getLevel(), learned);
-    }
+    for (const Tower* tower : battle::towers().getTowers()) spent += arenaCostOf(*tower);
     setInitialWood(static_cast<float>(ArenaAdapter::getArenaInitWoodByLevel() - spent));
 }
 

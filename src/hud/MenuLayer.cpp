@@ -16,6 +16,7 @@
 #include "hud/PauseLayer.h"
 #include "hud/ScoreBoard.h"
 #include "hud/UnitInfoBoard.h"
+#include "hud/UnitUnlockLayer.h"
 #include "hud/bar/BarKit.h"
 #include "tutorial/TutorialAdapter.h"
 #include "tutorial/TutorialKey.h"
@@ -54,8 +55,7 @@ std::string lifeIcon() {
 
 void openPauseDialog() {
     reportEvent("btn_pause");
-    Game::getInstance()->pause();
-    battle::scene().addChild(PauseLayer::create(), PauseLayer::kZOrder, PauseLayer::kTag);
+    PauseLayer::open();
 }
 
 void closePopup(Node* popup) {
@@ -75,7 +75,7 @@ bool MenuLayer::init() {
     addSpells(bottomBar);
     propBag_.emplace(bottomBar, battle::level().skillAndPropLimit.prop);
     addTopButtons(topBar);
-    unitInfoBoard_ = engine::create<UnitInfoBoard>();
+    unitInfoBoard_ = UnitInfoBoard::create();
     unitInfoBoard_->setScale(minScale());
     addChild(unitInfoBoard_);
     addScoreBoard();
@@ -197,10 +197,9 @@ void MenuLayer::onKeyReleased(KeyCode key) {
         cvlog("MenuLayer::onKeyReleased remove PauseLayer");
         StatisticAdapter::event("btn_resume");
         closePopup(dialog);
-    } else if (Node* cards = popup(HandbookAdapter::kPopupContainerTag)) {
+    } else if (popup(HandbookAdapter::kPopupContainerTag)) {
         cvlog("MenuLayer::onKeyReleased remove UnlockLayer");
-        if (cards->getChildrenCount() > 0) cards->getChildren().back()->removeFromParent();
-        if (cards->getChildrenCount() == 0) closePopup(cards);
+        UnitUnlockLayer::closeTopPopup();
     } else if ((game->isWin() || game->isGameOver()) && battle::scene().getChildByTag(BattleMgr::kResultTag)) {
         cvlog("MenuLayer::onKeyReleased remove Win or Lose Layer");
         corvane::AudioMgr::getInstance()->stopBGM(true);

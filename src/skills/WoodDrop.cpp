@@ -75,13 +75,17 @@ void showCrystalDrop(const Enemy& victim, int amount) {
 }
 
 void showGain(const Unit& unit, int amount, Color3 color, Node* layer) {
+    showGain(toScreen(unit.getStrikePoint() + Vec2(0, unit.getBound().size.height / 2 + 10)), amount, color, layer, kGainZ);
+}
+
+void showGain(Vec2 point, int amount, Color3 color, Node* layer, int z) {
     if (!layer) return;
     Label* label = StringTunables::makeBMF("+" + std::to_string(amount), FntName::Content);
     label->setScale(artScale());
     label->setAnchorPoint({0.5, 0});
     label->setColor(color);
-    label->setPosition(toScreen(unit.getStrikePoint() + Vec2(0, unit.getBound().size.height / 2 + 10)));
-    layer->addChild(label, kGainZ);
+    label->setPosition(point);
+    layer->addChild(label, z);
     runOnBattleClock(label, sequence(delay(0.3f), fadeOut(1.2f)));
     runOnBattleClock(label, sequence(easeOut(moveBy(1.5f, {0, 15 * artScale()}), 2), removeSelf()));
 }

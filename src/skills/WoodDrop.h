@@ -3,6 +3,7 @@
 #include "battle/UnitTypes.h"
 #include "engine/Forward.h"
 #include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 
 class Enemy;
 class Unit;
@@ -20,3 +21,5 @@ void showCrystalDrop(const Enemy& victim, int amount);
 
 /// A "+amount" that rises from the unit's head and fades, on a layer that may be null.
 void showGain(const Unit& unit, int amount, engine::Color3 color, engine::Node* layer);
+/// The same from a point of the layer.
+void showGain(engine::Vec2 point, int amount, engine::Color3 color, engine::Node* layer, int z);

@@ -2,6 +2,7 @@
 
 #include "battle/BattleAccess.h"
 #include "battle/BattleNodes.h"
+#include "battle/FieldMarker.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleSpace.h"
 #include "battle/map/MapController.h"
@@ -23,29 +24,6 @@ using namespace engine;
 using corvane::cvlog;
 
 namespace {
-
-constexpr int kMarkerTag = 100;
-
-struct Marker {
-    const char* picture;
-    Vec2 anchor;
-    int z;
-    float stay;
-    float fade;
-};
-
-constexpr Marker kFlag{"flag.png", {0.3783784, 0.15789473}, 5, 0.5f, 0.5f};
-constexpr Marker kCross{"x.png", {0.5, 0.6129032}, 12, 0.1f, 0.2f};
-
-void showMarker(const Marker& marker, Vec2 point) {
-    Sprite* sprite = makePicture(marker.picture);
-    sprite->setAnchorPoint(marker.anchor);
-    sprite->setPosition(point);
-    battle::unitLayer()->removeChildByTag(kMarkerTag);
-    battle::unitLayer()->addChild(sprite, marker.z, kMarkerTag);
-    runOnBattleClock(sprite,
-                     sequence(hopAction(sprite->getScale()), delay(marker.stay), fadeOut(marker.fade), removeSelf()));
-}
 
 HeroAvatar* avatarOf(int heroId) {
     const auto& avatars = battle::menu().getHeroAvatars();
@@ -180,11 +158,11 @@ bool HeroNode::navigateHeroTo(Vec2 point) {
     }
     if (!sendHeroTo(toField(point))) {
         cvlog("HeroNode attempt to move to forbidden pos");
-        showMarker(kCross, point);
+        kRefusalCross.show(point);
         return false;
     }
     select(false);
-    showMarker(kFlag, point + Vec2(0, 1));
+    kOrderFlag.show(point + Vec2(0, 1));
     finishSelectHeroTutorial();
     return true;
 }

@@ -139,7 +139,7 @@ int BarracksTower::takeSlot(const Hero& soldier, std::vector<PosInfo>::iterator 
 void BarracksTower::deploy(Hero& soldier, int posId, int turn) {
     // What a pet has added to the barracks' attack shows on the soldier as a bonus.
     const TowerProto* proto = UnitFactory::getInstance()->getTowerProto(name_, getpvpFT());
-    const float petShare = proto ? std::max(proto->attackImprovement, 0.0f) : 0;
+    const float petShare = proto ? std::max(proto->petAttackBonus, 0.0f) : 0;
     soldier.setBaseAttack(getBaseAttack() / (1 + petShare));
     soldier.setAttackEnhancementFactor(petShare);
     soldier.setHP(getHP());

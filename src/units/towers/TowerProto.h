@@ -89,6 +89,8 @@ struct TowerProto {
     bool soldEnable = true;
     bool menuEnable = true;
     bool displayInfo = true;
-    /// The share by which a pet ability has raised the attack of every level.
-    float attackImprovement = 0;
+    /// The shares by which pet abilities have improved every level.
+    float petAttackBonus = 0;
+    float petAttackIntervalBonus = 0;
+    float petRangeBonus = 0;
 };
