@@ -32,7 +32,7 @@ RingButton* RingButton::create(Node* ring, const std::string& picture, Vec2 plac
 RingButton::RingButton(const std::string& picture, MenuCallback onTap)
     : MenuItem(plainImage(picture), nullptr, nullptr, std::move(onTap)) {
     setPicture(picture);
-    background_ = addPicture(this, "ui_tower_bg.png", centerOf(this).z(-1));
+    background_ = addPicture(this, "ui_tower_bg.png", centerOf(this).z(-2));
     markSockets_ = addPicture(this, "ui_tower_skill_lv_bg.png", centerOf(this).z(1));
     mark_ = add(this, Sprite::create(), centerOf(this).z(10));
     priceTag_ = addPicture(this, "ui_tower_price.png", at(getContentCenter().x, 12).z(999));
@@ -60,7 +60,9 @@ void RingButton::showPicture(const std::string& picture) {
 
 void RingButton::lockButton() {
     locked_ = true;
-    setDisabledImage(greyImage("ui_icon_lock.png"));
+    Node* face = Node::create();
+    put(face, greyImage("ui_icon_lock.png"), centerOf(this));
+    setDisabledImage(face);
     setEnabled(false);
     setPrice({});
 }
