@@ -1,0 +1,24 @@
+"""The fifteen endless levels. The game makes their waves, from a curve and a weighted list of enemies."""
+from kit import data_file
+from levels.campaign import *
+from levels.level import element
+
+# Early waves take only light kinds without skills, so every level has these.
+COMMON = {GRUNT: 14, SNEAK: 10, HOUND: 8, RAIDER: 12, BOWMAN: 6, IRONBACK: 6}
+SPECIALITIES = (
+    {BAT: 5, OGRE: 3}, {BAT: 8, OGRE: 3, QUACK: 2}, {ADDER: 6, WILLOW: 2, QUACK: 2}, {ADDER: 5, WILLOW: 3, BAT: 6},
+    {BONES: 14, KING: 2, MOTH: 5}, {BONES: 10, SHRIKE: 4, CART: 2}, {ADDER: 6, SIREN: 4, OGRE: 3},
+    {TICK: 14, WURMLING: 8, TICK_MOTHER: 2}, {RAY: 3, OGRE: 4, BAT: 6}, {SHRIKE: 5, CART: 2, GOLEM: 2},
+    {HAG: 2, BONES: 12, SIREN: 4}, {KING: 2, GOLEM: 2, RAY: 3}, {PYRE: 3, MOTH: 6, WILLOW: 2},
+    {PYRE: 3, GOLEM: 2, BAT: 8, CART: 2}, {PYRE: 3, HAG: 2, SHRIKE: 4, KING: 2, GOLEM: 2},
+)
+STANDING_STONE_SITE = 2
+
+for _number, _specialities in enumerate(SPECIALITIES, 1):
+    _enemies = element("enemies", *(element("e", name=name, weight=weight) for name, weight in (COMMON | _specialities).items()))
+    _generator = element("generateWavesInfo", _enemies, initialWaveTotalHp=800 + 30 * _number, waveTotalHpDelta=330 + 8 * _number,
+                         waveTotalHpDeltaPerFiveWave=400, initialHpPerEnemy=60, hpPerEnemyDelta=17, initWaveFactor=1,
+                         globalLevelFactor=f"{0.8 + 0.01 * _number:.2f}", seed=7919 * _number)
+    data_file(f"data/levels_endless/level{_number}.xml", Level(
+        f"Endless {_number}", MAPS[_number], 2, 1100 + 40 * _number, towers={STANDING_STONE_SITE: "energy_tower"},
+        extras=[_generator]).xml())

@@ -1,0 +1,54 @@
+"""The fifteen expeditions: each map once more, with a mission and a handicap. texts/us/maps.xml tells both."""
+from kit import data_file
+from levels.campaign import *
+from levels.level import BOUNTY, element, hero_posts
+from maps.battlefield import point_text
+
+HUNT, HOARD, ESCORT, HOLD = "killer", "woodCollect", "protectSurvivors", "defense"
+HUNTED_SHARE, HOARDED_SHARE = 0.9, 0.3
+
+# For each: the mission, what may not be used, the enemies' health, and the cast. A hunt is for the first of the cast.
+EXPEDITIONS = (
+    (HOLD, ("cannon",), 1.3, RAIDER, GRUNT, SNEAK, HOUND, BOWMAN),
+    (HUNT, ("freeze",), 1.3, HOUND, GRUNT, RAIDER, BAT, IRONBACK),
+    (HOARD, ("magicTower",), 1.2, OGRE, SNEAK, RAIDER, BOWMAN, BAT),
+    (ESCORT, ("barracks",), 1.4, ADDER, GRUNT, HOUND, WILLOW, QUACK),
+    (HOLD, ("fire_rain",), 1.6, KING, BONES, MOTH, IRONBACK, OGRE),
+    (HUNT, ("bunker",), 1.6, SHRIKE, BAT, BONES, RAIDER, CART),
+    (HOARD, ("call_soldiers", "freeze"), 1.5, STALKER, SNEAK, ADDER, SIREN, OGRE),
+    (ESCORT, ("cannon",), 1.7, TICK_MOTHER, TICK, WURMLING, GOLEM, MOTH),
+    (HOLD, ("magicTower",), 2, TROLL, HOUND, RAY, IRONBACK, BOWMAN),
+    (HUNT, ("barracks", "call_soldiers"), 2, SHAMAN, HOUND, TROLL, SHRIKE, RAIDER),
+    (HOARD, ("fire_rain",), 1.8, GOLEM, BONES, HAG, STALKER, QUACK),
+    (ESCORT, ("bunker",), 2, SIREN, BONES, KING, RAY, CART, ADDER),
+    (HUNT, ("cannon", "freeze"), 2.2, STALKER, CINDER, PYRE, CHIEF, BAT),
+    (HOARD, ("barracks",), 2, PYRE, CINDER, MOTH, IRONBACK, WILLOW),
+    (HOLD, ("fire_rain", "freeze", "call_soldiers"), 2.4, CHIEF, CINDER, PYRE, GOLEM, SHRIKE, HAG),
+)
+SPELLS = ("fire_rain", "freeze", "call_soldiers")
+
+
+def make_expedition(number, mission, barred, health, *cast):
+    battlefield, name = MAPS[number], f"Expedition {number}"
+    routes = tuple(range(len(battlefield.routes)))
+    waves = compose_waves(name, battlefield, routes, cast, 8 + number // 3, curve(number, {1: 1800, 15: 4600}))
+    level = Level(name, battlefield, 2, 550 + 30 * number, waves, health, curve(number, {1: 1, 15: 1.6}), opening=0.65,
+                  limits={kind: {"maxLevel": "0"} for kind in barred if kind not in SPELLS},
+                  forbidden=tuple(spell for spell in barred if spell in SPELLS))
+    enemies = [entry.name for wave in waves for entry in wave]
+    goal = {}
+    if mission == HUNT:
+        goal = {"target": cast[0], "count": int(HUNTED_SHARE * enemies.count(cast[0]))}
+    elif mission == HOARD:
+        goal = {"count": int(round(HOARDED_SHARE * sum(map(BOUNTY.get, enemies)), -2))}
+    elif mission == ESCORT:
+        x, y = battlefield.routes[0].points[-2]
+        level.heroes = hero_posts(battlefield) + [
+            {"name": "Villager", "isSurvivors": "true", "pos": point_text((x + 18 * place - 36, y + 40 + 6 * (place % 2)))}
+            for place in range(3)]
+    level.extras.append(element("mission", element(mission, **goal)))
+    return level
+
+
+for _number, _plan in enumerate(EXPEDITIONS, 1):
+    data_file(f"data/levels_mission/level{_number}.xml", make_expedition(_number, *_plan).xml())
