@@ -41,7 +41,7 @@ void BarracksTower::init(const TowerProto& proto, int level) {
     if (!property) return;
     property->extProperty.read("army", army_);
     attackIntervalReduction_ = property->attackIntervalReduction;
-    armorBonus_ = property->armorBonus;
+    armorBonus_ = property->soldierArmor;
     setBaseAttackInterval(getAnimationDuration(property->keys.attack));
     produceInterval_ = property->attackInterval;
 }

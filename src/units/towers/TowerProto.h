@@ -54,7 +54,7 @@ struct TowerProperty {
 
     /// Written by pet abilities, and passed on by barracks to their soldiers.
     float attackIntervalReduction = 0;
-    float armorBonus = 0;
+    float soldierArmor = 0;
 };
 
 /// A kind that a tower can be turned into.
