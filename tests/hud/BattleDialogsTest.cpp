@@ -1,0 +1,120 @@
+#include "battle/BattleMgr.h"
+#include "battle/UnitFactory.h"
+#include "economy/CrystalManager.h"
+#include "economy/EconomyAdapter.h"
+#include "hud/BattleControlsTest.h"
+#include "hud/MenuLayer.h"
+#include "hud/UnitInfoBoard.h"
+#include "ui/handbook/HandBookTunables.h"
+#include "ui/handbook/HandbookAdapter.h"
+#include "units/towers/TowerProto.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+TEST(FigureTest, ABonusStandsOutFromItsBase) {
+    const struct {
+        float base, bonus;
+        const char *text, *marked;
+    } cases[]{{72, 0, "72", ""},
+              {15.9f, 2.34f, "15+2.3", "+2.3"},
+              {60, 30.9f, "60+30", "+30"},
+              {40, -4, "40-4.0", "-4.0"},
+              {100, -10, "100-10", "-10"}};
+    for (const auto& [base, bonus, text, marked] : cases) {
+        const Figure figure = Figure::withBonus(Figure::Attack, 0, base, bonus);
+        EXPECT_EQ(figure.text, text);
+        EXPECT_EQ(figure.text.substr(figure.colorFrom, figure.colorTo - figure.colorFrom), marked);
+    }
+    EXPECT_EQ(Figure::ofLife(0, 250, 300).colorTo, 3);
+    EXPECT_EQ(Figure::ofLife(0, 299.6f, 300).colorTo, 0);
+}
+
+class BattleDialogsTest : public BattleControlsTest {
+protected:
+    static int blue() { return CrystalManager::getInstance()->getCoin(CrystalType::Blue); }
+
+    void loseAllLives() {
+        battle::menu().reduceLife(battle::menu().getHUD()->getLife(), false);
+        session_.wait(2);
+    }
+};
+
+TEST_F(BattleDialogsTest, TheBoardShowsThePetsShareAsABonusAndStaysLongerWhenAskedAgain) {
+    Tower& tower = *towerAt(placeTower("bunker"));
+    UnitFactory::getInstance()->getTowerProto("bunker")->petAttackBonus = 0.25f;
+    tower.setBaseAttack(75);
+    tower.setAttackEnhancementFactor(0.21f);
+    const UnitInfoBoard& board = *battle::scene().getMenuLayer()->getUnitInfoBoard();
+
+    tower.showInfo();
+    session_.wait(0.3f);
+    EXPECT_EQ(UnitFigures::of(tower).figures[0].text.substr(0, 3), "60+");
+    EXPECT_TRUE(inspect::findText("60+"));
+    tower.showInfo();
+    session_.wait(5);
+    EXPECT_TRUE(board.isDisplaying());
+    session_.wait(2);
+    EXPECT_FALSE(board.isDisplaying());
+}
+
+TEST_F(BattleDialogsTest, StackedCardsKeepTheBattlePausedUntilTheLastIsClosed) {
+    HandbookAdapter::enemyShow("Troll");
+    HandbookAdapter::enemyShow("Ogre");
+    session_.wait(0.5f);
+    EXPECT_TRUE(HandBookTunables::isEnemyUnlock("Troll"));
+
+    // A double tap closes one card, not two.
+    const engine::Vec2 close = inspect::findNamed("close.png").value();
+    session_.tap(close);
+    tapAt(close);
+    EXPECT_EQ(inspect::battleOutcome(), "paused");
+    tapAt(close);
+    EXPECT_EQ(inspect::battleOutcome(), "playing");
+    EXPECT_EQ(battle::scene().getChildByTag(HandbookAdapter::kPopupContainerTag), nullptr);
+}
+
+TEST_F(BattleDialogsTest, ACardThatCannotBeBuiltDoesNotPause) {
+    HandbookAdapter::enemyShow("Nobody");
+    EXPECT_EQ(inspect::battleOutcome(), "playing");
+}
+
+TEST_F(BattleDialogsTest, AnEarlyCallPaysForTheSkippedSecondsOnce) {
+    // The first wave waits for the player, and pays nothing.
+    tap("wave_flag");
+    EXPECT_TRUE(BattleMgr::getInstance()->getBattleStarted());
+    battle::menu().reduceLife(-1000, false);
+    ASSERT_TRUE(session_.waitUntil(
+        [this] {
+            if (inspect::battleOutcome() == "paused") session_.pressBack();
+            return shows("wave_flag");
+        },
+        120));
+
+    const int before = wood();
+    const engine::Vec2 flag = inspect::findNamed("wave_flag").value();
+    session_.tap(flag);
+    const int paid = wood();
+    session_.tap(flag);
+    EXPECT_GT(paid, before);
+    EXPECT_EQ(wood(), paid);
+}
+
+TEST_F(BattleDialogsTest, OneRevivalIsSoldForABalanceThatEqualsItsPrice) {
+    const int price = static_cast<int>(EconomyAdapter::getSaveMeCost());
+    CrystalManager::getInstance()->addCoin(CrystalType::Blue, price - blue());
+    tap("wave_flag");
+    loseAllLives();
+    ASSERT_THAT(inspect::dialogNames(), ElementsAre("RevivalLayer"));
+
+    session_.tap(inspect::findText("Yes").value());
+    EXPECT_EQ(blue(), 0);
+    EXPECT_EQ(battle::menu().getHUD()->getLife(), 5);
+    EXPECT_EQ(inspect::battleOutcome(), "playing");
+
+    loseAllLives();
+    EXPECT_EQ(inspect::battleOutcome(), "lose");
+}
+
+} // namespace
