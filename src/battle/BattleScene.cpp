@@ -105,8 +105,6 @@ void BattleScene::addField(Node& parent) {
 }
 
 void BattleScene::addLayers() {
-    buildingLayer_ = BuildingLayer::create();
-    upgradeLayer_ = UpgradeLayer::create();
     menuLayer_ = MenuLayer::create();
     addChild(menuLayer_, kControlBarZ);
 
@@ -119,8 +117,8 @@ void BattleScene::addLayers() {
         addChild(scrollLayer_);
     }
     addField(*field);
-    field->addChild(buildingLayer_, kBuildRingZ);
-    field->addChild(upgradeLayer_, kTowerMenuZ);
+    field->addChild(buildingLayer_ = BuildingLayer::create(), kBuildRingZ);
+    field->addChild(upgradeLayer_ = UpgradeLayer::create(), kTowerMenuZ);
 }
 
 Vec2 BattleScene::getScrollOffset() const { return scrollLayer_ ? scrollLayer_->getScrollOffset() : Vec2(); }
