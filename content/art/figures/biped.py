@@ -71,7 +71,7 @@ class Biped(Figure):
             self.piece("near_leg", leg, 2.8 * wide, build.hip)
         self._dress("torso", torso, 0, 0, "body", build.torso)
         self._dress("head", head, *build.neck, "body", build.head, eyes=True)
-        self.face = ("head", -0.5 * build.head, 1.5 * build.head, 13.5 * build.head)
+        self.portrayed("head", -0.5 * build.head, 1.5 * build.head, 13.5 * build.head)
         self._dress("weapon", weapon, *build.hand, "arm", rotation=tilt)
         self.cover("fist", "weapon", bind(_fist, build.girth, skin))
         hand = (1.2, build.hand[1] - 1.5)

@@ -17,8 +17,7 @@ def _drawn(c, drawing, weight, fallen=False):
 class Figure(Skeleton):
     """Faces left with its feet on the origin. It is drawn in units of its own, which `zoom` turns into the game's.
 
-    Everything hangs from the bone "all", except the shadow. `face` is what a portrait shows: a bone, a point on it and
-    a radius.
+    Everything hangs from the bone "all", except the shadow.
     """
 
     def __init__(self, name, size, zoom=1, shadow=9, atlas="role"):
@@ -52,6 +51,11 @@ class Figure(Skeleton):
     def point(self, name, x, y, parent="root"):
         """A bone for the game to read."""
         self.bone(name, x, y, parent)
+        return self
+
+    def portrayed(self, bone, x, y, radius):
+        """Sets what a portrait shows: a circle about a point on a bone."""
+        self.face = bone, x, y, radius
         return self
 
     def dying(self, name="die", duration=0.7):

@@ -149,19 +149,19 @@ troop(Biped("lv2Warrior", (24, 32), 0.9, skin=SKIN, sleeve=BLUE, legs=LEATHER, b
             weapon=sword, held=bind(buckler, BLUE)).swings().falls())
 troop(ranger())
 troop(Biped("Savage", (30, 36), 1, STOUT, skin=TAN, head=mauler_head, torso=layers(bind(bare, TAN, MARSH), woad),
-            weapon=maul, boots=LEATHER).swings(leap=2).falls(), hard_twin=True)
+            weapon=maul, boots=LEATHER).swings(leap=2).falls(), alias="Savage_hard")
 troop(Biped("Lancer", (26, 36), 0.98, LANKY, skin=TAN, head=layers(bind(human, TAN, 0.6), reed_hat),
             torso=layers(bind(bare, TAN, TEAL), woad), weapon=bind(spear, BONE),
             back=layers(placed(bind(spear, BONE), 2, -6, 0.8, -25), bind(cape, "b8b45a", True)))
-      .thrusts().throws("attack2").falls(), hard_twin=True)
+      .thrusts().throws("attack2").falls(), alias="Lancer_hard")
 troop(Biped("Paladin", (30, 38), 1.06, STOUT, skin=STEEL, legs=STEEL, boots=SLATE, head=bind(great_helm, STEEL, HOLY),
             torso=bind(tunic, WHITE, GOLD), weapon=bind(club, STEEL),
             held=layers(bind(shield, BLUE, GOLD), bind(lantern, -3, 0.6))).swings().casts(height=11).falls(),
-      hard_twin=True)
+      alias="Paladin_hard")
 troop(Biped("Royal_champion", (30, 40), 1.06, skin=GOLD, sleeve=STEEL, legs=STEEL, boots=GOLD,
             head=layers(bind(plume, BLUE), bind(great_helm, GOLD, ICE)), torso=bind(plate, GOLD, BLUE),
             weapon=bind(sword, 20, width=2), back=bind(cape, BLUE), shoulder=bind(pauldron, GOLD))
-      .swings(leap=2).falls(), hard_twin=True)
+      .swings(leap=2).falls(), alias="Royal_champion_hard")
 troop(Biped("Villager", (22, 30), 0.86, Build(stride=0.42), skin=SKIN, sleeve=CREAM, legs=WOOD, boots=DARK_WOOD,
             head=layers(bind(human, SKIN, -1, "M-4 -4.8 Q-2.6 -3.4 -1.2 -4.8"), kerchief),
-            torso=bind(tunic, TEAL, CREAM, CREAM), back=bundle).falls())
+            torso=bind(tunic, TEAL, CREAM, CREAM), back=bundle).falls(), alias="survivor")
