@@ -78,7 +78,8 @@ def boar_rider():
     figure.piece("rider", layers(lambda p: p.limb((0, 0, 2.6), (-3, -6, 2.2), LEATHER), chief_torso), 2, 8, "body",
                  scale=0.85)
     figure.piece("chief", chief_head, -1, 17.5, "rider", eyes=True, scale=0.95)
-    figure.piece("axe", layers(lambda p: p.limb((0, 0, 2.2), (-6, -2, 2), RAIDER), placed(bind(axe, True), -7, -2, 1, 25),
+    figure.piece("axe", layers(lambda p: p.limb((0, 0, 2.2), (-6, -2, 2), RAIDER),
+                               placed(bind(axe, True), -7, -2, 1, 25),
                                lambda p: p.ball(-7, -2, 2.5, 2.5, RAIDER)), -5, 8, "rider")
     figure.portrayed("chief", 0, 1.5, 13.5)
     figure.bites(duration=0.8).keels_over()
@@ -162,7 +163,8 @@ def old_gullet():
     figure.piece("mound", mound, 2, 0, "ground")
     rings = [f"ring{index}" for index in range(4)] + ["head"]
     stand, walk = figure.animation("stand", 1.8), figure.animation("walk", 1.2).pulse("mound", (0.06, -0.1), 3)
-    attack, skill, die = figure.animation("attack", 0.8).event(0.4), figure.animation("skill", 1).event(0.5), figure.dying()
+    attack, skill = figure.animation("attack", 0.8).event(0.4), figure.animation("skill", 1).event(0.5)
+    die = figure.dying()
     for index, ring in enumerate(rings):
         stand.sway(ring, 2.5, phase=-0.15 * index)
         walk.sway(ring, 6, phase=-0.18 * index)

@@ -105,7 +105,7 @@ class Biped(Figure):
             walk.move(leg, walk.sampled(lambda t: (0, 1.6 * max(0, wave(t, phase + 0.75))), 12), LINEAR)
 
     def act(self, name, duration, blow, **bones):
-        """Winds up, delivers at `blow` seconds and recovers. Each bone has two angles; `step` two moves of the whole."""
+        """Winds up, delivers at `blow` seconds and recovers. A bone is given two angles, `step` two moves."""
         times = (0.68 * blow, blow, lerp(blow, duration, 0.4))
         animation = self.animation(name, duration).event(blow)
         for bone, (ready, done) in bones.items():

@@ -129,7 +129,8 @@ def ash():
                    atlas="dragon_knight")
     figure.piece("rider", ash_torso, 0, 6, "body", scale=0.66)
     figure.piece("boy", ash_head, -1, 19, "rider", eyes=True, scale=1.1)
-    return figure.bites(reach=3).swells("skill1").plummets().point("shoot", -10, -2, "head").portrayed("body", -7, 13, 16)
+    figure.point("shoot", -10, -2, "head").portrayed("body", -7, 13, 16)
+    return figure.bites(reach=3).swells("skill1").plummets()
 
 
 def balloon(p, cloth, stripe, armoured):
@@ -154,6 +155,11 @@ def gondola(p, trim):
     p.shape("M-7 .4 L-11.6 -1.6 L-7 -3.6Z", RED)
 
 
+def propeller(p):
+    p.ball(0, 0, 1.3, 6, CREAM)
+    p.ball(0, 0, 1.4, 1.4, IRON)
+
+
 def airship(name, size, zoom, cloth, stripe, propellers):
     figure = Figure(name, size, zoom, 15).portrayed("all", 0, 52, 30)
     figure.piece("balloon", bind(balloon, cloth, stripe, len(propellers) > 1), 0, 59)
@@ -162,14 +168,15 @@ def airship(name, size, zoom, cloth, stripe, propellers):
     attack = figure.animation("attack", 0.5).event(0.19).rotate("gondola", {0.15: 0, 0.25: -10, 0.5: 0})
     attack.move("balloon", {0.15: (0, 0), 0.25: (2.6, 0.6), 0.5: (0, 0)})
     for index, (x, y) in enumerate(propellers):
-        figure.piece(f"screw{index}", lambda p: (p.ball(0, 0, 1.3, 6, CREAM), p.ball(0, 0, 1.4, 1.4, IRON)), x, y, "gondola")
+        figure.piece(f"screw{index}", propeller, x, y, "gondola")
         stand.pulse(f"screw{index}", (0, 0.6), 4)
         attack.pulse(f"screw{index}", (0, 0.6), 2)
     return figure
 
 
-enemy(Flyer("Fire_bat", (32, 44), 0.95, body=(bat, 0, 27), wing=(placed(bind(bat_wing, "7a2430", EMBER), scale=0.85), 4, -1),
-            spread=True, beat=0.3, shadow=7).plummets().portrayed("body", 0, 1, 13))
+enemy(Flyer("Fire_bat", (32, 44), 0.95, body=(bat, 0, 27), spread=True, beat=0.3, shadow=7,
+            wing=(placed(bind(bat_wing, "7a2430", EMBER), scale=0.85), 4, -1))
+      .plummets().portrayed("body", 0, 1, 13))
 enemy(Flyer("BombCarrier", (40, 52), 1.12, body=(moth_body, 0, 29), wing=(moth_wing, 0, 3), head=(moth_head, -7, 1),
             beat=0.29).plummets().portrayed("body", -2, 0, 17), framed=True)
 enemy(shrike_rider())

@@ -120,8 +120,9 @@ def forge_hammer(p):
     p.mark("M-7.6 19 L5.8 19", FIRE, 1)
 
 
-enemy(Biped("Ent", (54, 64), 1.5, Build(7, (1.15, 1.1), 1, (-0.5, 17), (-7, -6), 2.3, 1.1), skin=BARK, head=willow_crown,
-            torso=trunk, weapon=placed(twigs, rotate=-60), held=twigs).swings(duration=0.8).roars().falls())
+enemy(Biped("Ent", (54, 64), 1.5, Build(7, (1.15, 1.1), 1, (-0.5, 17), (-7, -6), 2.3, 1.1), skin=BARK,
+            head=willow_crown, torso=trunk, weapon=placed(twigs, rotate=-60), held=twigs)
+      .swings(duration=0.8).roars().falls())
 enemy(Biped("Stone_golem", (56, 60), 1.8, BRUTE, skin=GRANITE, sleeve=SLATE, legs=SLATE, head=cairn_head, torso=cairn,
             weapon=bind(boulder, 5.4), held=bind(boulder, 5.4), shoulder=bind(boulder, 5))
       .swings(duration=0.8).roars().crumbles())

@@ -126,10 +126,10 @@ enemy(Biped("Blank_knight", (34, 46), 1.3, skin=WHITE, sleeve=STEEL, legs=STEEL,
             head=lambda p: p.shape("M-7 -6 L-7.4 3 Q-6 9 0 11 Q6 9 7.2 3 L7 -5.4 Q-1 -8.6 -7 -6Z", WHITE),
             torso=bind(plate, WHITE, STEEL), held=bind(shield, WHITE, STEEL), back=bind(cape, STEEL),
             weapon=bind(sword, 16, hilt=WHITE), shoulder=bind(pauldron, WHITE)).swings().crumbles())
-enemy(Biped("Stalker", (28, 36), 1, Build(8.5, (0.9, 1), neck=(-3, 16.5), girth=1.5, stride=0.5), skin=SLATE, sleeve=MIST,
+enemy(Biped("Stalker", (28, 36), 1, Build(8.5, (0.9, 1), neck=(-3, 16.5), girth=1.5, stride=0.5), skin=SLATE,
             legs=smoky_hem, head=bind(hood, MIST, lambda p: p.eyes(-2.2, -0.4, 1.5, colour=ICE, frown=1, glow=True)),
             torso=layers(bind(tunic, MIST, NIGHT, STEEL), harness), weapon=bind(sword, 8, hilt=IRON), tilt=50,
-            held=placed(bind(sword, 8, hilt=IRON), rotate=-125)).thrusts().falls())
+            held=placed(bind(sword, 8, hilt=IRON), rotate=-125), sleeve=MIST).thrusts().falls())
 enemy(Biped("Succubus", (32, 42), 1.16, LANKY, skin=SIREN, legs=bind(robe, TEAL, POISON, 9.5), head=siren_head,
             torso=bind(tunic, TEAL, PINK, CREAM), weapon=weed_whip, back=placed(bind(bat_wing, SHADOW), 1, -2, 0.95))
       .swings().casts(colour=PINK, height=6).falls())

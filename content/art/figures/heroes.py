@@ -99,8 +99,9 @@ def alder():
                    back=bind(hero_cape, PINE), ranked=True)
     figure.casts("attack", ICE, 0.6).casts("skill_").swings("attack2_").falls().point("effect", -30, 72)
     thin = (0.05, 1.7)
-    figure.animation("blink1_", 0.3).scale("all", {0: 1, 0.1: (1.2, 0.85), 0.3: thin}).fade_all({0.1: 1, 0.3: 0}).event(0.25)
-    figure.animation("blink2_", 0.3).scale("all", {0: thin, 0.2: (1.2, 0.85), 0.3: 1}).fade_all({0: 0, 0.2: 1}).event(0.2)
+    vanish, appear = figure.animation("blink1_", 0.3).event(0.25), figure.animation("blink2_", 0.3).event(0.2)
+    vanish.scale("all", {0: 1, 0.1: (1.2, 0.85), 0.3: thin}).fade_all({0.1: 1, 0.3: 0})
+    appear.scale("all", {0: thin, 0.2: (1.2, 0.85), 0.3: 1}).fade_all({0: 0, 0.2: 1})
     return figure
 
 
@@ -156,7 +157,8 @@ def fizzwick():
     figure.throws().throws("skill1", 0.8).throws("skill2", 0.8).falls().point("shoot", -12, 26)
     for name in ("skill1", "skill2"):
         figure.animations[name].fade("keg", {0: 1, 0.38: 1, 0.4: 0})
-    last = figure.animation("skill3", 1.4).event(1.1).rotate("arm", {0: 0, 0.3: -100}).rotate("near_arm", {0: 0, 0.3: 130})
+    last = figure.animation("skill3", 1.4).event(1.1)
+    last.rotate("arm", {0: 0, 0.3: -100}).rotate("near_arm", {0: 0, 0.3: 130})
     last.bob("all", 0.8, 0, 12).scale("keg", {0: 1, 1.1: 1.7}).show("head", {1: "fallen"})
     last.fade("keg", {0: 1, 1.1: 1, 1.15: 0}).fade("blast", {1: 0, 1.1: 1, 1.4: 0}).fade_all({1.1: 1, 1.15: 0})
     return figure

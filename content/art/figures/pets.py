@@ -116,8 +116,8 @@ def raised(kind, level):
     zoom = 0.84 + 0.08 * level
     basics = kind, (20 * zoom, 20 * zoom), zoom
     if kind == "turtle":
-        return Beast(*basics, body=(bind(pot, level), 2, 6), head=(turtle_head, -9, 2), hips=((-2, 4), (7, 4)), shadow=10,
-                     leg=lambda p: p.limb((0, 0, 1.7), (0, -2.4, 1.8), GRASS), stride=0.7)
+        return Beast(*basics, body=(bind(pot, level), 2, 6), head=(turtle_head, -9, 2), hips=((-2, 4), (7, 4)),
+                     leg=lambda p: p.limb((0, 0, 1.7), (0, -2.4, 1.8), GRASS), stride=0.7, shadow=10)
     if kind == "imp":
         return Flyer(*basics, body=(bind(flicker, level), 0, 15), tail=(wisp_tail, 2, -7), spread=True, shadow=6,
                      wing=(placed(bind(bat_wing, VIOLET), scale=0.45 + 0.05 * level), 4, -3), beat=0.43)
