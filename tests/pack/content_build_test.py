@@ -149,11 +149,32 @@ class Check(Project):
         self.assertEqual(result.returncode != 0, bool(result.stdout), result.stderr)
         return [line.rpartition(" (")[0] for line in result.stdout.splitlines()]
 
-    def test_finds_what_is_named_and_missing(self):
+    def drop_the_tables(self):
         shutil.rmtree(self.content / "data")
         for path in ("global_config", "activity", "grownth_gift"):
             self.write(f"data/{path}.xml", "<root/>")
         self.write("data/sizes.xml", SOURCES["data/sizes.xml"])
+
+    def test_holds_maps_and_levels_against_each_other(self):
+        self.drop_the_tables()
+        self.write("data/enemies.xml", '<enemies><e name="Imp"/></enemies>')
+        self.write("data/maps/m.xml", f"""<map><terrain>{"0" * 120 * 8}{"3" * 120 * 64}</terrain>
+            <roads><r><p>{{-30,300}}</p><p>{{10,10}}</p></r><r><p>{{10,300}}</p></r><r><p>{{500,20}}</p></r></roads>
+            <tower_locations><tower_location><p>{{510,25}}</p></tower_location></tower_locations>
+            <wave_tips><i roadIndexs="[0,1]"/></wave_tips></map>""")
+        self.write("data/levels/l.xml", """<level><map>data/maps/m.xml</map>
+            <waves><w><e n="Imp" r="1"/><e d="-5"/><e n="Elf" r="2"/><e n="Imp" r="3"/></w></waves>
+            <preset><towers><t name="hut" portalIndex="0"/><t name="keep" portalIndex="1"/></towers></preset></level>""")
+        self.build()
+        self.assertEqual(self.check("", ""), ["data/levels/l.xml names the unknown enemy Elf",
+                                              "data/levels/l.xml names the unknown road 3",
+                                              "data/levels/l.xml puts keep on an unknown build site",
+                                              "data/levels/l.xml uses road 2, which has no flag",
+                                              "road 1 of data/maps/m.xml leaves the open ground",
+                                              "road 2 of data/maps/m.xml runs through a build site"])
+
+    def test_finds_what_is_named_and_missing(self):
+        self.drop_the_tables()
         self.build()
         callees = "callee play: sound\n    say: format\n"
         for needs, code, problems in (

@@ -7,10 +7,11 @@
 #include "battle/BattleMgr.h"
 #include "battle/BattleScene.h"
 #include "battle/EnemyController.h"
-#include "battle/UnitFactory.h"
 #include "battle/WaveController.h"
+#include "drive/Builder.h"
 #include "drive/Inspector.h"
 #include "drive/Session.h"
+#include "drive/Tactics.h"
 #include "framework/Game.h"
 #include "framework/Json.h"
 #include "hud/MenuController.h"
@@ -27,12 +28,15 @@ namespace {
 
 constexpr int kLongestBattleFrames = 60 * 60 * 90;
 constexpr int kFramesPerDecision = 30;
+constexpr int kFramesPerOrder = 180;
+constexpr int kFramesToPrepare = 480;
 
 void mixUnits(std::uint64_t& checksum) {
     constexpr std::uint64_t kPrime = 0x100000001b3;
     const auto mixAll = [&](const auto& table) {
         for (const Unit* unit : table) {
-            for (float value : {static_cast<float>(unit->getID()), unit->getHPLeft(), unit->getPosition().x, unit->getPosition().y}) {
+            for (float value :
+                 {static_cast<float>(unit->getID()), unit->getHPLeft(), unit->getPosition().x, unit->getPosition().y}) {
                 checksum = (checksum ^ std::bit_cast<std::uint32_t>(value)) * kPrime;
             }
         }
@@ -45,17 +49,26 @@ void mixUnits(std::uint64_t& checksum) {
 } // namespace
 
 std::string BattleReport::json() const {
-    return json::Object().add("level", level).add("outcome", outcome).add("lives", lives).add("battle_seconds", battleSeconds)
-        .add("wall_seconds", wallSeconds).add("checksum", std::to_string(checksum)).str();
+    return json::Object()
+        .add("level", level)
+        .add("outcome", outcome)
+        .add("lives", lives)
+        .add("wave", wave)
+        .add("battle_seconds", battleSeconds)
+        .add("wall_seconds", wallSeconds)
+        .add("checksum", std::to_string(checksum))
+        .str();
 }
 
 BattleReport Bot::play() {
     if (!session_.isInBattle()) throw DriveError("expected a battle, found " + inspect::screenName());
     const auto start = std::chrono::steady_clock::now();
     BattleReport report{.level = BattleMgr::getInstance()->getLevelIndex(), .outcome = "stalled"};
+    Builder builder(style_.onlyKind);
     for (int frame = 0; frame < kLongestBattleFrames && session_.isInBattle(); ++frame) {
         const BattleMgr& manager = *BattleMgr::getInstance();
         report.lives = battle::menu().getHUD()->getLife();
+        report.wave = manager.getWaveController()->getWaveIndex() + 1;
         report.battleSeconds = manager.getBattleTimeElapsed();
         if (manager.getGame()->isWin() || manager.getGame()->isGameOver()) {
             report.outcome = inspect::battleOutcome();
@@ -63,8 +76,13 @@ BattleReport Bot::play() {
         }
         if (frame % kFramesPerDecision == kFramesPerDecision - 1) {
             closeInterruptions();
-            if (!idle_) spendWood();
-            if (!manager.getBattleStarted()) manager.getWaveController()->nextWaveImmediately();
+            if (!style_.idle) {
+                builder.spend();
+                tactics::castSpells();
+                if (frame % kFramesPerOrder < kFramesPerDecision) tactics::moveHeroes();
+            }
+            if (!manager.getBattleStarted() && frame >= kFramesToPrepare)
+                manager.getWaveController()->nextWaveImmediately();
         }
         mixUnits(report.checksum);
         session_.step();
@@ -84,15 +102,4 @@ void Bot::closeInterruptions() {
     scene.removeChildByTag(HandbookAdapter::kPopupContainerTag);
     scene.removeChildByTag(BattleMgr::kRevivalTag);
     corvane::Game::getInstance()->resume();
-}
-
-void Bot::spendWood() {
-    const std::string kKinds[] = {"bunker", "magicTower", "cannon", "barracks"};
-    for (int site = 0; battle::portal(site); ++site) {
-        const std::string& kind = kKinds[site % std::size(kKinds)];
-        const TowerLimitInfo* limit = battle::level().getTowerLimitInfo(kind);
-        if (battle::towers().getTowerAtPortalIndex(site) || (limit && limit->maxLevel < 1)) continue;
-        const int cost = UnitFactory::getInstance()->getTowerProperty(kind, 1)->cost;
-        if (battle::menu().spendWood(static_cast<float>(cost))) battle::towers().buildTower(kind, site, true);
-    }
 }

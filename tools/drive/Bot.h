@@ -10,6 +10,7 @@ struct BattleReport {
     int level = 0;
     std::string outcome; ///< "win", "lose" or "stalled"
     int lives = 0;
+    int wave = 0;
     double battleSeconds = 0;
     double wallSeconds = 0;
     std::uint64_t checksum = 0; ///< over the units' state in every step
@@ -17,18 +18,21 @@ struct BattleReport {
     std::string json() const;
 };
 
+struct BotStyle {
+    bool idle = false;    ///< only calls the waves
+    std::string onlyKind; ///< of tower; empty for a mix
+};
+
 /// Plays the running battle to its end with a player's means, but without props, revivals or purchases.
 class Bot {
 public:
-    /// An idle bot only calls the waves.
-    explicit Bot(Session& session, bool idle = false) : session_(session), idle_(idle) {}
+    explicit Bot(Session& session, BotStyle style = {}) : session_(session), style_(std::move(style)) {}
 
     BattleReport play();
 
 private:
     void closeInterruptions();
-    void spendWood();
 
     Session& session_;
-    bool idle_;
+    BotStyle style_;
 };

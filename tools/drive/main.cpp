@@ -22,7 +22,8 @@ int drive(const SessionOptions& options, const std::function<void(Session&)>& pl
         return EXIT_SUCCESS;
     } catch (const DriveError& error) {
         std::cerr << error.what() << '\n';
-        const auto picture = std::filesystem::temp_directory_path() / ("fenbrook-failure-" + std::to_string(getpid()) + ".png");
+        const auto picture =
+            std::filesystem::temp_directory_path() / ("fenbrook-failure-" + std::to_string(getpid()) + ".png");
         if (session.host().saveScreenshot(picture)) std::cerr << "screenshot: " << picture.string() << '\n';
         return EXIT_FAILURE;
     }
@@ -47,11 +48,12 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "The seed of the random numbers");
     app.add_option("--now", options.now, "The wall clock at the start, in Unix seconds");
     app.add_flag("--window", inWindow, "Draw every frame in a window");
-    const auto* profile = app.add_option("--profile", options.profile, "fresh, veteran, or the campaign level to be played next");
+    const auto* profile =
+        app.add_option("--profile", options.profile, "fresh, veteran, or the campaign level to be played next");
 
     std::string file, shots;
     std::vector<int> levels;
-    bool idle = false;
+    BotStyle style;
     float seconds = 0;
     auto* run = app.add_subcommand("run", "Run a script");
     run->add_option("FILE", file, "The script; - is standard input")->required();
@@ -59,7 +61,9 @@ int main(int argc, char** argv) {
     screens->add_option("--shots", shots, "A folder for a picture of each");
     auto* autoplay = app.add_subcommand("autoplay", "Have the bot play levels");
     autoplay->add_option("LEVEL", levels, "Level indices")->required();
-    autoplay->add_flag("--idle", idle, "Only call the waves");
+    autoplay->add_flag("--idle", style.idle, "Only call the waves");
+    autoplay->add_option("--only", style.onlyKind, "Build one kind of tower")
+        ->check(CLI::IsMember({"bunker", "barracks", "cannon", "magicTower"}));
     app.add_subcommand("monkey", "Touch at random")->add_option("SECONDS", seconds, "Of game time")->required();
     CLI11_PARSE(app, argc, argv);
 
@@ -73,7 +77,7 @@ int main(int argc, char** argv) {
         return drive(options, [&](Session& session) {
             for (int level : levels) {
                 session.startBattle(level);
-                std::cout << Bot(session, idle).play().json() << std::endl;
+                std::cout << Bot(session, style).play().json() << std::endl;
             }
         });
     } catch (const ScriptError& error) {

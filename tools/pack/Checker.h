@@ -15,6 +15,8 @@ public:
     void checkNeeds(const std::filesystem::path& list);
     void checkSources(const std::filesystem::path& folder);
     void checkTables();
+    /// Roads keep to the open ground and off the build sites, and levels name only what their maps and the roster have.
+    void checkBattlefields();
     /// Every language's texts have the conversions of the English ones, and its fonts have their letters.
     void checkLanguages();
 
@@ -32,6 +34,8 @@ private:
     void checkCall(const std::string& kind, const std::string& name, int argumentsAfter);
     void checkElement(const std::string& table, const Element& element, const Element* rig);
     void checkAnimationKey(const Element& element, const Element* rig);
+    void checkMap(const std::string& path, const Element& map);
+    void checkLevel(const std::string& path, const Element& level, const Names& enemies);
     Words expand(const std::string& pattern) const;
     Words choices(const std::string& group) const;
     const std::string* englishText(const std::string& key) const;

@@ -12,6 +12,7 @@ void checkAssets(const std::string& folder, const std::string& needs, const std:
     checker.checkNeeds(needs);
     checker.checkSources(sources);
     checker.checkTables();
+    checker.checkBattlefields();
     checker.checkLanguages();
     const auto& problems = checker.problems();
     for (const auto& [problem, place] : problems) std::cout << problem << " (" << place << ")\n";

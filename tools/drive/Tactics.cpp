@@ -1,0 +1,76 @@
+#include "drive/Tactics.h"
+
+#include <algorithm>
+
+#include "battle/BattleAccess.h"
+#include "battle/BattleSpace.h"
+#include "battle/EnemyController.h"
+#include "battle/level/LevelInfo.h"
+#include "battle/map/MapController.h"
+#include "hud/MenuController.h"
+#include "units/enemies/Enemy.h"
+#include "units/heroes/Hero.h"
+#include "units/heroes/HeroController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSpellReach = 70;
+constexpr float kNearExit = 300;
+constexpr float kWithinHeroesBeat = 700;
+
+std::vector<Enemy*> walkers() {
+    return battle::enemies().searchEnemiesInRangeNoAir(kField.center(), kAnyDistance, false, PVPFaction::None);
+}
+
+/// Null unless a walker has no more than that distance to go.
+const Enemy* leaderWithin(float distance) {
+    const auto enemies = walkers();
+    const auto leader = std::ranges::min_element(enemies, {}, &Enemy::getDistanceToExit);
+    return leader != enemies.end() && (*leader)->getDistanceToExit() <= distance ? *leader : nullptr;
+}
+
+Vec2 aheadOf(const Enemy& enemy, float distance) {
+    const auto place =
+        battle::map().findNextPosWithDis(enemy.getRoadIndex(), enemy.getPIndex(), enemy.getPosition(), distance);
+    return place && isInsideField(place->position) ? place->position : enemy.getPosition();
+}
+
+bool tryCast(Spell spell, bool allowed, Vec2 point) {
+    if (!allowed || !battle::menu().getHUD()->canCast(spell)) return false;
+    battle::menu().cast(spell, point, true, PVPFaction::None);
+    return true;
+}
+
+} // namespace
+
+void tactics::castSpells() {
+    constexpr int kCrowd = 5;
+    const SkillAndPropLimitInfo& allowed = battle::level().skillAndPropLimit;
+    if (const Enemy* leader = leaderWithin(kNearExit)) {
+        if (tryCast(Spell::CallSoldiers, allowed.callSoldiers, aheadOf(*leader, 30))) return;
+        if (!allowed.callSoldiers && tryCast(Spell::Freeze, allowed.freeze, leader->getPosition())) return;
+    }
+
+    const auto enemies = walkers();
+    const auto company = [&](const Enemy* enemy) {
+        return std::ranges::count_if(enemies, [=](const Enemy* other) {
+            return isInRange(enemy->getPosition(), kSpellReach, other->getPosition());
+        });
+    };
+    const auto thickest = std::ranges::max_element(enemies, {}, company);
+    if (thickest != enemies.end() && company(*thickest) >= kCrowd)
+        tryCast(Spell::FireRain, allowed.fireRain, aheadOf(**thickest, 15));
+}
+
+void tactics::moveHeroes() {
+    const Enemy* leader = leaderWithin(kWithinHeroesBeat);
+    if (!leader) return;
+    for (const Hero* hero : battle::heroes().getHeros()) {
+        if (!HeroController::isMainHero(hero->getName()) || hero->isDead()) continue;
+        const float gap = hero->getPosition().distance(leader->getPosition());
+        const bool isNeeded = hero->getRoleState() == RoleState::Standing || leader->getDistanceToExit() < kNearExit;
+        if (isNeeded && gap > kSpellReach) battle::map().routeHero(hero->getID(), aheadOf(*leader, gap / 3), true);
+    }
+}

@@ -1,0 +1,122 @@
+// The checker's part that holds maps and levels against each other.
+#include "Checker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+namespace pack {
+namespace {
+
+constexpr int kCell = 8;
+constexpr int kRows = 72;
+constexpr char kOpenGround = '0';
+/// A tower's foot, which a road must keep out of.
+constexpr float kSiteHalfWidth = 32, kSiteHalfDepth = 18;
+
+struct Point {
+    float x = 0, y = 0;
+};
+
+std::string textOf(const Element* element) { return element && element->GetText() ? element->GetText() : ""; }
+
+Point pointOf(const Element& element) {
+    Point point;
+    std::sscanf(textOf(&element).c_str(), "{%f,%f}", &point.x, &point.y);
+    return point;
+}
+
+/// The children of the element's child of that name.
+std::vector<const Element*> listed(const Element& parent, const char* list) {
+    const Element* element = parent.FirstChildElement(list);
+    return element ? children(*element) : std::vector<const Element*>();
+}
+
+std::set<int> flaggedRoads(const Element& map) {
+    std::set<int> roads;
+    for (const Element* tip : listed(map, "wave_tips")) {
+        std::istringstream list(attribute(*tip, "roadIndexs"));
+        char separator = 0;
+        for (int road = 0; list >> separator >> road;) roads.insert(road);
+    }
+    return roads;
+}
+
+} // namespace
+
+void Checker::checkBattlefields() {
+    Names enemies;
+    if (const auto table = assets_.tables.find("data/enemies.xml"); table != assets_.tables.end()) {
+        for (const Element* enemy : children(*table->second->RootElement())) enemies.insert(attribute(*enemy, "name"));
+    }
+    for (const auto& [path, table] : assets_.tables) {
+        place_ = path;
+        if (path.starts_with("data/maps/")) checkMap(path, *table->RootElement());
+        if (path.starts_with("data/levels")) checkLevel(path, *table->RootElement(), enemies);
+    }
+}
+
+void Checker::checkMap(const std::string& path, const Element& map) {
+    const std::string terrain = textOf(map.FirstChildElement("terrain"));
+    const auto columns = static_cast<int>(terrain.size()) / kRows;
+    std::vector<Point> sites;
+    for (const Element* set : listed(map, "tower_locations")) {
+        for (const Element* site : children(*set)) sites.push_back(pointOf(*site));
+    }
+
+    for (int index = 0; const Element* road : listed(map, "roads")) {
+        const std::string name = "road " + std::to_string(index++) + " of " + path;
+        for (const Element* element : children(*road, "p")) {
+            const auto [x, y] = pointOf(*element);
+            if (x < 0 || y < 0 || x >= columns * kCell || y >= kRows * kCell) continue;
+            if (terrain[static_cast<int>(x) / kCell + static_cast<int>(y) / kCell * columns] != kOpenGround)
+                report(name + " leaves the open ground");
+            const auto covers = [x, y](Point site) {
+                return std::hypot((site.x - x) / kSiteHalfWidth, (site.y - y) / kSiteHalfDepth) < 1;
+            };
+            if (std::ranges::any_of(sites, covers)) report(name + " runs through a build site");
+        }
+    }
+}
+
+void Checker::checkLevel(const std::string& path, const Element& level, const Names& enemies) {
+    const auto found = assets_.tables.find(textOf(level.FirstChildElement("map")));
+    if (found == assets_.tables.end()) return report(path + " has no map");
+    const Element& map = *found->second->RootElement();
+    const auto roadCount = std::ssize(listed(map, "roads"));
+    const std::set<int> flagged = flaggedRoads(map);
+    const auto requireEnemy = [&](const std::string& name) {
+        if (!enemies.contains(name)) report(path + " names the unknown enemy " + name);
+    };
+
+    for (const Element* wave : listed(level, "waves")) {
+        for (const Element* enemy : children(*wave)) {
+            // An entry with a negative delay only shifts those after it.
+            if (enemy->IntAttribute("d") < 0) continue;
+            requireEnemy(attribute(*enemy, "n"));
+            const int road = enemy->IntAttribute("r");
+            if (road < 0 || road >= roadCount) {
+                report(path + " names the unknown road " + std::to_string(road));
+            } else if (!flagged.contains(road)) {
+                report(path + " uses road " + std::to_string(road) + ", which has no flag");
+            }
+        }
+    }
+    if (const Element* generator = level.FirstChildElement("generateWavesInfo")) {
+        for (const Element* enemy : listed(*generator, "enemies")) requireEnemy(attribute(*enemy, "name"));
+    }
+
+    const auto sets = listed(map, "tower_locations");
+    const Element* setIndex = level.FirstChildElement("tower_loc_index");
+    const std::size_t set = setIndex ? setIndex->UnsignedText() : 0;
+    if (set >= sets.size()) return report(path + " names an unknown set of build sites");
+    for (const Element* preset : children(level, "preset")) {
+        for (const Element* tower : listed(*preset, "towers")) {
+            if (tower->UnsignedAttribute("portalIndex") >= children(*sets[set]).size())
+                report(path + " puts " + attribute(*tower, "name") + " on an unknown build site");
+        }
+    }
+}
+
+} // namespace pack
