@@ -135,7 +135,8 @@ void Checker::checkElement(const std::string& table, const Element& element, con
 
 void Checker::checkAnimationKey(const Element& element, const Element* rig) {
     const std::string key = attribute(element, "animationKey"), action = element.Name();
-    if (!rig) return require("animation", key);
+    // The key of summonDead names the effect in which the dead rise, not a move of the caster.
+    if (!rig || action == "summonDead") return require("animation", key);
     const auto entry = assets_.animations.find(key);
     const bool isInTable = entry != assets_.animations.end();
     // A unit looks in the table first, and takes a frame animation there for its own.

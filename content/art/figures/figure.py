@@ -26,7 +26,7 @@ class Figure(Skeleton):
         self.face = ("head", 0, 0, 11)
         self.faces = []
         self.bone("ground", scale=zoom)
-        self.piece("shadow", lambda p: p.c.shadow(0, 0, shadow), parent="ground")
+        self.piece("shadow", lambda p: p.c.shadow(0, 0, shadow), parent="ground", scale=(1, min(1, 9 / shadow)))
         self.bone("all", parent="ground")
 
     def piece(self, name, drawing, x=0, y=0, parent="all", eyes=False, skins=None, alpha=1, **setup):

@@ -1,5 +1,6 @@
 """All that flies: four enemies, the dragon and its boy, and the airships."""
 from art.figures.creatures import *
+from art.figures.figure import OUTLINE, Figure
 from art.figures.portraits import enemy, hero, troop
 from art.figures.raiders import SNEAK, sneak_hood
 from art.figures.wardrobe import *
@@ -174,7 +175,7 @@ def airship(name, size, zoom, cloth, stripe, propellers):
     return figure
 
 
-enemy(Flyer("Fire_bat", (32, 44), 0.95, body=(bat, 0, 27), spread=True, beat=0.3, shadow=7,
+enemy(Flyer("Fire_bat", (32, 44), 1.05, body=(bat, 0, 24), spread=True, beat=0.3, shadow=7,
             wing=(placed(bind(bat_wing, "7a2430", EMBER), scale=0.85), 4, -1))
       .plummets().portrayed("body", 0, 1, 13))
 enemy(Flyer("BombCarrier", (40, 52), 1.12, body=(moth_body, 0, 29), wing=(moth_wing, 0, 3), head=(moth_head, -7, 1),
@@ -184,4 +185,23 @@ enemy(Flyer("Cloud_ray", (60, 56), 1.3, body=(ray_body, 0, 26), wing=(ray_fin, 5
             beat=1.1, shadow=16).swells().plummets().portrayed("body", 0, 0, 16))
 hero(ash(), "DragonWarrior", "f0c060", in_intro=True)
 troop(airship("FlyingFort_lv1", (52, 72), 1, PAPER, RED, [(14, 0)]), 160)
-troop(airship("FlyingFort_lv2", (58, 76), 1.06, CREAM, BLUE, [(14, 0), (18, 1)]), 160)
+flagship = airship("FlyingFort_lv2", (58, 76), 1.06, CREAM, BLUE, [(14, 0), (18, 1)])
+troop(flagship, 160)
+
+
+@frames("heroes", "bunk_d2_speed_attack", (160, 160), 9, interval=0.08)
+def flagship_at_full_steam(c, t):
+    for puff in range(4):
+        age = (t + puff / 4) % 1
+        c.oval(18 + 22 * age, 40 + 9 * age * age, 2 + 5 * age).fill(WHITE, 0.9 * (1 - age))
+    flagship.draw(c, "stand", t * flagship.animations["stand"].duration)
+
+
+@frames("enemies", "Seraphim_side_dead", (112, 112), 8, interval=1 / 16)
+def falling_keg(c, t):
+    """What the Keg Moth lets go of."""
+    pen = Pen(c, OUTLINE)
+    c.shadow(0, 0, 4 + 4 * t)
+    with c.at(0, lerp(22, 2, t * t), 1.25, 90 + 130 * t):
+        keg(pen)
+        pen.flame(0, 5, 6 + 5 * t)

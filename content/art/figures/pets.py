@@ -130,13 +130,13 @@ def raised(kind, level):
 
 def card(c, figure, level):
     c.glow(0, -8, 76, AURAS[level - 1], 0.35 + 0.1 * level)
-    figure.draw_large(c, 0, -68, (4.5 + 0.22 * level) / figure.zoom)
+    figure.draw_large(c, 0, -62, (4.3 + 0.2 * level) / figure.zoom)
     for x, y in ((-66, 30), (70, 12), (-74, -22), (56, 54), (-44, 60), (72, -34))[:2 * level - 2]:
         sparkle(c, x, y, 8, HOLY)
 
 
 def thumbnail(c, figure, level):
-    figure.draw_large(c, 0, -31, (2.05 + 0.08 * level) / figure.zoom)
+    figure.draw_large(c, 0, -28, (1.95 + 0.07 * level) / figure.zoom)
 
 
 for kind in ("slime", "turtle", "stonebaby", "imp", "gollum", "mogo", "sapling"):

@@ -18,9 +18,9 @@ def badge(c, figure, colour, rim=GOLD, skin="default"):
 def full_length(c, figure, colour, skin="default"):
     """Small folk stay smaller than giants."""
     width, height = figure.size
-    scale = min(lerp(88, 112, ramp(height, 25, 70)) / height, 150 / width)
+    scale = min(lerp(96, 110, ramp(height, 25, 70)) / height, 140 / width)
     c.glow(0, 0, 74, colour, 0.3)
-    figure.draw_large(c, 0, -min(62, height * scale / 2 + 8), scale, None, 0, skin)
+    figure.draw_large(c, 0, -min(58, height * scale / 2 + 6), scale, None, 0, skin)
 
 
 def poster(c, figure, colour, skin):
