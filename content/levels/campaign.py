@@ -1,16 +1,7 @@
 """The 45 levels of the campaign, each with its hard twin. docs/campaign.md says how they are balanced."""
-import numpy as np
-
-from kit import data_file
-from levels.level import Guest, Level, compose_waves, eruptions
+from levels.level import Guest, Level, compose_waves, curve, eruptions
+from levels.roster import *
 from maps.campaign import MAPS
-
-GRUNT, SNEAK, RAIDER, HOUND, BAT = "Orc_minion", "Goblin", "Orc_warrior", "Marsh_wolf", "Fire_bat"
-IRONBACK, BOWMAN, QUACK, OGRE, ADDER = "Shield_orc", "OrcArcher", "goblin_doctor", "Ogre", "Serpantoid"
-WILLOW, MOTH, BONES, KING, CART = "Ent", "BombCarrier", "Skeleton_Warrior", "Skeleton_King", "BombCar"
-SHRIKE, STALKER, SIREN, CHIEF, GOLEM = "Wing_rider", "Stalker", "Succubus", "Orc_chief", "Stone_golem"
-TICK, TICK_MOTHER, WURMLING, RAY, TROLL = "Hopper", "Spirist_Imbiber", "Hopper2", "Cloud_ray", "Troll"
-SHAMAN, HAG, CINDER, PYRE = "Frost_shaman", "DemonWitch", "Spark_elemental", "Fire_elemental"
 
 # For each level: the routes in the order that they open, the number of waves, and the cast with its theme first.
 PLANS = {
@@ -85,7 +76,8 @@ BUILDINGS = {
     25: {4: CHAPEL}, 26: {9: WATCH}, 27: {5: CHAPEL, 13: STORE}, 29: {3: BALLISTA, 8: BALLISTA}, 30: {6: CHAPEL},
     31: {0: RUBBLE, 2: RUBBLE, 5: RUBBLE}, 32: {7: CHAPEL, 1: RUBBLE}, 33: {14: STORE, 9: BALLISTA},
     34: {1: RUBBLE, 4: RUBBLE}, 35: {10: WATCH, 14: STORE}, 36: {6: CHAPEL}, 38: {5: BALLISTA, 0: RUBBLE},
-    39: {8: CAMP, 14: STORE}, 40: {3: VENT}, 41: {5: VENT, 9: CAMP}, 42: {7: VENT, 10: CHAPEL}, 43: {2: VENT, 6: RUBBLE},
+    39: {8: CAMP, 14: STORE}, 40: {3: VENT}, 41: {5: VENT, 9: CAMP}, 42: {7: VENT, 10: CHAPEL},
+    43: {2: VENT, 6: RUBBLE},
     44: {4: VENT, 14: STORE}, 45: {8: VENT, 11: CHAPEL},
 }
 
@@ -109,18 +101,16 @@ HEALTH = (
 )
 
 # The level from which each thing may be used. The handbook's cards introduce them in the same order.
-TOWER_LEVELS = {"cannon": 2, "barracks": 3, "magicTower": 4, "alchemist_lab": 5, "flying_fortress": 5, "super_cannons": 6,
+TOWER_LEVELS = {"cannon": 2, "barracks": 3, "magicTower": 4, "alchemist_lab": 5, "flying_fortress": 5,
+                "super_cannons": 6,
                 "artillery": 6, "steel_works": 7, "steam_works": 7, "power_tower": 8, "black_arts_tower": 8}
 SKILL_LEVELS = {"alchemist_lab": 9, "flying_fortress": 10, "super_cannons": 11, "artillery": 12, "steel_works": 13,
                 "steam_works": 14, "power_tower": 15, "black_arts_tower": 16}
 SWITCH_LEVELS = {"freeze": 2, "fire_rain": 3, "prop": 4}
 
 # Kinds that a hard level adds to its cast, so that the first maps have something to try a full set of towers.
-HARD_RECRUITS = ((IRONBACK, OGRE, SHRIKE), (ADDER, TROLL, QUACK), (STALKER, GOLEM, MOTH), (SHAMAN, KING, RAY), (SIREN, PYRE, CART))
-
-
-def curve(number, points):
-    return float(np.interp(number, list(points), list(points.values())))
+HARD_RECRUITS = ((IRONBACK, OGRE, SHRIKE), (ADDER, TROLL, QUACK), (STALKER, GOLEM, MOTH), (SHAMAN, KING, RAY),
+                 (SIREN, PYRE, CART))
 
 
 def make_level(number, hard):
@@ -128,7 +118,9 @@ def make_level(number, hard):
     battlefield = MAPS[chapter + 1]
     routes, count, *cast = PLANS[number]
     name = f"{'Hard' if hard else 'Normal'} {chapter + 1}-{stage + 1}"
-    level = Level(name, battlefield, stage, 0, health=HEALTH[chapter][stage + 3 * hard], towers=BUILDINGS.get(number, {}), hard=hard)
+    path = f"data/levels{'_hard' * hard}/level{chapter + 1}_{stage + 1}.xml"
+    level = Level(name, path, battlefield, stage, 0, health=HEALTH[chapter][stage + 3 * hard],
+                  towers=BUILDINGS.get(number, {}), hard=hard)
     if hard:
         recruits = [kind for kind in HARD_RECRUITS[number % len(HARD_RECRUITS)] if kind not in cast]
         cast += recruits[:max(1, 6 - len(cast))]
@@ -136,7 +128,8 @@ def make_level(number, hard):
         bounty, wood = curve(number, {1: 2800, 45: 5600}), curve(number, {1: 700, 45: 1100})
         level.damage, level.opening = curve(number, {1: 1.5, 45: 2}), 0.55
     else:
-        bounty, wood = curve(number, {1: 400, 10: 1500, 25: 3000, 45: 5000}), curve(number, {1: 260, 4: 340, 10: 480, 45: 950})
+        bounty, wood = curve(number, {1: 400, 10: 1500, 25: 3000,
+                                      45: 5000}), curve(number, {1: 260, 4: 340, 10: 480, 45: 950})
         level.damage, level.opening = curve(number, {15: 1, 45: 1.3}), curve(number, {1: 1, 15: 0.7})
         level.limits = {kind: {"skillEnabled": "false"} for kind, first in SKILL_LEVELS.items() if number < first}
         level.limits |= {kind: {"maxLevel": "0"} for kind, first in TOWER_LEVELS.items() if number < first}
@@ -151,6 +144,5 @@ def make_level(number, hard):
     return level
 
 
-for _number in PLANS:
-    for _folder, _hard in (("levels", False), ("levels_hard", True)):
-        data_file(f"data/{_folder}/level{(_number + 2) // 3}_{(_number - 1) % 3 + 1}.xml", make_level(_number, _hard).xml())
+# By the game's level index.
+LEVELS = {number + hard * len(PLANS): make_level(number, hard).register() for hard in (False, True) for number in PLANS}

@@ -1,7 +1,7 @@
 """The fifteen endless levels. The game makes their waves, from a curve and a weighted list of enemies."""
-from kit import data_file
-from levels.campaign import *
-from levels.level import element
+from levels.level import Level, element
+from levels.roster import *
+from maps.campaign import MAPS
 
 # Early waves take only light kinds without skills, so every level has these.
 COMMON = {GRUNT: 14, SNEAK: 10, HOUND: 8, RAIDER: 12, BOWMAN: 6, IRONBACK: 6}
@@ -14,11 +14,16 @@ SPECIALITIES = (
 )
 STANDING_STONE_SITE = 2
 
+
+def make_endless(number, specialities):
+    enemies = (element("e", name=name, weight=weight) for name, weight in (COMMON | specialities).items())
+    generator = element("generateWavesInfo", element("enemies", *enemies), initialWaveTotalHp=800 + 30 * number,
+                        waveTotalHpDelta=330 + 8 * number, waveTotalHpDeltaPerFiveWave=400, initialHpPerEnemy=60,
+                        hpPerEnemyDelta=17, initWaveFactor=1, globalLevelFactor=f"{0.8 + 0.01 * number:.2f}",
+                        seed=7919 * number)
+    return Level(f"Endless {number}", f"data/levels_endless/level{number}.xml", MAPS[number], 2, 1100 + 40 * number,
+                 towers={STANDING_STONE_SITE: "energy_tower"}, extras=[generator])
+
+
 for _number, _specialities in enumerate(SPECIALITIES, 1):
-    _enemies = element("enemies", *(element("e", name=name, weight=weight) for name, weight in (COMMON | _specialities).items()))
-    _generator = element("generateWavesInfo", _enemies, initialWaveTotalHp=800 + 30 * _number, waveTotalHpDelta=330 + 8 * _number,
-                         waveTotalHpDeltaPerFiveWave=400, initialHpPerEnemy=60, hpPerEnemyDelta=17, initWaveFactor=1,
-                         globalLevelFactor=f"{0.8 + 0.01 * _number:.2f}", seed=7919 * _number)
-    data_file(f"data/levels_endless/level{_number}.xml", Level(
-        f"Endless {_number}", MAPS[_number], 2, 1100 + 40 * _number, towers={STANDING_STONE_SITE: "energy_tower"},
-        extras=[_generator]).xml())
+    make_endless(_number, _specialities).register()

@@ -1,8 +1,8 @@
 """The fifteen expeditions: each map once more, with a mission and a handicap. texts/us/maps.xml tells both."""
-from kit import data_file
-from levels.campaign import *
-from levels.level import BOUNTY, element, hero_posts
+from levels.level import BOUNTY, Level, compose_waves, curve, element, hero_posts
+from levels.roster import *
 from maps.battlefield import point_text
+from maps.campaign import MAPS
 
 HUNT, HOARD, ESCORT, HOLD = "killer", "woodCollect", "protectSurvivors", "defense"
 HUNTED_SHARE, HOARDED_SHARE = 0.9, 0.3
@@ -32,7 +32,8 @@ def make_expedition(number, mission, barred, health, *cast):
     battlefield, name = MAPS[number], f"Expedition {number}"
     routes = tuple(range(len(battlefield.routes)))
     waves = compose_waves(name, battlefield, routes, cast, 8 + number // 3, curve(number, {1: 1800, 15: 4600}))
-    level = Level(name, battlefield, 2, 550 + 30 * number, waves, health, curve(number, {1: 1, 15: 1.6}), opening=0.65,
+    level = Level(name, f"data/levels_mission/level{number}.xml", battlefield, 2, 550 + 30 * number, waves, health,
+                  curve(number, {1: 1, 15: 1.6}), opening=0.65,
                   limits={kind: {"maxLevel": "0"} for kind in barred if kind not in SPELLS},
                   forbidden=tuple(spell for spell in barred if spell in SPELLS))
     enemies = [entry.name for wave in waves for entry in wave]
@@ -43,12 +44,11 @@ def make_expedition(number, mission, barred, health, *cast):
         goal = {"count": int(round(HOARDED_SHARE * sum(map(BOUNTY.get, enemies)), -2))}
     elif mission == ESCORT:
         x, y = battlefield.routes[0].points[-2]
+        huddle = ((x - 36, y + 40), (x - 18, y + 46), (x, y + 40))
         level.heroes = hero_posts(battlefield) + [
-            {"name": "Villager", "isSurvivors": "true", "pos": point_text((x + 18 * place - 36, y + 40 + 6 * (place % 2)))}
-            for place in range(3)]
+            {"name": "Villager", "isSurvivors": "true", "pos": point_text(place)} for place in huddle]
     level.extras.append(element("mission", element(mission, **goal)))
     return level
 
 
-for _number, _plan in enumerate(EXPEDITIONS, 1):
-    data_file(f"data/levels_mission/level{_number}.xml", make_expedition(_number, *_plan).xml())
+LEVELS = {90 + number: make_expedition(number, *plan).register() for number, plan in enumerate(EXPEDITIONS, 1)}

@@ -3,7 +3,9 @@ import random
 from dataclasses import dataclass, field
 from xml.etree.ElementTree import Element, SubElement, tostring
 
-from kit import lerp, table
+import numpy as np
+
+from kit import data_file, lerp, table
 from maps.battlefield import Battlefield, distances, point_text
 
 BOUNTY = {enemy.get("name"): int(enemy.get("wood", 0)) for enemy in table("data/enemies.xml")}
@@ -31,6 +33,11 @@ class Guest:
     wave: int = -1
     health: float = 1
     properties: dict = None
+
+
+def curve(number, points):
+    """The value at a level's number, on straight lines between {number: value}."""
+    return float(np.interp(number, list(points), list(points.values())))
 
 
 def compose_waves(seed, battlefield, routes, cast, count, bounty, guests=()):
@@ -101,6 +108,7 @@ class Level:
     Without `lives` the player's talent decides them.
     """
     name: str
+    path: str
     battlefield: Battlefield
     stage: int
     wood: int
@@ -115,6 +123,10 @@ class Level:
     hard: bool = False
     lives: int = None
     extras: list = field(default_factory=list)
+
+    def register(self):
+        data_file(self.path, self.xml())
+        return self
 
     def xml(self):
         root = Element("level")
@@ -154,7 +166,8 @@ class Level:
     def _add_waves(self, parent):
         for index, entries in enumerate(self.waves):
             # The first wave waits to be called.
-            wave = SubElement(parent, "wave", delay=str(PAUSE_MS if index else 0), tipDur=str(COUNTDOWN_MS if index else -1))
+            wave = SubElement(parent, "wave", delay=str(PAUSE_MS if index else 0),
+                              tipDur=str(COUNTDOWN_MS if index else -1))
             health = self.health * lerp(self.opening, 1, index / max(1, len(self.waves) - 1))
             for entry in entries:
                 enemy = SubElement(wave, "e", n=entry.name, wd=str(round(1000 * entry.seconds)), r=str(entry.road),
@@ -165,7 +178,8 @@ class Level:
 
 def hero_posts(battlefield):
     """Places for the player's heroes, on the last stretch of the first route."""
-    return [{"name": "userSelectedHero", "pos": point_text(battlefield.routes[0].at(share))} for share in (0.72, 0.76, 0.8)]
+    return [{"name": "userSelectedHero", "pos": point_text(battlefield.routes[0].at(share))}
+            for share in (0.72, 0.76, 0.8)]
 
 
 def element(tag, *children, **attributes):

@@ -80,7 +80,8 @@ class Battlefield:
     footpaths for the player's side, `ponds` are (x, y, rx, ry), and a river is bridged wherever a road crosses it.
     """
 
-    def __init__(self, name, land, routes, sites, *, pins=None, landmarks=(), ponds=(), rivers=(), trails=(), width=960):
+    def __init__(self, name, land, routes, sites, *, pins=None, landmarks=(), ponds=(), rivers=(), trails=(),
+                 width=960):
         self.name, self.land, self.width = name, land, width
         self.routes = [Route(*points) for points in routes]
         self.landmarks, self.ponds = landmarks, ponds

@@ -4,7 +4,8 @@ from dataclasses import dataclass
 import numpy as np
 
 from kit import *
-from kit.scenery import (bush, cactus, column, dead_tree, flower, mottle, palm, pine, pond, reeds, ripple, rock, scatter,
+from kit.scenery import (bush, cactus, column, dead_tree, flower, mottle, palm, pine, pond, reeds, ripple, rock,
+                         scatter,
                          tree, tuft, willow)
 from maps.battlefield import HEIGHT, ROAD_REACH, SITE_SIZE, heading, nearest
 from maps.landmarks import crack, crystal, drift, rubble, toadstool
@@ -29,20 +30,33 @@ class Land:
         return f"bgm_battle_{self.name}"
 
 
-MEADOW = Land("meadow", GRASS, ROAD, STONE, WATER, 0.62, ((tree, 58), (bind(tree, "6fa83a"), 52), (tree, 48), (bush, 20)),
+MEADOW = Land("meadow", GRASS, ROAD, STONE, WATER, 0.62,
+              ((tree, 58), (bind(tree, "6fa83a"), 52), (tree, 48), (bush, 20)),
               ((tuft, 8), (tuft, 7), (tuft, 9), (flower, 6), (bind(flower, GOLD), 6), (bind(flower, PINK), 6)))
-FOREST = Land("forest", "5f9c45", "c9a46c", "9aa08c", "3795b8", 1.1, ((pine, 66), (tree, 60), (pine, 54), (bind(tree, "3f7f3c"), 64)),
+FOREST = Land("forest", "5f9c45", "c9a46c", "9aa08c", "3795b8", 1.1,
+              ((pine, 66), (tree, 60), (pine, 54), (bind(tree, "3f7f3c"), 64)),
               ((bind(tuft, PINE), 9), (bind(tuft, PINE), 7), (bind(tuft, PINE), 8), (toadstool, 8), (bush, 11)))
-FEN = Land("marsh", "73915f", "b39b6c", "8d9484", "4a8580", 0.6, ((willow, 60), (reeds, 26), (dead_tree, 46), (willow, 50), (reeds, 22)),
+FEN = Land("marsh", "73915f", "b39b6c", "8d9484", "4a8580", 0.6,
+           ((willow, 60), (reeds, 26), (dead_tree, 46), (willow, 50), (reeds, 22)),
            ((bind(tuft, "44603c"), 9), (bind(tuft, "44603c"), 8), (reeds, 14), (bind(flower, "c9a6f0"), 6)))
-DESERT = Land("desert", SAND, "cf9c5e", "d9b384", "35b3c4", 0.3, ((cactus, 34), (bind(rock, BRONZE), 24), (palm, 58), (bind(rock, "d19a5c"), 34)),
-              ((bind(drift, "d9b068"), 16), (bind(drift, "d9b068"), 22), (bind(tuft, "a39a4a"), 7), (bind(rock, "d9b384"), 5)))
-SNOWFIELD = Land("snow", "e3eef8", "b4bccb", "9aa8bd", "7cc4e8", 0.68, ((bind(pine, PINE, True), 64), (bind(pine, PINE, True), 50), (bind(pine, "3c7a6a", True), 56), (bind(rock, STEEL), 20)),
-                 ((bind(drift, "b9cfe6"), 18), (bind(drift, "b9cfe6"), 24), (bind(drift, "b9cfe6"), 14), (bind(tuft, "8aa3ad"), 7), (crystal, 9)))
-RUINS = Land("ruins", "9fa673", "c4bca6", BONE, "4c9aa6", 0.5, ((bind(tree, "c9923a"), 56), (column, 44), (bind(tree, "b8652f"), 52), (rubble, 18), (bind(bush, "8a9440"), 18)),
+DESERT = Land("desert", SAND, "cf9c5e", "d9b384", "35b3c4", 0.3,
+              ((cactus, 34), (bind(rock, BRONZE), 24), (palm, 58), (bind(rock, "d19a5c"), 34)),
+              ((bind(drift, "d9b068"), 16), (bind(drift, "d9b068"), 22), (bind(tuft, "a39a4a"), 7),
+               (bind(rock, "d9b384"), 5)))
+SNOWFIELD = Land("snow", "e3eef8", "b4bccb", "9aa8bd", "7cc4e8", 0.68,
+                 ((bind(pine, PINE, True), 64), (bind(pine, PINE, True), 50), (bind(pine, "3c7a6a", True), 56),
+                  (bind(rock, STEEL), 20)),
+                 ((bind(drift, "b9cfe6"), 18), (bind(drift, "b9cfe6"), 24), (bind(drift, "b9cfe6"), 14),
+                  (bind(tuft, "8aa3ad"), 7), (crystal, 9)))
+RUINS = Land("ruins", "9fa673", "c4bca6", BONE, "4c9aa6", 0.5,
+             ((bind(tree, "c9923a"), 56), (column, 44), (bind(tree, "b8652f"), 52), (rubble, 18),
+              (bind(bush, "8a9440"), 18)),
              ((bind(tuft, "6f7a3c"), 8), (bind(tuft, "6f7a3c"), 9), (bind(tuft, "b08a3a"), 7), (rubble, 7)), paved=True)
-VOLCANO = Land("volcano", "5e4a4e", "9a8076", "7a6a70", FIRE, 0.38, ((bind(dead_tree, "33262a"), 48), (bind(rock, ASH), 28), (bind(rock, "6e5658"), 20), (bind(crystal, ORANGE), 22)),
-               ((crack, 20), (bind(rock, ASH), 6), (bind(drift, "483639"), 18), (bind(drift, "483639"), 14)), paved=True)
+VOLCANO = Land("volcano", "5e4a4e", "9a8076", "7a6a70", FIRE, 0.38,
+               ((bind(dead_tree, "33262a"), 48), (bind(rock, ASH), 28), (bind(rock, "6e5658"), 20),
+                (bind(crystal, ORANGE), 22)),
+               ((crack, 20), (bind(rock, ASH), 6), (bind(drift, "483639"), 18), (bind(drift, "483639"), 14)),
+               paved=True)
 
 
 def paint(c, field):
@@ -138,7 +152,8 @@ def _wormhole(c, x, y, land):
     c.glow(x, y, 58, VIOLET, 0.6, 0.75)
     c.oval(x, y, 33, 26).fill(radial(x, y, 33, NIGHT, SHADOW, VIOLET), line=1.4)
     for start in range(0, 360, 90):
-        c.curve(*((x + dx, y + dy) for dx, dy in (polar(start + 45 * step, 5 * step, 3.8 * step) for step in range(1, 7))))
+        c.curve(*((x + dx, y + dy) for dx, dy in (polar(start + 45 * step, 5 * step, 3.8 * step)
+                                                  for step in range(1, 7))))
         c.stroke(light(VIOLET, 0.55), 1.5, 0.8)
     for dx, dy in sorted(around(12, 35, 28), key=lambda point: -point[1]):
         c.oval(x + dx, y + dy, 5, 3.8).paint(land.stone, 1)

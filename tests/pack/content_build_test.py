@@ -164,7 +164,8 @@ class Check(Project):
             <wave_tips><i roadIndexs="[0,1]"/></wave_tips></map>""")
         self.write("data/levels/l.xml", """<level><map>data/maps/m.xml</map>
             <waves><w><e n="Imp" r="1"/><e d="-5"/><e n="Elf" r="2"/><e n="Imp" r="3"/></w></waves>
-            <preset><towers><t name="hut" portalIndex="0"/><t name="keep" portalIndex="1"/></towers></preset></level>""")
+            <preset><towers><t name="hut" portalIndex="0"/><t name="keep" portalIndex="1"/></towers></preset>
+            </level>""")
         self.build()
         self.assertEqual(self.check("", ""), ["data/levels/l.xml names the unknown enemy Elf",
                                               "data/levels/l.xml names the unknown road 3",

@@ -1,0 +1,90 @@
+#!/usr/bin/python3
+"""Measures the levels with the driver's bot. docs/campaign.md says what the figures are for."""
+import argparse
+import json
+import math
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from dataclasses import replace
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(ROOT / "content"))
+
+from levels.campaign import LEVELS as STORY
+from levels.expedition import LEVELS as EXPEDITIONS
+
+LEVELS = STORY | EXPEDITIONS
+KINDS = ("bunker", "barracks", "cannon", "magicTower")
+COMFORTABLE_LIVES = 12
+
+
+def expedition_profile(index):
+    """An expedition is meant for someone who is well past its map in the campaign."""
+    return 20 + 3 * (index - min(EXPEDITIONS))
+
+
+def play(programs, index, *flags, profile=None, health=None):
+    """The bot's report. Another `health` is tried through the save folder, whose data files the game prefers."""
+    with tempfile.TemporaryDirectory() as folder:
+        if health:
+            path = Path(folder, LEVELS[index].path)
+            path.parent.mkdir(parents=True)
+            path.write_text(replace(LEVELS[index], health=health).xml())
+            subprocess.run([programs / "fenbrook-pack", "encipher", path], check=True)
+        profile = profile or (index if index in STORY else expedition_profile(index))
+        run = subprocess.run([programs / "fenbrook-drive", "--offline", "--save-dir", folder, "--profile", str(profile),
+                              "autoplay", str(index), *flags], capture_output=True, text=True)
+    if not run.stdout:
+        raise RuntimeError(f"level {index} ended with status {run.returncode}: {run.stderr}")
+    return json.loads(run.stdout)
+
+
+def limit(programs, index):
+    low, high = 0.4, 10
+    for _ in range(6):
+        health = math.sqrt(low * high)
+        report = play(programs, index, health=health)
+        if report["outcome"] == "win" and report["lives"] >= COMFORTABLE_LIVES:
+            low = health
+        else:
+            high = health
+    return f"{index}: {low:.2f} (now {LEVELS[index].health})"
+
+
+def row(programs, index):
+    def result(report):
+        return report["lives"] if report["outcome"] == "win" else f"{report['outcome']} ({report['wave']})"
+
+    level, report = LEVELS[index], play(programs, index)
+    cells = (index, level.name, len(level.waves), level.health, f"{report['battle_seconds'] / 60:.1f}", result(report),
+             result(play(programs, index, "--idle")))
+    return f"| {' | '.join(map(str, cells))} |"
+
+
+def curve(programs, index):
+    tries = {"profile 5": play(programs, index, profile=5)} | {kind: play(programs, index, "--only", kind)
+                                                               for kind in KINDS}
+    return f"{index}: " + ", ".join(f"{name} {report['outcome']} {report['lives']}" for name, report in tries.items())
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("measure", choices=("table", "limit", "curve"),
+                        help="the rows of the table; the most health that the bot beats with ease; how a beginner and "
+                             "each kind of tower alone fare")
+    parser.add_argument("levels", nargs="*", type=int, default=list(LEVELS))
+    parser.add_argument("--programs", type=Path, default=ROOT / "build/release/bin")
+    parser.add_argument("--jobs", type=int, default=4)
+    options = parser.parse_args()
+    measure = {"table": row, "limit": limit, "curve": curve}[options.measure]
+    with ThreadPoolExecutor(options.jobs) as pool:
+        for line in pool.map(lambda index: measure(options.programs, index), options.levels):
+            print(line, flush=True)
+
+
+if __name__ == "__main__":
+    main()
