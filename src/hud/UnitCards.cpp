@@ -42,11 +42,10 @@ void addStatRow(Node* card, int place, int icon, UnitType type, Property propert
     addPicture(card, "handbook_line.png", spot);
     addPicture(card, corvane::format("handbook_att_%d.png", icon), spot.shifted(-59, 0));
     const std::string rating = HandbookMgr::getInstance()->getUnitPropertyDes(type, property, value);
-    if (StringTunables::hasString(rating)) {
-        addText(card, rating, FntName::Title, spot.scaled(0.555f * scale));
-    } else {
-        addLabel(card, rating, FntName::Title, spot.scaled(0.555f * scale));
-    }
+    const Spot text = spot.shifted(7, 0).scaled(0.555f * scale);
+    // A rating is a key, unless it is a plain number.
+    const auto addRating = StringTunables::hasString(rating) ? addText : addLabel;
+    shrinkToWidth(addRating(card, rating, FntName::Title, text), 94);
 }
 
 void addSkillsHeader(Node* card, float y) {

@@ -2,6 +2,7 @@
 #include "battle/UnitFactory.h"
 #include "economy/CrystalManager.h"
 #include "economy/EconomyAdapter.h"
+#include "host/VideoStock.h"
 #include "hud/BattleControlsTest.h"
 #include "hud/MenuLayer.h"
 #include "hud/UnitInfoBoard.h"
@@ -102,6 +103,7 @@ TEST_F(BattleDialogsTest, AnEarlyCallPaysForTheSkippedSecondsOnce) {
 }
 
 TEST_F(BattleDialogsTest, OneRevivalIsSoldForABalanceThatEqualsItsPrice) {
+    videoStock::takeOne();
     const int price = static_cast<int>(EconomyAdapter::getSaveMeCost());
     CrystalManager::getInstance()->addCoin(CrystalType::Blue, price - blue());
     tap("wave_flag");

@@ -1,4 +1,4 @@
-#include "battle/BattleSpace.h"
+#include "battle/BattleMgr.h"
 #include "battle/UnitFactory.h"
 #include "battle/map/MapController.h"
 #include "hud/BattleControlsTest.h"
@@ -174,6 +174,7 @@ TEST_F(TowerRingsTest, RallyModeEndsAtAFarTouchOrWhenCancelled) {
     tap("ui_tower_flag.png");
     // The lesson is due on this level only, and holds the menu against an ordinary dismissal.
     battle::scene().setLevelIndex(1);
+    BattleMgr::getInstance()->setBattleScene(&battle::scene());
     TutorialAdapter::resetTutorial(TutorialKey::kFirstUpgrade);
     ASSERT_TRUE(TutorialAdapter::needTutorial(TutorialKey::kFirstUpgrade));
     towerMenu().cancelAssambleState();
