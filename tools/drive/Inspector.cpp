@@ -19,6 +19,7 @@
 #include "hud/MenuController.h"
 #include "tutorial/TutorialAdapter.h"
 #include "ui/NoTouchLayer.h"
+#include "ui/handbook/HandbookAdapter.h"
 #include "units/enemies/Enemy.h"
 #include "units/heroes/Hero.h"
 #include "units/heroes/HeroController.h"
@@ -38,7 +39,8 @@ Scene* scene() { return Director::getInstance()->getRunningScene(); }
 bool inBattle() { return dynamic_cast<BattleScene*>(scene()); }
 
 std::string className(const Node& node) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
     return name.get();
 }
 
@@ -47,7 +49,8 @@ bool isEngineClass(const Node& node) { return className(node).starts_with("engin
 const Node* screenNode() {
     const Node* root = scene();
     if (!root || !isEngineClass(*root)) return root;
-    const auto first = std::ranges::min_element(root->getChildren(), {}, [](const auto& child) { return child->getOrderOfArrival(); });
+    const auto first =
+        std::ranges::min_element(root->getChildren(), {}, [](const auto& child) { return child->getOrderOfArrival(); });
     return first == root->getChildren().end() ? root : first->get();
 }
 
@@ -71,7 +74,8 @@ std::vector<Item> itemsBy(NameOf nameOf) {
         const std::string name = nameOf(*node);
         if (name.empty() || node->getDisplayedOpacity() == 0) continue;
         const Vec2 middle = node->getWorldBoundingBox().center();
-        if (Director::getInstance()->getVisibleRect().contains(middle) && !node->isClippedAt(middle)) items.push_back({name, toField(middle)});
+        if (Director::getInstance()->getVisibleRect().contains(middle) && !node->isClippedAt(middle))
+            items.push_back({name, toField(middle)});
     }
     return items;
 }
@@ -101,8 +105,13 @@ json::Object battleState() {
     json::Array units;
     const auto addAll = [&](const auto& table) {
         for (const Unit* unit : table) {
-            units.add(json::Object().add("id", unit->getID()).add("name", unit->getName()).add("level", unit->getLevel())
-                          .add("hp", unit->getHPLeft()).add("x", unit->getPosition().x).add("y", unit->getPosition().y));
+            units.add(json::Object()
+                          .add("id", unit->getID())
+                          .add("name", unit->getName())
+                          .add("level", unit->getLevel())
+                          .add("hp", unit->getHPLeft())
+                          .add("x", unit->getPosition().x)
+                          .add("y", unit->getPosition().y));
         }
     };
     addAll(battle::towers().getTowers());
@@ -111,8 +120,14 @@ json::Object battleState() {
     const BattleMgr& manager = *BattleMgr::getInstance();
     const HUDInfo& hud = *battle::menu().getHUD();
     const int wave = manager.getBattleStarted() ? manager.getWaveController()->getWaveIndex() + 1 : 0;
-    return json::Object().add("level", manager.getLevelIndex()).add("wave", wave).add("wood", hud.getWood()).add("lives", hud.getLife())
-        .add("mana", hud.getMana()).add("outcome", battleOutcome()).add("units", units);
+    return json::Object()
+        .add("level", manager.getLevelIndex())
+        .add("wave", wave)
+        .add("wood", hud.getWood())
+        .add("lives", hud.getLife())
+        .add("mana", hud.getMana())
+        .add("outcome", battleOutcome())
+        .add("units", units);
 }
 
 } // namespace
@@ -123,10 +138,16 @@ std::vector<std::string> dialogNames() {
     std::vector<std::string> names;
     const Node* screen = screenNode();
     for (const Node* node : shownNodes()) {
-        const bool liesOverScreen = node->getParent() == scene() && (!inBattle() || node->getLocalZOrder() > kLastBattleLayerZ);
+        const bool liesOverScreen =
+            node->getParent() == scene() && (!inBattle() || node->getLocalZOrder() > kLastBattleLayerZ);
         if (node->getName() == TutorialAdapter::kLayerName) {
             names.push_back(node->getName());
-        } else if (node != screen && (dynamic_cast<const NoTouchLayer*>(node) || (liesOverScreen && dynamic_cast<const Layer*>(node)))) {
+        } else if (liesOverScreen && node->getTag() == HandbookAdapter::kPopupContainerTag) {
+            for (const auto& popup : node->getChildren()) {
+                if (!dynamic_cast<const NoTouchLayer*>(popup.get())) names.push_back(className(*popup));
+            }
+        } else if (node != screen &&
+                   (dynamic_cast<const NoTouchLayer*>(node) || (liesOverScreen && dynamic_cast<const Layer*>(node)))) {
             names.push_back(className(*node));
         }
     }
@@ -152,11 +173,13 @@ std::vector<Item> buttons() {
 std::optional<Vec2> findText(const std::string& text) {
     const auto all = texts();
     const auto exact = topmost(all, [&](const std::string& shown) { return shown == text; });
-    return exact ? exact : topmost(all, [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
+    return exact ? exact
+                 : topmost(all, [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
 }
 
 std::optional<Vec2> findNamed(const std::string& name) {
-    const auto matching = itemsBy([&](const Node& node) { return node.getName() == name || pictureOf(&node) == name ? name : ""; });
+    const auto matching =
+        itemsBy([&](const Node& node) { return node.getName() == name || pictureOf(&node) == name ? name : ""; });
     return matching.empty() ? std::nullopt : std::optional(matching.back().position);
 }
 
@@ -171,8 +194,13 @@ std::string state(Host& host) {
     for (const std::string& name : dialogNames()) dialogs.add(name);
     const auto* wallet = CrystalManager::getInstance();
     json::Object state;
-    state.add("screen", screenName()).add("dialogs", dialogs).add("texts", toJson(texts(), "text")).add("buttons", toJson(buttons(), "name"));
-    state.add("wallet", json::Object().add("blue", wallet->getCoin(CrystalType::Blue)).add("purple", wallet->getCoin(CrystalType::Purple)));
+    state.add("screen", screenName())
+        .add("dialogs", dialogs)
+        .add("texts", toJson(texts(), "text"))
+        .add("buttons", toJson(buttons(), "name"));
+    state.add("wallet", json::Object()
+                            .add("blue", wallet->getCoin(CrystalType::Blue))
+                            .add("purple", wallet->getCoin(CrystalType::Purple)));
     if (const Prompt* prompt = host.getSystemUi().getPrompt()) state.add("prompt", prompt->title);
     if (!host.getSystemUi().getToast().empty()) state.add("toast", host.getSystemUi().getToast());
     if (inBattle()) state.add("battle", battleState());
