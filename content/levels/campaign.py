@@ -1,7 +1,7 @@
 """The 45 levels of the campaign, each with its hard twin. docs/campaign.md says how they are balanced."""
-from levels.level import Guest, Level, compose_waves, curve, eruptions
+from levels.level import Guest, Level, compose_waves, curve, eruptions, hero_posts
 from levels.roster import *
-from maps.campaign import MAPS
+from maps.campaign import FIRST_BATTLE, MAPS
 
 # For each level: the routes in the order that they open, the number of waves, and the cast with its theme first.
 PLANS = {
@@ -134,7 +134,10 @@ def make_level(number, hard):
         level.limits = {kind: {"skillEnabled": "false"} for kind, first in SKILL_LEVELS.items() if number < first}
         level.limits |= {kind: {"maxLevel": "0"} for kind, first in TOWER_LEVELS.items() if number < first}
         level.forbidden = tuple(switch for switch, first in SWITCH_LEVELS.items() if number < first)
-        if number == 2:
+        if number == 1:
+            # A second hero's portrait would hide the flag.
+            level.battlefield, level.heroes = FIRST_BATTLE, hero_posts(battlefield)[:1]
+        elif number == 2:
             # The tutorial moves him before the player has a line-up.
             level.heroes = [{"name": "Warrior", "pos": "{518,330}"}]
     level.wood = 10 * round(wood / 10)

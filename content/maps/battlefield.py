@@ -1,4 +1,5 @@
 """The plan of a map. Its roads, terrain, build sites, flags and signs all follow from a few lines through points."""
+import copy
 import json
 import math
 from dataclasses import dataclass
@@ -20,7 +21,9 @@ SITE_SIZE = (34, 19)
 WORMHOLE = None
 
 # What the boards and buttons of a battle cover, as (left, bottom, right, top).
-UNDER_CONTROLS = ((0, 455, 420, 576), (790, 455, 960, 576), (0, 0, 300, 115), (520, 0, 960, 125), (865, 0, 960, 576))
+PORTRAITS = (0, 315, 125, 576)
+UNDER_CONTROLS = (PORTRAITS, (0, 455, 420, 576), (790, 455, 960, 576), (0, 0, 300, 115),
+                  (520, 0, 960, 125), (865, 0, 960, 576))
 
 
 @dataclass(frozen=True)
@@ -58,7 +61,8 @@ def _beside(line, offset):
 
 
 class Route:
-    """A way across the field through the given points. Its flag stands on the second, its sign on the last but one."""
+    """A way across the field through the given points. Its sign stands on the last but one, and its flag on the second,
+    or as far beyond as it takes to clear the heroes' portraits."""
 
     def __init__(self, *points):
         self.points = points
@@ -67,6 +71,9 @@ class Route:
         self.legs = [[*along(stretch, POINT_SPACING)[:-1], stretch[-1]] for stretch in stretches]
         self.line = [point for leg in self.legs for point in leg]
         self.wormholes = [end for before, after in zip(self.legs, self.legs[1:]) for end in (before[-1], after[0])]
+        self.flag = points[1]
+        if self.flag[0] < PORTRAITS[2] and self.flag[1] > PORTRAITS[1]:
+            self.flag = next(point for point in self.line if point[0] > PORTRAITS[2])
 
     def at(self, share):
         """The point that lies this share of the way along."""
@@ -83,6 +90,7 @@ class Battlefield:
     def __init__(self, name, land, routes, sites, *, pins=None, landmarks=(), ponds=(), rivers=(), trails=(),
                  width=960):
         self.name, self.land, self.width = name, land, width
+        self.path, self.image = f"data/maps/map{name}.xml", f"images/maps/map_level_{name}.png"
         self.routes = [Route(*points) for points in routes]
         self.landmarks, self.ponds = landmarks, ponds
         self.rivers = [along(points, 8) for points in rivers]
@@ -93,13 +101,11 @@ class Battlefield:
         self.site_sets = [self._arrange(pool, pins.get(stage, {}), count) for stage, count in enumerate(sites)]
         self.sites = sorted({site for sites in self.site_sets for site in sites})
 
-    @property
-    def path(self):
-        return f"data/maps/map{self.name}.xml"
-
-    @property
-    def image(self):
-        return f"images/maps/map_level_{self.name}.png"
+    def with_flag(self, name, flag):
+        """The same map in a file of its own, with the first route's flag elsewhere."""
+        twin = copy.deepcopy(self)
+        twin.path, twin.routes[0].flag = f"data/maps/map{name}.xml", flag
+        return twin
 
     def roads_of(self, route):
         return list(range(len(LANES) * route, len(LANES) * (route + 1)))
@@ -173,8 +179,8 @@ class Battlefield:
             _add_points(SubElement(site_sets, "tower_location"), sites)
         _add_points(SubElement(root, "fire_rain_locations"), self.spread(14))
         _add_points(SubElement(root, "call_solider_locations"), self.spread(6))
-        self._add_markers(SubElement(root, "wave_tips"), place=1, towards=0)
-        self._add_markers(SubElement(root, "road_signs"), place=-2, towards=-1)
+        self._add_markers(SubElement(root, "wave_tips"), [(route.flag, route.points[0]) for route in self.routes])
+        self._add_markers(SubElement(root, "road_signs"), [route.points[-2:] for route in self.routes])
         SubElement(root, "roadMode", roads=json.dumps([self.roads_of(route) for route in range(len(self.routes))]))
         return tostring(root, "unicode")
 
@@ -187,12 +193,12 @@ class Battlefield:
                         SubElement(road, "wormhole", duration=str(WORMHOLE_SECONDS))
                     _add_points(road, _beside(leg, offset))
 
-    def _add_markers(self, parent, place, towards):
-        """Routes that share the place share the marker. The game turns clockwise."""
+    def _add_markers(self, parent, arrows):
+        """An arrow for each route, as (place, what it points at). Routes that share the place share the marker."""
         markers = {}
-        for index, route in enumerate(self.routes):
-            turn = -round(heading(route.points[place], route.points[towards]))
-            markers.setdefault(route.points[place], (turn, []))[1].extend(self.roads_of(index))
+        for index, (place, target) in enumerate(arrows):
+            clockwise = -round(heading(place, target))
+            markers.setdefault(place, (clockwise, []))[1].extend(self.roads_of(index))
         for point, (turn, roads) in markers.items():
             SubElement(parent, "i", p=point_text(point), a=str(turn), roadIndexs=json.dumps(roads).replace(" ", ""))
 

@@ -23,8 +23,8 @@ def chapter(number, land, routes, sites, **features):
 
 sprite("mapElements", "portal_up_0", (48, 28), timber_stack)
 
-# The tutorial points at fixed places of the screen: the pinned sites of maps 1 to 3, and this road's flag, sign and
-# first bend.
+# The tutorial points at fixed places of the screen: the pinned sites of maps 1 to 3, and this road's sign, first
+# bend and, in the first battle, flag.
 chapter(1, MEADOW, sites=(7, 8, 9), routes=[
     ((-30, 373), (60, 373), (135, 358), (192, 314), (232, 262), (270, 218), (315, 178), (385, 162), (452, 188),
      (488, 258), (522, 330), (595, 374), (685, 358), (752, 292), (820, 250), (900, 243), (990, 243))],
@@ -32,6 +32,8 @@ chapter(1, MEADOW, sites=(7, 8, 9), routes=[
     ponds=[(640, 170, 72, 34)],
     landmarks=marks(windmill, 104, 52, (400, 410)) + marks(wheat, 52, 66, (272, 438), (130, 150))
     + marks(cottage, 50, 38, (850, 400), (790, 440)))
+FIRST_BATTLE = MAPS[1].with_flag("1_first", (60, 373))
+data_file(FIRST_BATTLE.path, FIRST_BATTLE.xml())
 
 _home = ((600, 300), (660, 228), (740, 208), (810, 262), (850, 318), (900, 330), (990, 330))
 chapter(2, MEADOW, sites=(9, 10, 11), routes=[
