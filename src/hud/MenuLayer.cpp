@@ -8,10 +8,10 @@
 #include "battle/LevelAdapter.h"
 #include "battle/level/LevelInfo.h"
 #include "equipment/TalentAdapter.h"
-#include "framework/AudioMgr.h"
 #include "framework/Game.h"
 #include "framework/Log.h"
 #include "framework/Notifications.h"
+#include "hud/BattleExit.h"
 #include "hud/MenuController.h"
 #include "hud/PauseLayer.h"
 #include "hud/ScoreBoard.h"
@@ -20,9 +20,7 @@
 #include "hud/bar/BarKit.h"
 #include "tutorial/TutorialAdapter.h"
 #include "tutorial/TutorialKey.h"
-#include "ui/UIAdapter.h"
 #include "ui/UIToast.h"
-#include "ui/campaign/LevelTunables.h"
 #include "ui/handbook/HandbookAdapter.h"
 
 using corvane::cvlog;
@@ -84,7 +82,8 @@ bool MenuLayer::init() {
 }
 
 void MenuLayer::addCounters(Node* topBar) {
-    const auto addCounter = [topBar](const std::string& picture, Vec2 iconCorner, float plateX, float labelX, bool shown) {
+    const auto addCounter = [topBar](const std::string& picture, Vec2 iconCorner, float plateX, float labelX,
+                                     bool shown) {
         Node* icon = addPicture(topBar, picture, onScreen(iconCorner).anchored(0, 1).z(2));
         Node* plate = addPicture(topBar, "ui_number_bg_game.png", onScreen(plateX, 556).anchored(0, 1).z(1));
         icon->setVisible(shown);
@@ -94,16 +93,19 @@ void MenuLayer::addCounters(Node* topBar) {
     const int level = levelIndex();
     wood_ = addCounter("ui_wood.png", {9, 567}, 16, 77, !LevelAdapter::isPVP(level));
     lives_ = addCounter(lifeIcon(), {141, 565}, 154, 69, !LevelAdapter::isArena(level));
-    wave_ = addCounter("ui_skeleton.png", {281, 567}, 291, 76, !LevelAdapter::isArena(level) && !LevelAdapter::isWDBoss(level));
+    wave_ = addCounter("ui_skeleton.png", {281, 567}, 291, 76,
+                       !LevelAdapter::isArena(level) && !LevelAdapter::isWDBoss(level));
     levelLabel_ = addFigures(topBar, "", 22, onScreen(796, 546).anchored(1, 0.5).z(2));
 }
 
 void MenuLayer::addTopButtons(Node* topBar) {
     if (LevelAdapter::isPVPEdit(levelIndex())) {
-        addPlainButton(topBar, "pvp/map_pvp_icon_rule.png", onScreen(851, 546),
-                       withSound([] { TutorialAdapter::add_pvp_build(&battle::scene(), BattleScene::kTutorialZ, false); }));
+        addPlainButton(topBar, "pvp/map_pvp_icon_rule.png", onScreen(851, 546), withSound([] {
+                           TutorialAdapter::add_pvp_build(&battle::scene(), BattleScene::kTutorialZ, false);
+                       }));
     } else {
-        addPlainButton(topBar, "ui_fast_mode.png", onScreen(851, 546), withSound([this](MenuItem* button) { onSpeedToggle(button); }));
+        addPlainButton(topBar, "ui_fast_mode.png", onScreen(851, 546),
+                       withSound([this](MenuItem* button) { onSpeedToggle(button); }));
     }
     pauseButton_ = addPlainButton(topBar, "ui_pause.png", onScreen(920, 546), withSound([this] { onPauseClicked(); }));
 }
@@ -122,7 +124,8 @@ void MenuLayer::addSoldierFigures(float scale, bool withExtraWarrior) {
     Node* marker = getSpellSlot(Spell::CallSoldiers).getMarker();
     const auto addFigure = [&](float x, float y) {
         const auto [width, height] = marker->getContentSize();
-        addPicture(marker, TalentAdapter::getWarriorPic(), at(x * width, y * height).anchored(0.5, 0.667).scaled(scale));
+        addPicture(marker, TalentAdapter::getWarriorPic(),
+                   at(x * width, y * height).anchored(0.5, 0.667).scaled(scale));
     };
     marker->removeAllChildren();
     addFigure(0.3f, 0.667f);
@@ -161,7 +164,8 @@ void MenuLayer::onGameResume() { setButtonPicture(pauseButton_, "ui_pause.png");
 
 void MenuLayer::onPauseClicked() {
     if (!Game::getInstance()->isPlaying()) return;
-    if (TutorialAdapter::needTutorial(TutorialKey::kPvpEditBuild) && battle::menu().getHUD()->getWood() >= kWoodToSpendInTutorial) {
+    if (TutorialAdapter::needTutorial(TutorialKey::kPvpEditBuild) &&
+        battle::menu().getHUD()->getWood() >= kWoodToSpendInTutorial) {
         UIToast::showKey(this, "pvp_edit_use_wood", 2);
     } else {
         openPauseDialog();
@@ -202,9 +206,7 @@ void MenuLayer::onKeyReleased(KeyCode key) {
         UnitUnlockLayer::closeTopPopup();
     } else if ((game->isWin() || game->isGameOver()) && battle::scene().getChildByTag(BattleMgr::kResultTag)) {
         cvlog("MenuLayer::onKeyReleased remove Win or Lose Layer");
-        corvane::AudioMgr::getInstance()->stopBGM(true);
-        corvane::AudioMgr::getInstance()->switchBGM("bgm_ui");
-        UIAdapter::backToUIMap(LevelTunables::getPreBattleMode());
+        leaveBattleForMap();
     } else if (Node* offer = popup(BattleMgr::kRevivalTag)) {
         cvlog("MenuLayer::onKeyReleased remove RevivalyLayer");
         closePopup(offer);

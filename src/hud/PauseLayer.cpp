@@ -13,15 +13,14 @@
 #include "framework/CVUserDefault.h"
 #include "framework/Game.h"
 #include "framework/Log.h"
+#include "hud/BattleExit.h"
 #include "hud/MenuController.h"
 #include "tasks/DailyTaskMgr.h"
 #include "tutorial/TutorialAdapter.h"
 #include "tutorial/TutorialKey.h"
 #include "ui/Layout.h"
 #include "ui/ProgressLayer.h"
-#include "ui/UIAdapter.h"
 #include "ui/UIToast.h"
-#include "ui/campaign/LevelTunables.h"
 #include "units/heroes/HeroController.h"
 #include "worldboss/WDBossMgr.h"
 
@@ -64,9 +63,7 @@ void reportLoss() {
 
 void leaveForMap() {
     playButtonSound();
-    AudioMgr::getInstance()->stopBGM(true);
-    AudioMgr::getInstance()->switchBGM("bgm_ui");
-    UIAdapter::backToUIMap(LevelTunables::getPreBattleMode());
+    leaveBattleForMap();
 }
 
 } // namespace
@@ -92,7 +89,8 @@ bool PauseLayer::init() {
 }
 
 void PauseLayer::addButtons() {
-    const bool compact = battle::isPVP() || LevelAdapter::isExpedition(levelIndex()) || LevelAdapter::isWDBoss(levelIndex());
+    const bool compact =
+        battle::isPVP() || LevelAdapter::isExpedition(levelIndex()) || LevelAdapter::isWDBoss(levelIndex());
     if (battle::isPVP()) {
         addChoice("ui_p_menu.png", "pvp_give_up", 164, &PauseLayer::onGiveUpClicked);
     } else {
@@ -103,7 +101,11 @@ void PauseLayer::addButtons() {
     } else if (!compact) {
         addChoice("ui_p_replay.png", "ui_button_restart", 276, &PauseLayer::onRestartClicked);
     }
-    addChoice("ui_p_resume.png", "ui_button_resume", compact ? 383 : editsDefense_ ? 276 : 433, &PauseLayer::onResumeClicked);
+    addChoice("ui_p_resume.png", "ui_button_resume",
+              compact         ? 383
+              : editsDefense_ ? 276
+                              : 433,
+              &PauseLayer::onResumeClicked);
 }
 
 void PauseLayer::addChoice(const char* picture, const char* captionKey, float x, void (PauseLayer::*onTap)()) {

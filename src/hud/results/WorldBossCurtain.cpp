@@ -6,9 +6,8 @@
 #include "framework/AudioMgr.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Game.h"
+#include "hud/BattleExit.h"
 #include "ui/Layout.h"
-#include "ui/UIAdapter.h"
-#include "ui/campaign/LevelTunables.h"
 
 using namespace engine;
 using namespace ui;
@@ -34,8 +33,7 @@ void closeBattle(bool won) {
 void returnToMap(Node* curtain) {
     curtain->removeAllListeners();
     curtain->stopAllActions();
-    corvane::AudioMgr::getInstance()->switchBGM("bgm_ui");
-    UIAdapter::backToUIMap(LevelTunables::getPreBattleMode());
+    leaveBattleForMap();
 }
 
 } // namespace
