@@ -47,12 +47,12 @@ constexpr const char* kFormulas[] = {
 };
 
 std::string sourceOf(const char* formula) {
-    return std::string(kHelpers) +
-           "void main() {\n"
-           "    vec4 c = texture2D(u_texture, v_texCoord);\n"
-           "    vec4 p = v_color * c;\n"
-           "    gl_FragColor = " +
-           formula + ";\n}\n";
+    std::string source = kHelpers;
+    source += "void main() {\n"
+              "    vec4 c = texture2D(u_texture, v_texCoord);\n"
+              "    vec4 p = v_color * c;\n"
+              "    gl_FragColor = ";
+    return source.append(formula).append(";\n}\n");
 }
 
 } // namespace
