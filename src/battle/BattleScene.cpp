@@ -158,6 +158,7 @@ void BattleScene::startBattle() {
         setDue({TutorialKey::kNeutralArrow}, true);
         runAfterBattleDelay(0.6f, call([this] { TutorialAdapter::add_neutral_arrow(this, kTutorialZ); }));
     }
+    if (lessonOf(levelIndex_) && progress == levelIndex_ - 1) TutorialAdapter::holdTouches(this);
     const float cardsDelay = showNewUnits();
     cvlog("LevelTunables::getCurrentGlobalLevel %d, _levelIndex = %d", progress, levelIndex_);
     runAfterBattleDelay(cardsDelay, call([this] { startTutorial(); }));

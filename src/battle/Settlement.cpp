@@ -17,6 +17,7 @@
 #include "hud/results/WorldBossCurtain.h"
 #include "pets/PetController.h"
 #include "tasks/AchievementAdapter.h"
+#include "tutorial/TutorialAdapter.h"
 #include "units/enemies/Enemy.h"
 #include "units/heroes/HeroController.h"
 #include "worldboss/WDBossMgr.h"
@@ -101,11 +102,13 @@ void BattleMgr::revival() {
     cvlog("BattleMgr::revival");
     CVUserDefault::setIntForKey(kRevivalKey, CVUserDefault::getIntForKey(kRevivalKey) + 1);
     game_->pause();
+    TutorialAdapter::remove_shadowLayer(scene_);
     scene_->addChild(RevivalLayer::create(), kRevivalZ, kRevivalTag);
 }
 
 void BattleMgr::concludeBattle() {
     decided_ = true;
+    TutorialAdapter::remove_shadowLayer(scene_);
     if (!pets_->getPets().empty()) AchievementAdapter::petShow();
     heroes_->flushHeroExp();
     CVUserDefault::flush();

@@ -50,6 +50,8 @@ void show(Hint hint) { hint(&battle::scene(), BattleScene::kTutorialZ); }
 
 void removeHint() { TutorialAdapter::remove_shadowLayer(&battle::scene()); }
 
+void holdForNextHint() { TutorialAdapter::holdTouches(&battle::scene()); }
+
 void replaceHint(Hint hint) {
     removeHint();
     show(hint);
@@ -76,8 +78,10 @@ void onBunkerConfirmed() {
     if (finishIfDue(kFirstConfirmBuild)) {
         TutorialAdapter::finishTutorial(kFirstBattle);
         if (isDue(kEnemyDestination)) enableWaveFlags(false);
+        if (isDue(kFirstUpgrade)) holdForNextHint();
     } else if (finishIfDue(kSecondConfirmBuild)) {
         TutorialAdapter::finishTutorial(kSecondBattle);
+        holdForNextHint();
         runAfterBattleDelay(1, call([] {
                                 enableWaveFlags(true);
                                 show(TutorialAdapter::add_enemy_destination);
@@ -86,7 +90,6 @@ void onBunkerConfirmed() {
 }
 
 void startSecondTowerLesson() {
-    battle::scene().setIgnoresTouches(false);
     for (const char* key : {kSecondBattle, kSecondBuild, kSecondConfirmBuild}) TutorialAdapter::resetTutorial(key);
     show(TutorialAdapter::add_second_battle);
 }
@@ -116,6 +119,7 @@ void onKindConfirmed(std::string_view tower) {
         onBunkerConfirmed();
     } else if (const KindLesson* lesson = dueLessonOf(tower)) {
         finishIfDue(lesson->key);
+        holdForNextHint();
         if (lesson->next) runAfterBattleDelay(1.2f, call([lesson] { show(lesson->next); }));
     }
 }
@@ -129,7 +133,7 @@ void onUpgradeSelected() {
 void onUpgradeConfirmed() {
     if (!finishIfDue(kFirstConfirmUpgrade)) return;
     TutorialAdapter::finishTutorial(kFirstUpgrade);
-    battle::scene().setIgnoresTouches(true);
+    holdForNextHint();
     runAfterBattleDelay(1, call(startSecondTowerLesson));
 }
 

@@ -9,6 +9,7 @@
 #include "battle/LevelAdapter.h"
 #include "engine/Engine.h"
 #include "framework/CVUserDefault.h"
+#include "pets/PetSystem.h"
 #include "ui/campaign/LevelTunables.h"
 
 using namespace corvane;
@@ -28,13 +29,22 @@ auto atLevel(int level) {
     return [=] { return LevelTunables::getCurrentGlobalLevel() == level; };
 }
 
-float levelsPast(const char* unlockKey) {
-    return static_cast<float>(LevelTunables::getCurrentGlobalLevel()) -
-           GlobalConfigAdapter::getInstance()->getFloatValue(unlockKey);
+/// Negative while the mode is locked or switched off.
+float levelsPastUnlock(const std::string& mode) {
+    const auto* config = GlobalConfigAdapter::getInstance();
+    if (!config->getBoolValue("open_" + mode)) return -1;
+    return static_cast<float>(LevelTunables::getCurrentGlobalLevel()) - config->getFloatValue(mode + "_limit_level");
 }
 
-auto fromUnlock(const char* unlockKey) {
-    return [=] { return levelsPast(unlockKey) >= 0; };
+auto fromUnlock(const char* mode) {
+    return [=] { return levelsPastUnlock(mode) >= 0; };
+}
+
+constexpr int kPetLessonLevel = 4;
+
+bool canGivePet() {
+    return atLevel(kPetLessonLevel)() && std::ranges::any_of(PetSystem::getInstance()->getPetInfos(),
+                                                             [](const PetInfo* pet) { return pet->bindHero.empty(); });
 }
 
 auto inBattle(int levelIndex) {
@@ -50,14 +60,13 @@ const Gate kGates[] = {
     {atLevel(2),
      {kEnterHero, kBattleHero, kSelectHeroSkill, kSelectSkillItem, kUpgradeSkillItem, kSelectHeroEquipment,
       kSelectEquipmentItem, kUpgradeEquipmentItem, kEnterHeroBag, kBuyEquipmentFragement}},
-    {atLevel(4),
-     {kEnterPet, kIncubateEgg, kSelectComposeBtn, kComposePet, kComposeRule, kExitPet, kEnterHeroChoosePet,
-      kEnterChoosePet, kChoosePet, kExitChoosePet}},
-    {[] { return levelsPast("Daily_tasks_limit_level") == 0; }, {kDailyTaskMode}},
-    {fromUnlock("Expedition_limit_level"), {kStartTaskMode}},
-    {fromUnlock("Endless_tria_limit_level"),
+    {atLevel(kPetLessonLevel), {kEnterPet, kIncubateEgg, kSelectComposeBtn, kComposePet, kComposeRule, kExitPet}},
+    {canGivePet, {kEnterHeroChoosePet, kEnterChoosePet, kChoosePet, kExitChoosePet}},
+    {[] { return levelsPastUnlock("Daily_tasks") == 0; }, {kDailyTaskMode}},
+    {fromUnlock("Expedition"), {kStartTaskMode}},
+    {fromUnlock("Endless_tria"),
      {kStartEndlessMode, kStartEndlessFirstLevel, kEndlessToSelectHero, kEndlessSelectHero}},
-    {fromUnlock("Arena_limit_level"),
+    {fromUnlock("Arena"),
      {kStartPvpMode, kPvpRule, kPvpToSelectHero, kPvpSelectHero, kPvpToSelectSkill, kPvpSelectSkill, kPvpEdit,
       kPvpChoosePlayer, kPvpToBattle}},
     {inBattle(1),

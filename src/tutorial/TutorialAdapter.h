@@ -24,6 +24,10 @@ public:
     static void resetTutorial(const std::string& key);
 
     static void remove_shadowLayer(engine::Node* parent);
+    /// Keeps the player's hands off the battle until the next step shows, so that nothing it needs is spent or sold.
+    static void holdTouches(engine::Node* scene);
+    /// Ends a choice of rally point, which would otherwise stay open beneath an overlay.
+    static void cancelAssambleState();
 
     // The home screen, the mode screen and the world map.
     static void add_language(engine::Node* parent, int z);
