@@ -75,8 +75,6 @@ void PauseLayer::open() {
 
 bool PauseLayer::init() {
     editsDefense_ = battle::isPVPEdit();
-    // A lesson may have locked the screen for a moment of battle time, which would now never pass.
-    battle::scene().setIgnoresTouches(false);
     addBoard({566, 287}, "dialog_title_pause");
     addButtons();
     musicButton_ = addSwitch("ui_music.png", 400, AudioMgr::getInstance()->getBGMOn(), toggleMusic);

@@ -11,7 +11,6 @@
 #include "hud/UpgradeLayer.h"
 #include "tutorial/TutorialAdapter.h"
 #include "tutorial/TutorialStep.h"
-#include "ui/GameUILayer.h"
 #include "ui/Layout.h"
 #include "units/heroes/Hero.h"
 #include "units/heroes/HeroController.h"
@@ -47,8 +46,8 @@ void showInTurn(Node* scene, int z, Step step, Condition isWanted = {}, std::fun
 }
 
 /// A handler that keeps the touch, removes the overlay and goes on.
-std::function<bool(GameUILayer&)> closeAnd(std::function<void()> next) {
-    return [next = std::move(next)](GameUILayer& overlay) {
+std::function<bool(Node&)> closeAnd(std::function<void()> next) {
+    return [next = std::move(next)](Node& overlay) {
         overlay.removeFromParent();
         next();
         return true;
@@ -131,7 +130,7 @@ void showAtWaveFlag(Node* scene, int z, Step step, const char* key) {
 }
 
 /// A board that any touch dismisses, with the hole at its tail.
-Step notice(Hint hint, std::function<bool(GameUILayer&)> onTouch, bool pauses = false, float holeScale = 1.2f) {
+Step notice(Hint hint, std::function<bool(Node&)> onTouch, bool pauses = false, float holeScale = 1.2f) {
     const Hole hole{hint.tip, holeScale};
     return {.hints = {std::move(hint)}, .holes = {hole}, .onTouch = std::move(onTouch), .pauses = pauses};
 }
@@ -156,9 +155,7 @@ void brief(Node* scene, int z, Vec2 counter, std::string goal) {
 constexpr char kSpellButton[] = "ui_skill_bg.png";
 
 /// A control of the bottom bar, by its lower left corner.
-Rect barControl(Vec2 corner, const char* picture = kSpellButton) {
-    return {toScreen(corner), boxOf(picture, {}).size};
-}
+Rect barControl(Vec2 corner, const char* picture = kSpellButton) { return {toScreen(corner), boxOf(picture, {}).size}; }
 
 Vec2 topOf(const Rect& control) { return control.origin + Vec2(control.size.width / 2, control.size.height); }
 
@@ -213,7 +210,8 @@ void TutorialAdapter::add_first_comfirm_upgrade(Node* parent, int z) {
 }
 
 void TutorialAdapter::add_second_battle(Node* parent, int z) {
-    showInTurn(parent, z, atSite(kSecondBunker.site, "tutorial_second_battle", sized({250, 105}, {{"ru", {250, 115}}})));
+    showInTurn(parent, z,
+               atSite(kSecondBunker.site, "tutorial_second_battle", sized({250, 105}, {{"ru", {250, 115}}})));
 }
 
 void TutorialAdapter::add_second_build(Node* parent, int z) {
@@ -259,8 +257,8 @@ void TutorialAdapter::add_neutral_arrow(Node* parent, int z) {
 
 void TutorialAdapter::add_enemy_destination(Node* parent, int z) {
     Step step = atWaveFlag("tutorial_enemy_came_out", sized({250, 100}, {{"ru", {250, 125}}}));
-    step.hints.push_back(
-        {text("tutorial_enemy_destination"), Tail::Right, toScreen({850, 243}), sized({260, 100}, {{"de", {260, 125}}})});
+    step.hints.push_back({text("tutorial_enemy_destination"), Tail::Right, toScreen({850, 243}),
+                          sized({260, 100}, {{"de", {260, 125}}})});
     step.holes.push_back({toScreen({900, 243})});
     showAtWaveFlag(parent, z, std::move(step), kEnemyDestination);
 }
@@ -408,9 +406,8 @@ void TutorialAdapter::add_mission_defense(Node* parent, int z, int count) {
 }
 
 void TutorialAdapter::add_pvp_build(Node* parent, int z, bool withWoodHint) {
-    GameUILayer* overlay = addOverlay(parent, z);
+    Overlay* overlay = Overlay::addTo(parent, z, {.hints = {}, .holes = {}, .onTouch = [](Node&) { return true; }});
     ui::addShade(overlay, 128);
-    ui::swallowTouches(overlay);
 
     Node* paper = ui::addPanel(overlay, "ui_paper_9.png", {560, 344}, ui::screenCenter(), {147, 66, 147, 66});
     ui::addButton(paper, "close.png", {525, 312}, [=] {

@@ -4,7 +4,6 @@
 #include "framework/KslPrefs.h"
 #include "tutorial/TutorialAdapter.h"
 #include "tutorial/TutorialStep.h"
-#include "ui/GameUILayer.h"
 #include "ui/Layout.h"
 
 using namespace engine;
@@ -76,7 +75,7 @@ Step overArenaControl(const char* picture, Vec2 position, const char* key) {
 
 /// The step ends with the touch that it lets through.
 Step finishing(Step step, std::vector<const char*> keys) {
-    step.onTouch = [keys = std::move(keys)](GameUILayer& overlay) {
+    step.onTouch = [keys = std::move(keys)](Node& overlay) {
         overlay.removeFromParent();
         std::ranges::for_each(keys, TutorialAdapter::finishTutorial);
         KslPrefs::flush();
@@ -215,7 +214,7 @@ void TutorialAdapter::add_compose_pet(Node* parent, int z) {
 void TutorialAdapter::add_compose_rule(Node* parent, int z) {
     Step step = beside(control("question_icon.png", {80, 422}), "tutorial_compose_rule");
     step.target.reset();
-    step.onTouch = [](GameUILayer& overlay) {
+    step.onTouch = [](Node& overlay) {
         overlay.removeFromParent();
         return true;
     };

@@ -6,7 +6,6 @@
 #include "framework/KslPrefs.h"
 #include "framework/ResolutionMgr.h"
 #include "tutorial/TutorialAdapter.h"
-#include "ui/GameUILayer.h"
 #include "ui/Layout.h"
 
 using namespace engine;
@@ -115,16 +114,23 @@ Node* makeBoard(const Hint& hint) {
     return board;
 }
 
-GameUILayer* addOverlay(Node* parent, int z) {
-    auto* overlay = GameUILayer::create();
-    overlay->setKeyBackEnable(false);
-    overlay->setName(TutorialAdapter::kLayerName);
+Overlay* Overlay::addTo(Node* parent, int z, Step step) {
+    auto* overlay = withInit(make<Overlay>(std::move(step)));
     parent->addChild(overlay, z, TutorialAdapter::kLayerTag);
     return overlay;
 }
 
-GameUILayer* show(Node* parent, int z, const Step& step) {
-    GameUILayer* overlay = addOverlay(parent, z);
+Overlay::Overlay(Step step) : step_(std::move(step)) {
+    setKeyBackEnable(false);
+    setName(TutorialAdapter::kLayerName);
+    addTouchListener([this](const Touch& touch) {
+        if (step_.target && !step_.target->contains(touch.getLocation())) return true;
+        return step_.onTouch && step_.onTouch(*this);
+    });
+}
+
+Overlay* show(Node* parent, int z, const Step& step) {
+    Overlay* overlay = Overlay::addTo(parent, z, step);
     overlay->addChild(makeDarkness(step.holes));
     for (const Hint& hint : step.hints) {
         Node* board = makeBoard(hint);
@@ -133,10 +139,6 @@ GameUILayer* show(Node* parent, int z, const Step& step) {
     }
     if (step.hand) addHand(overlay, *step.hand);
     if (step.target) drawRectOnLayer(overlay, *step.target, 10);
-    overlay->addTouchListener([overlay, target = step.target, onTouch = step.onTouch](const Touch& touch) {
-        if (target && !target->contains(touch.getLocation())) return true;
-        return onTouch && onTouch(*overlay);
-    });
     if (step.pauses) corvane::Game::getInstance()->pause();
     return overlay;
 }

@@ -9,8 +9,7 @@
 
 #include "engine/Forward.h"
 #include "engine/core/Geometry.h"
-
-class GameUILayer;
+#include "ui/GameUILayer.h"
 
 /// What the guided steps are made of. All points and rectangles are in screen coordinates.
 namespace tutorial {
@@ -48,14 +47,26 @@ struct Step {
     /// Touches that begin elsewhere are eaten. Without a target the whole screen is one.
     std::optional<engine::Rect> target = {};
     /// Answers whether it keeps a touch on the target. Without it the touch goes to the control beneath.
-    std::function<bool(GameUILayer& overlay)> onTouch = {};
+    std::function<bool(engine::Node& overlay)> onTouch = {};
     std::optional<Hand> hand = {};
     bool pauses = false;
 };
 
-GameUILayer* show(engine::Node* parent, int z, const Step& step);
-/// The bare layer of a step, by which it is found and removed. It takes the back key from the screen.
-GameUILayer* addOverlay(engine::Node* parent, int z);
+/// The layer of a step, by which it is found and removed. It takes the back key from the screen, and the touches that
+/// the step does not ask for.
+class Overlay final : public GameUILayer {
+public:
+    static Overlay* addTo(engine::Node* parent, int z, Step step);
+    explicit Overlay(Step step);
+
+    const Step& getStep() const { return step_; }
+
+private:
+    Step step_;
+};
+
+/// An overlay with the darkness, the boards and the hand.
+Overlay* show(engine::Node* parent, int z, const Step& step);
 engine::Node* makeBoard(const Hint& hint);
 
 /// The text of a key.

@@ -22,6 +22,8 @@ protected:
     TutorialGateTest() {
         setTunable("Daily_tasks_limit_level", "2");
         setTunable("Expedition_limit_level", "2");
+        setTunable("open_Daily_tasks", "true");
+        setTunable("open_Expedition", "true");
     }
 };
 
@@ -35,6 +37,18 @@ TEST_F(TutorialGateTest, MenuStepsFollowTheCampaign) {
     EXPECT_THAT(due(), ElementsAre(kStartTaskMode));
     TutorialAdapter::finishTutorial(kStartTaskMode);
     EXPECT_THAT(due(), ElementsAre());
+}
+
+TEST_F(TutorialGateTest, NoStepPointsAtAModeThatIsSwitchedOff) {
+    passLevels(1, 2);
+    setTunable("open_Expedition", "false");
+    EXPECT_THAT(due(), ElementsAre(kEnterHero, kDailyTaskMode));
+}
+
+TEST_F(TutorialGateTest, TheChainEndsWhenThereIsNoPetToGiveAway) {
+    passLevels(1, 4);
+    EXPECT_TRUE(TutorialAdapter::needTutorial(kEnterPet));
+    EXPECT_FALSE(TutorialAdapter::needTutorial(kEnterHeroChoosePet));
 }
 
 TEST_F(TutorialGateTest, BattleStepsBelongToTheirLevelAndNoneShowsInTheIntro) {

@@ -11,6 +11,7 @@
 
 #include "drive/Bot.h"
 #include "drive/Inspector.h"
+#include "drive/Pupil.h"
 #include "drive/Screens.h"
 #include "drive/Session.h"
 #include "host/SystemUi.h"
@@ -63,9 +64,11 @@ std::string spell(const rapidjson::Value* value) {
 
 /// Whether the value is that text, or holds it at any depth.
 bool holdsText(const rapidjson::Value& value, const std::string& text) {
-    if (value.IsArray()) return std::ranges::any_of(value.GetArray(), [&](const auto& item) { return holdsText(item, text); });
+    if (value.IsArray())
+        return std::ranges::any_of(value.GetArray(), [&](const auto& item) { return holdsText(item, text); });
     if (!value.IsObject()) return spell(&value).find(text) != std::string::npos;
-    return std::any_of(value.MemberBegin(), value.MemberEnd(), [&](const auto& member) { return member.value.IsString() && holdsText(member.value, text); });
+    return std::any_of(value.MemberBegin(), value.MemberEnd(),
+                       [&](const auto& member) { return member.value.IsString() && holdsText(member.value, text); });
 }
 
 /// A test of one member of the state. Against a number, a list counts as its length.
@@ -86,12 +89,14 @@ public:
             found = spell(value);
             return test(value);
         };
-        if (!session.waitUntil(holds, patience)) throw DriveError("expected " + pointer_ + " " + relation_ + " " + wanted_ + ", found " + found);
+        if (!session.waitUntil(holds, patience))
+            throw DriveError("expected " + pointer_ + " " + relation_ + " " + wanted_ + ", found " + found);
     }
 
 private:
     bool test(const rapidjson::Value* value) const {
-        if (relation_ == "has" || relation_ == "lacks") return (value && holdsText(*value, wanted_)) == (relation_ == "has");
+        if (relation_ == "has" || relation_ == "lacks")
+            return (value && holdsText(*value, wanted_)) == (relation_ == "has");
         char* end = nullptr;
         const double wanted = std::strtod(wanted_.c_str(), &end);
         if (!value || wanted_.empty() || *end || !(value->IsNumber() || value->IsArray())) {
@@ -153,6 +158,8 @@ Run parseStep(const std::string& verb, Words& words) {
     if (verb == "open") return [name = words.text()](Session& s) { Screens::open(s, name); };
     if (verb == "battle") return parseBattle(words);
     if (verb == "autoplay") return [](Session& s) { std::cout << Bot(s).play().json() << std::endl; };
+    if (verb == "follow")
+        return [seconds = words.number()](Session& s) { followHints(s, static_cast<float>(seconds)); };
     if (verb == "state") return [](Session& s) { std::cout << inspect::state(s.host()) << std::endl; };
     if (verb == "expect") return [condition = Condition(words)](Session& s) { condition.require(s, 0); };
     if (verb == "until") return parseUntil(words);

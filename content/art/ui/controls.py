@@ -91,8 +91,26 @@ def speech_bubble(c, margins, tail):
 # A hint stretches these at x 15..31, to leave the tail near the right end, or at x 80..101, to leave it near the left.
 shared("frame_down", (120, 104), bind(speech_bubble, (0, 19, 0, 0), ((47, 24), (59, 3), (71, 24))))
 shared("frame_up", (120, 104), bind(speech_bubble, (0, 0, 0, 19), ((47, 80), (59, 101), (71, 80))))
-shared("frame_left", (120, 100), bind(speech_bubble, (21, 0, 0, 0), ((26, 50), (3, 59), (26, 68))))
-shared("frame_right", (120, 100), bind(speech_bubble, (0, 0, 21, 0), ((94, 50), (117, 59), (94, 68))))
+shared("frame_left", (120, 112), bind(speech_bubble, (21, 0, 0, 0), ((26, 50), (3, 59), (26, 68))))
+shared("frame_right", (120, 112), bind(speech_bubble, (0, 0, 21, 0), ((94, 50), (117, 59), (94, 68))))
+
+
+@shared("war_fog_field", (240, 240))
+def hole_in_the_dark(c):
+    """A hint's darkness is multiplied by this, edge to edge."""
+    c.flood(radial(0, 0, 116, (INK, 0), (INK, 0.6), (INK, 1), inner=62))
+
+
+@shared("hand", (104, 104))
+def pointing_hand(c):
+    """The fingertip is in the middle, since that is what points."""
+    with c.at(rotate=32), c.outlined(1.2):
+        c.box(7, -47, 24, 9, 3).paint(RED)
+        c.limb(-3, -36, 5, -12, -26, 4).paint(CREAM)
+        c.box(7, -32, 28, 24, 10).paint(CREAM)
+        for x, y in ((18, -24), (12.5, -21), (6.5, -19.5)):
+            c.limb(x, y, 3.8, x, y - 5, 3.8).paint(CREAM, 1.2)
+        c.limb(0, -4, 4.4, -1, -24, 5).paint(CREAM, 1.2)
 
 
 @shared("ui_cloth_right", (100, 420))

@@ -1,0 +1,56 @@
+#include "drive/Pupil.h"
+
+#include <algorithm>
+#include <iostream>
+#include <ranges>
+
+#include "battle/BattleSpace.h"
+#include "drive/Inspector.h"
+#include "drive/Session.h"
+#include "engine/Engine.h"
+#include "tutorial/TutorialStep.h"
+
+using namespace engine;
+using tutorial::Overlay;
+
+namespace {
+
+constexpr float kReadingTime = 0.5f;
+
+Overlay* topmostOverlay(Node* node) {
+    if (!node || !node->isVisible()) return nullptr;
+    if (auto* overlay = dynamic_cast<Overlay*>(node)) return overlay;
+    for (Node* child : node->getChildren() | std::views::reverse)
+        if (Overlay* overlay = topmostOverlay(child)) return overlay;
+    return nullptr;
+}
+
+Overlay* shownOverlay() { return topmostOverlay(Director::getInstance()->getRunningScene()); }
+
+bool showsUnitCard() { return std::ranges::count(inspect::dialogNames(), "UnitUnlockLayer") > 0; }
+
+void obey(Session& session, const tutorial::Step& step) {
+    if (step.hints.empty()) return session.tap(inspect::findNamed("close.png").value());
+    if (step.hand && step.hand->to) return session.drag(toField(step.hand->from), toField(*step.hand->to));
+    if (step.hand) return session.tap(toField(step.hand->from));
+    session.tap(step.target ? toField(step.target->center()) : kField.center());
+}
+
+} // namespace
+
+void followHints(Session& session, float patience) {
+    while (session.waitUntil([] { return shownOverlay() || showsUnitCard(); }, patience)) {
+        session.wait(kReadingTime);
+        const RefPtr<Overlay> overlay = shownOverlay();
+        if (!overlay) {
+            session.pressBack();
+            continue;
+        }
+        const tutorial::Step& step = overlay->getStep();
+        const std::string words = step.hints.empty() ? "a notice" : step.hints.front().text;
+        std::cout << "hint: " << words << std::endl;
+        obey(session, step);
+        if (!session.waitUntil([&] { return shownOverlay() != overlay; }, 2))
+            throw DriveError("the hint stays: " + words);
+    }
+}

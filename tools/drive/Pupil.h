@@ -1,0 +1,7 @@
+#pragma once
+
+class Session;
+
+/// Does what the tutorial's hints ask, by touches, and puts new-unit cards away, until no hint has come for that many
+/// seconds. Throws a `DriveError` at a hint that stays although it was obeyed.
+void followHints(Session& session, float patience);
