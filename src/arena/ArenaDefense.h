@@ -36,6 +36,19 @@ struct ArenaHeroes {
 
 /// What one player leaves in the arena for the others to attack.
 struct ArenaDefense {
+    static constexpr int kSiteCount = 14;
+
+    /// The texts that a defence document nests.
+    static std::string writeTowers(const std::vector<ArenaTower>& towers);
+    static std::string writeHeroes(const std::vector<ArenaHeroes>& heroes);
+    /// Of the player's talents as they stand.
+    static std::string writeTalent();
+
+    /// Replaces the towers, talents and heroes, and the skill if the document names one.
+    void parse(const std::string& document);
+    /// Makes a stranger's defence safe to build: drops what the data files don't know and bounds the levels.
+    void dropUnknown();
+
     int power = 0;
     int score = 0;
     std::string salt;

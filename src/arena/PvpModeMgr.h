@@ -1,16 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "framework/Singleton.h"
+#include "modes/HeroBoards.h"
 
 /// The player's hero boards in the arena.
-class PvpModeMgr : public Singleton<PvpModeMgr> {
+class PvpModeMgr : public Singleton<PvpModeMgr>, public TeamBoards {
 public:
-    /// Reads the saved state.
-    void init();
+    PvpModeMgr() : TeamBoards("pvp_select_hero_info") {}
 
-    /// The heroes that stand on the boards.
-    std::vector<std::string> getBattledHero() const;
+    /// Reads the saved state.
+    void init() { loadBoards("PvpModeMgr::init : \r\n%s"); }
 };

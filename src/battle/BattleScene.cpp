@@ -236,7 +236,7 @@ void BattleScene::showVersusBanner() {
     const auto* arena = ArenaMgr::getInstance();
     bindText("text_l", RankListAdapter::getMyNickName());
     bindText("text_l2", std::to_string(arena->getForceValue()));
-    bindText("text_r", arena->getEnemyName());
+    bindText("text_r", arena->getEnemyInfo().name);
     bindText("text_r2", std::to_string(arena->getEnemyForceValue()));
     ui::playAnimation(banner, "animation", [banner] { banner->removeFromParent(); });
 }

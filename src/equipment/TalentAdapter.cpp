@@ -25,10 +25,11 @@ constexpr int kMaxChargeLevel = 4;
 /// The level at which one side has a talent. A talent that does not travel with a defence is always the player's.
 int getArenaTalentLevel(const std::string& talent, bool arena) {
     const auto& wireKeys = TalentAdapter::getWireKeys();
-    if (!arena || !wireKeys.contains(talent)) return TalentAdapter::getTalentLevel(talent);
+    const auto wired = std::ranges::find(wireKeys, talent, &TalentAdapter::WireKeys::value_type::first);
+    if (!arena || wired == wireKeys.end()) return TalentAdapter::getTalentLevel(talent);
 
     const auto& levels = ArenaMgr::getInstance()->getEnemyDefense().talent;
-    const auto level = levels.find(wireKeys.at(talent));
+    const auto level = levels.find(wired->second);
     return level == levels.end() ? 0 : std::max(0, level->second);
 }
 
@@ -221,16 +222,16 @@ void raiseTower(TowerProto& tower, const TowerEffect& effect, float value) {
 
 } // namespace
 
-const std::map<std::string, std::string>& TalentAdapter::getWireKeys() {
-    static const std::map<std::string, std::string> keys{
-        {"max_mana", "mana"},
+const TalentAdapter::WireKeys& TalentAdapter::getWireKeys() {
+    static const WireKeys keys{
         {"max_life", "life"},
+        {"max_mana", "mana"},
         {"mana_recovery", "manaInc"},
         {"intense_flames", "fireRain"},
         {"deep_freeze", "freeze"},
         {"enduring_flames", "burn"},
-        {"endurance", "sldLast"},
         {"trumpet_call", "sldCd"},
+        {"endurance", "sldLast"},
         {"combat_training", "sldAtk"},
         {"survival_training", "sldHP"},
         {"ultimate_training", "sldRge"},

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "battle/ProtoTables.h"
 
@@ -20,8 +21,9 @@ public:
     static float getValue(const std::string& talent, int level = kCurrentLevel);
     static float getValue2(const std::string& talent, int level = kCurrentLevel);
     static int getTalentLevel(const std::string& talent);
-    /// By talent, the short key under which its level travels with an arena defence.
-    static const std::map<std::string, std::string>& getWireKeys();
+    using WireKeys = std::vector<std::pair<std::string, std::string>>;
+    /// Each talent with the short key under which its level travels with an arena defence.
+    static const WireKeys& getWireKeys();
     static void log() {}
 
     /// Replaces one side's configured mana, lives and spell figures.

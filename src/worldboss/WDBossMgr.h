@@ -1,24 +1,72 @@
 #pragma once
 
+#include "battle/UnitTypes.h"
 #include "framework/Singleton.h"
+#include "worldboss/BossDamageLedger.h"
 
-/// What the server says of the running war.
-struct WDBossMatchInfo {
-    int war_id = -1;
-};
+class WDBoss;
+struct ServerReply;
 
-/// The client of the world-boss server.
+/// The client of the world-boss server. The server owns the boss's health: a battle reports the damage that it deals
+/// every few seconds, and takes in return what all players have left of the boss. Each request is answered by one of
+/// the `Notify::kWDBoss` notifications.
 class WDBossMgr : public Singleton<WDBossMgr> {
 public:
-    const WDBossMatchInfo& getMatchInfo() const { return matchInfo_; }
+    void fetchMatchInfo();
+    void fetchRankInfo();
+    /// With `init`, before a battle, the reply only sets the health that the boss starts with.
+    void syncStatus(bool init);
 
+    const WDBossMatchInfo& getMatchInfo() const { return matchInfo_; }
+    const WDBossStatus& getStatus() const { return bossStatus_; }
+    const WDBossRankInfo& getRankInfo() const { return rankInfo_; }
+    /// The health of the parts as last agreed with the server.
+    const WDBossParts& getHpsLeftBefore() const { return ledger_.getBaseline(); }
+
+    /// After either, the replies to earlier status requests are ignored.
     void matchBegin();
     void matchEnd();
     bool isWin() const;
-    bool getIsTimeout() const;
-    int getWDBossId() const;
-    float getTotalDamage() const;
+    bool getIsPlaying() const { return isPlaying_; }
+    /// The war closed while the boss lived.
+    bool getIsTimeout() const { return isTimeout_; }
+    void setIsTimeout(bool isTimeout) { isTimeout_ = isTimeout; }
+    int getWDBossId() const { return wdBossId_; }
+    void setWDBossId(int id) { wdBossId_ = id; }
+    /// The player's, in this war.
+    float getTotalDamage() const { return totalDamage_; }
+    void setTotalDamage(float damage) { totalDamage_ = damage; }
 
 private:
+    /// One status request.
+    struct Sync {
+        int period;
+        int times;
+        bool init;
+        WDBossParts damage;
+    };
+
+    WDBoss* findBoss() const;
+    void startPeriod(bool playing);
+    void adoptRankedDamage();
+    void startAutoSyncStatus();
+    void stopAutoSyncStatus();
+    void onSyncStatusResponse(const Sync& sync, const ServerReply& reply);
+    void syncStatusSuccess(bool init);
+    void timeout();
+
     WDBossMatchInfo matchInfo_;
+    WDBossStatus bossStatus_;
+    WDBossRankInfo rankInfo_;
+    BossDamageLedger ledger_;
+    QVValue<float> totalDamage_;
+    bool isPlaying_ = false;
+    bool isTimeout_ = false;
+    int wdBossId_ = kNoUnit;
+    int lastWarId_ = -1;
+    /// Counts the battles and the times between them.
+    int period_ = 0;
+    int syncTimes_ = 0;
+    /// The latest status request is still under way.
+    bool isSyncing_ = false;
 };

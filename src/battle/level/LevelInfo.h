@@ -17,6 +17,7 @@ struct WaveInfo {
     int delay = 0;
     int tipDur = 0; ///< 0 is no countdown, and less waits for the player's call
     float waveFactor = 1;
+    int retryCount = 0; ///< how often a generated wave was made again
     std::vector<EnemyInfo> enemies;
 };
 

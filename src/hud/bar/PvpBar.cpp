@@ -21,7 +21,7 @@ int fillupTag(bool mine) { return mine ? 1000 : 10001; }
 PvpBar::PvpBar(Node* topBar)
     : background_(addPicture(topBar, "pvp/map_pvp_bar_bg.png", onScreen(476, 537).z(1))),
       mine_(addSide(true, RankListAdapter::getMyNickName(), ArenaAdapter::getArenaSkill())),
-      theirs_(addSide(false, ArenaMgr::getInstance()->getEnemyName(), ArenaMgr::getInstance()->getEnemyDefense().skill)) {}
+      theirs_(addSide(false, ArenaMgr::getInstance()->getEnemyInfo().name, ArenaMgr::getInstance()->getEnemyDefense().skill)) {}
 
 PvpBar::Side PvpBar::addSide(bool mine, const std::string& name, const std::string& skill) {
     constexpr float kNameWidth = 110;

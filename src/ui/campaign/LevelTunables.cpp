@@ -112,23 +112,18 @@ void updateStarAchievement(AchievementName achievement, const char* mode) {
 }
 
 /// A board holds a hero's name or a word for its state, and no state is ever an owned hero.
-std::vector<std::string> heroesOnBoards(const auto& contentOf) {
+std::vector<std::string> heroesOnEndlessBoards(int level) {
     std::vector<std::string> heroes;
     for (const int board : {1, 2, 3}) {
-        if (std::string content = contentOf(board); KslPrefs::getHeroHasBuy(content)) heroes.push_back(content);
+        const std::string content = EndlessModeMgr::getInstance()->getHeroBoardStatus(level, board);
+        if (KslPrefs::getHeroHasBuy(content)) heroes.push_back(content);
     }
     return heroes;
 }
 
 std::vector<std::string> heroesFor(const std::string& mode, int level) {
-    if (mode == GameMode::kEndless) {
-        return heroesOnBoards(
-            [&](int board) { return EndlessModeMgr::getInstance()->getHeroBoardStatus(level, board); });
-    }
-    if (mode == GameMode::kWorldBoss) {
-        const auto* boss = WorldBossModeMgr::getInstance();
-        return heroesOnBoards([&](int board) { return boss->getBoardInfo(boss->getBoardDes(board)); });
-    }
+    if (mode == GameMode::kEndless) return heroesOnEndlessBoards(level);
+    if (mode == GameMode::kWorldBoss) return WorldBossModeMgr::getInstance()->getBattledHero();
     if (mode == GameMode::kPvp || mode == GameMode::kPvpEdit) return PvpModeMgr::getInstance()->getBattledHero();
 
     auto heroes = UIHeroController::getInstance()->getBattleHeros();

@@ -1,0 +1,119 @@
+#include "arena/ArenaMgr.h"
+
+#include "app/GlobalConfig.h"
+#include "app/ServerRequest.h"
+#include "arena/ArenaAdapter.h"
+#include "arena/FightDigest.h"
+#include "arena/RankListAdapter.h"
+#include "framework/Log.h"
+
+using namespace corvane;
+
+namespace {
+
+constexpr int kOpponentCount = 12;
+constexpr int kRankCount = 50;
+constexpr int kHistoryCount = 20;
+
+std::string myId() { return RankListAdapter::getUniqueUserId(); }
+
+/// A JSON text as the log may show it.
+std::string withoutSecrets(const std::string& text) {
+    const json::Value root = json::parse(text);
+    if (!root.isObject()) return text.find("salt") == std::string::npos ? text : "(hidden)";
+    json::Object shown;
+    for (const auto& [name, value] : root.members()) {
+        if (name != "salt" && name != "md5") shown.add(name, value);
+    }
+    return shown.str();
+}
+
+ServerRequest makeSubmission(const std::string& name, const std::string& urlKey, const std::string& bodyPattern,
+                             const json::Object& data) {
+    auto request = ServerRequest::post(name, urlKey, bodyPattern, data.str());
+    cvlog("%s, url = %s, postData = %s", name, request.getUrl(), format(bodyPattern, withoutSecrets(data.str())));
+    return request;
+}
+
+bool parseObject(const json::Value& root, auto& record) {
+    if (root.isObject()) record.parse(root);
+    return root.isObject();
+}
+
+} // namespace
+
+void ArenaMgr::getUserInfo(Callback callback) {
+    send(ServerRequest::get("ArenaMgr::getUserInfo", "arena_get_user_info", myId()), userInfoCallback_,
+         std::move(callback), [this](const json::Value& root) { return parseObject(root, userInfo_); });
+}
+
+void ArenaMgr::getChallengeList(Callback callback) {
+    challengeList_.clear();
+    send(ServerRequest::get("ArenaMgr::getChallengeList", "arena_get_match_list", myId(), kOpponentCount),
+         challengeListCallback_, std::move(callback),
+         [this](const json::Value& root) { return parseRecords(root, challengeList_); });
+}
+
+void ArenaMgr::getRankList(Callback callback) {
+    rankInfo_ = {};
+    send(ServerRequest::get("ArenaMgr::getRankList", "arena_get_ranklist", myId(), kRankCount), rankListCallback_,
+         std::move(callback), [this](const json::Value& root) { return parseObject(root, rankInfo_); });
+}
+
+void ArenaMgr::getHistoryMatchList(Callback callback) {
+    historyList_.clear();
+    send(ServerRequest::get("ArenaMgr::getHistoryMatchList", "arena_get_history", myId(), kHistoryCount),
+         historyListCallback_, std::move(callback),
+         [this](const json::Value& root) { return parseRecords(root, historyList_); });
+}
+
+void ArenaMgr::fetchEnemyDefense(const std::string& did, Callback callback) {
+    send(ServerRequest::get("ArenaMgr::fetchEnemyDefense", "arena_get_defense", did, myId()), enemyDefenseCallback_,
+         std::move(callback), [this](const json::Value& root) {
+             if (!root["defense"].isString()) return false;
+             enemyDefense_.parse(root.getString("defense"));
+             enemyDefense_.dropUnknown();
+             enemyDefense_.power = root.getInt("power");
+             enemyDefense_.score = root.getInt("score");
+             enemyDefense_.salt = root.getString("salt");
+             return true;
+         });
+}
+
+void ArenaMgr::submitDefense(Callback callback) {
+    const std::string document = assembleDefense("ArenaMgr::submitDefense save --> \n%s");
+    json::Object data;
+    data.add("did", myId()).add("name", RankListAdapter::getMyNickName()).add("region", RankListAdapter::getUserRegion());
+    data.add("level", ArenaAdapter::getArenaLevel()).add("defense", document).add("power", forceValue_);
+    send(makeSubmission("ArenaMgr::submitDefense", "arena_submit_defense",
+                        GlobalConfig::getInstance()->getValue("arena_submit_defense_post"), data),
+         submitDefenseCallback_, std::move(callback), [](const json::Value& root) {
+             return root.getInt("status", ArenaMatchResult::kNoStatus) == ArenaMatchResult::kAccepted;
+         });
+}
+
+void ArenaMgr::submitMatchResult(bool win, Callback callback) {
+    if (win) ArenaAdapter::setArenaExp(ArenaAdapter::getArenaExp() + 1);
+    json::Object data;
+    data.add("mdid", myId()).add("edid", enemyInfo_.did);
+    data.add("md5", fightDigest(myId(), enemyDefense_.salt, enemyInfo_.did)).add("result", win ? 1 : -1);
+    send(makeSubmission("ArenaMgr::submitMatchResult", "arena_submit_match_result", "data=%s", data),
+         matchResultCallback_, std::move(callback), [this](const json::Value& root) {
+             return parseObject(root, matchResult_) && matchResult_.status == ArenaMatchResult::kAccepted;
+         });
+}
+
+void ArenaMgr::send(const ServerRequest& request, Callback& slot, Callback callback,
+                    std::function<bool(const json::Value&)> read) {
+    slot = std::move(callback);
+    request.send([&slot, read = std::move(read), name = request.getName()](const ServerReply& reply) {
+        if (!reply.body.empty()) {
+            cvlog("%s, ret = %s", name, withoutSecrets(reply.body));
+        } else if (reply.arrived) {
+            cvlog("%s, empty data", name);
+        }
+        const bool success = read(reply.root);
+        // A copy, because the callback may well replace itself.
+        if (const Callback current = slot) current(success);
+    });
+}

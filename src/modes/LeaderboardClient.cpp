@@ -1,0 +1,71 @@
+#include "modes/LeaderboardClient.h"
+
+#include "app/ServerRequest.h"
+#include "arena/RankListAdapter.h"
+#include "engine/core/NotificationCenter.h"
+#include "framework/Log.h"
+#include "framework/TimeProfile.h"
+
+using namespace corvane;
+
+namespace {
+
+constexpr int kFreshMinutes = 10;
+constexpr int kLowestListedRank = 60;
+
+bool isFresh(const std::string& tag) {
+    const int minutes = TimeProfile::minInMS(tag);
+    return minutes >= 0 && minutes < kFreshMinutes;
+}
+
+} // namespace
+
+bool LeaderboardClient::isListFresh(const std::string& tag) const { return !needRefreshRankings_ && isFresh(tag); }
+
+void LeaderboardClient::fetchList(const ServerRequest& request, const std::string& tag, const std::string& query,
+                                  Reader read, const char* notification) {
+    request.send([=, this, name = request.getName()](const ServerReply& reply) {
+        if (reply.body.empty()) return;
+        cvlog("%s, %s ret = \n%s", name, query, reply.body);
+        if (!read(reply.root)) return;
+        TimeProfile::reset(tag);
+        needRefreshRankings_ = false;
+        engine::postNotification(notification);
+    });
+}
+
+bool LeaderboardClient::fetchStanding(const std::string& urlKey, Reader read) {
+    const std::string name = name_ + "::fetchMyRanking";
+    if (!needRefreshMyRanking_ && isFresh(name)) return true;
+    ServerRequest::get(name, urlKey, RankListAdapter::getUniqueUserId()).send([=, this](const ServerReply& reply) {
+        if (reply.body.empty()) return;
+        cvlog("%s, ret = \n%s", name, reply.body);
+        if (!read(reply.root)) return;
+        TimeProfile::reset(name);
+        needRefreshMyRanking_ = false;
+    });
+    return false;
+}
+
+void LeaderboardClient::submit(const ServerRequest& request, bool resubmit, const std::function<void(int)>& record) {
+    cvlog("%s, url = %s", request.getName(), request.getBody());
+    request.send([=, this](const ServerReply& reply) {
+        if (!reply.arrived && resubmit) submit(request, false, record);
+        const int rank = reply.root.getInt("rank");
+        if (reply.root.isObject()) {
+            cvlog("%s success, rank = %d", request.getName(), rank);
+        } else {
+            cvlog("%s fail, write record to local", request.getName());
+        }
+        record(rank);
+    });
+}
+
+bool LeaderboardClient::noteNewRank(bool hasList, int rank) {
+    if (!hasList) {
+        cvlog("%s::mergeMyRank, ranking list is empty", name_);
+    } else if (rank >= 1 && rank <= kLowestListedRank) {
+        needRefreshRankings_ = needRefreshMyRanking_ = true;
+    }
+    return hasList;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class ServerRequest;
+namespace json {
+class Value;
+}
+
+/// How many levels the endless mode has, and how many the expedition.
+inline constexpr int kRankedLevels = 15;
+
+/// What the clients of the endless and expedition leaderboards share. What they fetch is good for ten minutes, or
+/// until a score of the player's enters the listed ranks.
+class LeaderboardClient {
+protected:
+    /// Takes in a reply's root. False, with nothing changed, when that is of the wrong kind.
+    using Reader = std::function<bool(const json::Value&)>;
+
+    /// The name opens the log lines and the stopwatches' tags.
+    explicit LeaderboardClient(std::string name) : name_(std::move(name)) {}
+
+    bool isListFresh(const std::string& tag) const;
+    /// `query` tells the log what was asked for. The notification follows a reply that could be read.
+    void fetchList(const ServerRequest& request, const std::string& tag, const std::string& query, Reader read,
+                   const char* notification);
+    /// True when the standing is fresh, and so no request is sent.
+    bool fetchStanding(const std::string& urlKey, Reader read);
+    /// `record` gets the new rank, or 0 after each failure. With `resubmit` a network error is tried once more.
+    void submit(const ServerRequest& request, bool resubmit, const std::function<void(int)>& record);
+    /// False when there is no list that the rank could change.
+    bool noteNewRank(bool hasList, int rank);
+
+private:
+    std::string name_;
+    bool needRefreshRankings_ = true;
+    bool needRefreshMyRanking_ = true;
+};

@@ -1,0 +1,28 @@
+#include "modes/TaskModeMgr.h"
+
+#include "app/StatManager.h"
+#include "framework/Json.h"
+#include "framework/KslPrefs.h"
+
+void TaskModeMgr::init() {
+    const json::Value stored = json::parse(KslPrefs::getTaskEnergyInfos());
+    energyNum_ = stored.getInt("energyNum");
+    lastLoginYDay_ = stored.getInt("lastLoginYDay", kNoDay);
+    isEnergyMax_ = stored.getString("isEnergyMax") == "true";
+}
+
+void TaskModeMgr::saveEnergyInfos() const {
+    json::Object stored;
+    stored.add("energyNum", energyNum_).add("lastLoginYDay", lastLoginYDay_);
+    stored.add("isEnergyMax", isEnergyMax_ ? "true" : "false");
+    KslPrefs::setTaskEnergyInfos(stored.str());
+}
+
+void TaskModeMgr::refreshEnergyNumInNewDay() {
+    const auto* clock = StatManager::getInstance();
+    const int today = clock->getCurrentDateTime().tm_yday;
+    if (isEnergyMax_ || !clock->isValid() || !isNewDay(lastLoginYDay_, today)) return;
+    energyNum_ = 1;
+    lastLoginYDay_ = today;
+    saveEnergyInfos();
+}
