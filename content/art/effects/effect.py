@@ -95,7 +95,8 @@ class Effect(Skeleton):
     def blast(self, radius, span=(0, 1), y=8):
         """An explosion: a flash, fire, and then smoke."""
         size, when = radius / 40, lambda *shares: tuple(lerp(*span, share) for share in shares)
-        self.spray(smoke, SOOT, 7, 0.6 * radius, (0.7 * size, 1.5 * size), when(0.1, 1), 0.6, 16 * size, at=(0, y))
+        self.spray(smoke, SOOT, 7, 0.7 * radius, (0.4 * size, 1.1 * size), when(0.2, 1), 0.6, 20 * size, at=(0, y),
+                   alpha=0.6)
         self.spray(fireball, WHITE, 6, 0.5 * radius, (0.6 * size, 1.2 * size), when(0, 0.62), 0.7, 7 * size, at=(0, y))
         self.pop(fireball, WHITE, (0.6 * size, 1.7 * size), when(0, 0.55), (0, y), (0, 10 * size))
         self.pop(flash, HOLY, (0.5 * size, 1.5 * size), when(0, 0.25), (0, y))

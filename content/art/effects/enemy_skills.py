@@ -1,5 +1,6 @@
 """What enemies cast, and what travels with them."""
 from art.effects.effect import *
+from art.figures.beasts import WURM
 
 
 def mound(c):
@@ -24,8 +25,8 @@ def bony_hand(c):
 def gullet(c):
     """The wurm from below, with its open maw on the origin."""
     for step in range(5, -1, -1):
-        c.oval(0, -14 - 15 * step, 25 - step, 14).paint(light("c98f52", -0.08 * (step % 2)), 1.3)
-    c.oval(0, 0, 28, 15).paint("d9777a", 1.3)
+        c.oval(0, -14 - 15 * step, 25 - step, 14).paint(light(WURM, -0.08 * (step % 2)), 1.3)
+    c.oval(0, 0, 28, 15).paint("c8605a", 1.3)
     c.oval(0, 1, 22, 10.5).fill(radial(0, 1, 22, NIGHT, "6a1a28"), line=1)
     for x, y in around(12, 21, 10):
         c.polygon((x - 2.4, y + 1), (0.68 * x, 0.68 * y + 6), (x + 2.4, y + 1)).fill(BONE, line=0.6)

@@ -9,6 +9,11 @@ def falling_log(c):
     log_end(c, -14, 0, 5.8)
 
 
+def open_eye(c):
+    c.path("M-9 0 Q0 10 9 0 Q0 -10 -9 0Z").fill(WHITE, line=1)
+    c.oval(0, 0, 2.6).fill(INK, line=2, ink=BLUE)
+
+
 def bramble(c):
     c.path("M-3 0 Q-7 12 2 26 Q-1 12 4 0Z").polygon((-4, 9), (-9, 13), (-3, 14)).paint(LEAF, 0.9)
 
@@ -69,9 +74,8 @@ Effect("holylight_lifeRecover_up", 1.6, "loop").stream(plus, LIFE, 7, 44, 24, 0.
 Effect("godbless_self", 0.7).wave(GOLD, 28, on=FLOOR, draw=runes, turn=90).rise(spark, HOLY, 6, 14, 36)
 Effect("godbless_target", 0.9).pop(glow, HOLY, (0.6, 1.4), alpha=0.7) \
     .pop(emblem("angel-wings", HOLY, 32), grow=(0.6, 1), at=(0, 14), by=(0, 18))
-for part, build in (("up", lambda sight: sight.hold(emblem("semi-closed-eye", SKY, 15), at=(0, 44), bob=2)),
-                    ("down", lambda sight: sight.circle(ring, SKY, 50, alpha=0.5, dim=0.2))):
-    sight = build(Effect(f"anti_stealth_{part}", 0.6).then("loop", 1.6))
+for sight in (Effect("anti_stealth_up", 0.6).then("loop", 1.6).hold(open_eye, at=(0, 44), bob=2),
+              Effect("anti_stealth_down", 0.6).then("loop", 1.6).circle(ring, SKY, 50, alpha=0.5, dim=0.2)):
     sight.animations["animation"].scale("all", {0: 0.3, 0.6: 1.3}, EASE_OUT).fade_all({0: 0, 0.15: 1, 0.6: 0})
 Effect("dragon_flame", 0.7, "loop").circle(pool, ASH, 20, FLOOR, alpha=0.5).hold(fire, at=(0, 4), pulse=(0.08, -0.14)) \
     .stream(fire, WHITE, 4, 14, 12, 0.7, 0.4).opening("birth", "die")

@@ -203,7 +203,7 @@ def crosshair(c):
     c.oval(0, 0, 7.5).rod(RED, 1.5, 0.6)
 
 
-callout("miss", emblem("dodging", SKY, 22))
+callout("miss", emblem("wind-slap", WHITE, 22))
 callout("crithit", critical)
 Effect("silence", 1).hold(gag, bob=1.5)
 Effect("snipe_target", 0.8).hold(crosshair, spin=0.25, pulse=0.2)

@@ -120,9 +120,9 @@ def fire(c):
 
 
 def fireball(c):
-    with c.outlined(0.9, "a8321c"):
-        puff(c, ORANGE, 13)
-    c.oval(-1, 1.5, 8).fill(radial(-1, 1.5, 8, CREAM, GOLD, (GOLD, 0)))
+    for x, y in around(6, 7, start=20):
+        c.oval(x, y, 7)
+    c.fill(radial(-1, 1.5, 15, CREAM, "ffdf5a", "ffa62e", "f0561e"))
 
 
 def plus(c):

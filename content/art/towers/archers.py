@@ -110,11 +110,11 @@ def airship(c, t, grand):
     c.path("M-14 8 L13 8 Q12 0 6 0 L-6 0 Q-12 1 -14 8Z").paint(IRON if grand else WOOD, 1)
     c.line((-13, 8), (13, 8)).rod(GOLD, 1.2, 0.6)
     c.box(17, 5, 1.8, 2 + 9 * abs(wave(t)), 1).fill(BONE, line=0.6)
-    c.polygon((17, 26), (29, 36), (27, 26), (29, 16)).paint(GOLD if grand else RED, 1)
+    c.polygon((17, 26), (29, 36), (27, 26), (29, 16)).paint(BLUE if grand else RED, 1)
     c.oval(-1, 26, 24, 12.5).paint(CREAM if grand else "d9b98a", LINE)
     with c.oval(-1, 26, 24, 12.5).inside():
         for reach in (4.5, 10):
-            c.oval(-1, 26, 25, reach).stroke(RED if grand else WOOD, 2.8 if grand else 0.6, 0.9)
+            c.oval(-1, 26, 25, reach).stroke(BLUE if grand else WOOD, 2.8 if grand else 0.6, 0.9)
         if grand:
             c.oval(-27, 26, 9, 12).paint(STEEL, 0.8)
         else:
