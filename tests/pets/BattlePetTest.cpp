@@ -40,6 +40,11 @@ protected:
     static Pet& petOf(const PetInfo& info) {
         return *BattleMgr::getInstance()->getPetController()->getPets().at(info.uId);
     }
+    static Tower* buildOnFreeSite(const std::string& tower) {
+        int site = 0;
+        while (battle::towers().getTowerAtPortalIndex(site)) ++site;
+        return battle::towers().buildTower(tower, site, false);
+    }
     static TowerProperty& firstLevel(const std::string& tower) {
         return *UnitFactory::getInstance()->getTowerProperty(tower, 1);
     }
@@ -93,8 +98,9 @@ TEST_F(BattlePetTest, TheStrongerOfTwoEqualAbilitiesCountsForOneBattle) {
 TEST_F(BattlePetTest, OnlyStrengthenedTowersWearIcons) {
     bind("slime", 2, 1, "Warrior");
     startBattle();
-    const Tower* bunker = battle::towers().buildTower("bunker", 0, false);
-    const Tower* cannon = battle::towers().buildTower("cannon", 1, false);
+    battle::menu().gainWood(1000);
+    const Tower* bunker = buildOnFreeSite("bunker");
+    const Tower* cannon = buildOnFreeSite("cannon");
     session_.wait(2);
 
     const auto iconsOf = [](const Tower* tower) {
