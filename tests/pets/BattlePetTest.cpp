@@ -34,7 +34,7 @@ protected:
     void startBattle() {
         session_.startBattle(kLevel, {"Warrior", "Priest"});
         session_.wait(2);
-        while (!inspect::dialogNames().empty()) session_.pressBack();
+        for (auto open = inspect::dialogNames().size(); open > 0; --open) session_.pressBack();
     }
 
     static Pet& petOf(const PetInfo& info) {
