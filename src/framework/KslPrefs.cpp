@@ -1,6 +1,7 @@
 #include "framework/KslPrefs.h"
 
 #include "framework/CVUserDefault.h"
+#include "framework/SysUtil.h"
 
 namespace {
 
@@ -177,6 +178,13 @@ bool KslPrefs::getHasEnterHeroBag() { return Store::getIntForKey(kEnterHeroBagKe
 void KslPrefs::setHasEnterHeroBag(bool value) { Store::setIntForKey(kEnterHeroBagKey, value); }
 bool KslPrefs::getIntroHasPlayed() { return Store::getIntForKey(kIntroHasPlayedKey) != 0; }
 void KslPrefs::setIntroHasPlayed(bool value) { Store::setIntForKey(kIntroHasPlayedKey, value); }
+bool KslPrefs::isFirstPlayAnimationDue() {
+    return corvane::CVUserDefault::getBoolForKey("first_play_animation_" + SysUtil::getVersion(), true);
+}
+void KslPrefs::finishFirstPlayAnimation() {
+    corvane::CVUserDefault::setBoolForKey("first_play_animation_" + SysUtil::getVersion(), false);
+    flush();
+}
 bool KslPrefs::getIsModeChangeAnimationPlay() { return Store::getIntForKey(kModeChangeAnimationPlayKey) != 0; }
 void KslPrefs::setIsModeChangeAnimationPlay(bool value) { Store::setIntForKey(kModeChangeAnimationPlayKey, value); }
 bool KslPrefs::getAssassHasNew() { return Store::getIntForKey(kAssassHasNewKey) != 0; }

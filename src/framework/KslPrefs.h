@@ -119,6 +119,9 @@ public:
     static void setHasEnterHeroBag(bool value);
     static bool getIntroHasPlayed();
     static void setIntroHasPlayed(bool value);
+    /// Each version of the game opens with the introductory battle, once.
+    static bool isFirstPlayAnimationDue();
+    static void finishFirstPlayAnimation();
     static bool getIsModeChangeAnimationPlay();
     static void setIsModeChangeAnimationPlay(bool value);
     static bool getAssassHasNew();

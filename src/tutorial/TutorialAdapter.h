@@ -12,6 +12,7 @@ class TutorialAdapter {
 public:
     /// How a step's overlay is found among its parent's children.
     static constexpr char kLayerName[] = "teach_layer";
+    static constexpr int kZ = 9999; ///< above everything else on a screen
     static constexpr int kLayerTag = 1023231;
 
     TutorialAdapter() = delete;

@@ -16,6 +16,7 @@ public:
 
     /// While it is off, the back key does nothing on this layer, nor on those beneath it.
     void setKeyBackEnable(bool enabled) { keyBackEnabled_ = enabled; }
+    bool holdsKeyBack() const { return keyBackCount_ > 0; }
     void setKeyBackCount(int count) { keyBackCount_ = count; }
 
     void onEnter() override;

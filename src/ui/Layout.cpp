@@ -1,6 +1,7 @@
 #include "ui/Layout.h"
 
 #include "app/SceneTransitionUtils.h"
+#include "ui/GameUILayer.h"
 #include "framework/AudioMgr.h"
 #include "framework/ResolutionMgr.h"
 #include "framework/SkAnimate.h"
@@ -84,6 +85,21 @@ MenuItem* addGreyableButton(Node* parent, const std::string& picture, const Spot
     return placeButton(factory().createButtonUseGreyScale(picture, pressed, std::move(onTap), parent), spot);
 }
 
+MenuItem* addCheckBox(Node* parent, bool ticked, const Spot& spot, std::function<bool(bool)> onToggle) {
+    MenuItem* box = addPlainButton(parent, "setting_no.png", spot, [onToggle = std::move(onToggle)](MenuItem* item) {
+        Node* tick = item->getChildByName("child");
+        tick->setVisible(onToggle(!tick->isVisible()));
+    });
+    addPicture(box, "setting_ok.png", centerOf(box).named("child"))->setVisible(ticked);
+    return box;
+}
+
+Sprite* addRedDot(Node* parent, const Spot& spot) {
+    Sprite* dot = addPicture(parent, "red_dot.png", spot.named("dot"));
+    dot->runAction(repeatForever(sequence(scaleTo(0.2f, 1.2f * spot.scale), scaleTo(0.3f, spot.scale), delay(4))));
+    return dot;
+}
+
 void playButtonSound() { corvane::playEffect("ui_button"); }
 
 MenuCallback withSound(MenuCallback onTap) {
@@ -128,6 +144,12 @@ Label* addCaption(Node* button, const std::string& key, FntName font, float scal
     return caption;
 }
 
+void relocalize(Label* label, const std::string& key, FntName font) {
+    if (!label) return;
+    label->setBMFontFilePath(StringTunables::getBMFontPath(font));
+    label->setString(StringTunables::getString(key));
+}
+
 Label* wrap(Label* label, float width, TextAlign alignment) {
     label->setLineBreakWithoutSpace(StringTunables::isLocaleChina() || StringTunables::isLocaleChinaComplex());
     label->setAlignment(alignment);
@@ -164,6 +186,10 @@ void pushScreen(Layer* screen) {
 
 void replaceScreen(Layer* screen) {
     if (screen) Director::getInstance()->replaceScene(SceneTransitionUtils::createTransitionScene(screen));
+}
+
+MenuItem* addBackButton(GameUILayer* screen) {
+    return addButton(screen, "ui_back.png", onScreen(54, 529), [screen](Ref* button) { screen->onBack(button); });
 }
 
 void showOnScene(Node* dialog, int z) {

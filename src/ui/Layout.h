@@ -8,6 +8,8 @@
 #include "framework/QVLable.h"
 #include "framework/StringTunables.h"
 
+class GameUILayer;
+
 /// The few moves that every screen is made of. Each `add…` makes a node, puts it at a `Spot` of a parent and returns
 /// it.
 namespace ui {
@@ -78,6 +80,8 @@ engine::Scale9Sprite* addPanel(engine::Node* parent, const std::string& picture,
 engine::ProgressTimer* addBar(engine::Node* parent, const std::string& picture, const Spot& spot, float percentage = 0);
 /// Black, over the whole screen.
 engine::LayerColor* addShade(engine::Node* screen, int alpha = 160, int z = 0);
+/// Marks news, with a pulse every few seconds. It is named "dot".
+engine::Sprite* addRedDot(engine::Node* parent, const Spot& spot);
 
 /// Buttons, each in a menu of its own that takes the spot's z-order. The first brightens while pressed, the second
 /// shows its `pressed` picture if it has one, and the third turns grey while disabled. None makes a sound by itself.
@@ -88,6 +92,8 @@ engine::MenuItem* addPlainButton(engine::Node* parent, const std::string& pictur
                                  const std::string& disabled = {});
 engine::MenuItem* addGreyableButton(engine::Node* parent, const std::string& picture, const Spot& spot,
                                     engine::MenuCallback onTap, const std::string& pressed = {});
+/// A box with a tick in it. `onToggle` is told the state that a tap asks for, and returns the one to show.
+engine::MenuItem* addCheckBox(engine::Node* parent, bool ticked, const Spot& spot, std::function<bool(bool)> onToggle);
 void playButtonSound();
 /// Plays the button sound, then calls the function.
 engine::MenuCallback withSound(engine::MenuCallback onTap);
@@ -104,6 +110,8 @@ engine::Label* addSystemLabel(engine::Node* parent, const std::string& text, flo
 /// A key's text in the middle of a button or plate, made smaller where it would not fit.
 engine::Label* addCaption(engine::Node* button, const std::string& key, FntName font = FntName::Button,
                           float scale = 1);
+/// Gives a label the key's text and the font of the language now in use. Null is ignored.
+void relocalize(engine::Label* label, const std::string& key, FntName font);
 /// Wraps at a width of the parent's space; Chinese breaks between any two letters.
 engine::Label* wrap(engine::Label* label, float width, engine::TextAlign alignment = engine::TextAlign::Left);
 /// Scales the node down until it is no wider than that, in its parent's space.
@@ -119,6 +127,8 @@ void playAnimation(engine::SkeletonAnimation* skeleton, const std::string& anima
 /// Show a screen in a scene of its own. Null is ignored.
 void pushScreen(engine::Layer* screen);
 void replaceScreen(engine::Layer* screen);
+/// The arrow in the top left corner, which does what the back key does.
+engine::MenuItem* addBackButton(GameUILayer* screen);
 /// Adds a dialog to the running scene.
 void showOnScene(engine::Node* dialog, int z = 0);
 

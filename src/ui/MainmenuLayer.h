@@ -1,9 +1,44 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
+#include "engine/Forward.h"
+#include "ui/GameUILayer.h"
 
-/// The home screen.
-class MainmenuLayer : public engine::Layer {
+/// The home screen: the title, the way into the game, the settings, and the way out.
+class MainmenuLayer final : public GameUILayer {
 public:
     static MainmenuLayer* create() { return engine::create<MainmenuLayer>(); }
+    MainmenuLayer();
+    ~MainmenuLayer() override;
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    /// Leaves the game, by way of whichever service wants the last word.
+    void onBack(engine::Ref* sender = nullptr) override;
+    /// Follows a change of language.
+    void updateView();
+
+    /// Where the player's picture from that address is kept; empty for no address.
+    static std::string getPicSavedFilePath(const std::string& url);
+
+private:
+    void addButtons();
+    void playLocaleAnimation();
+    static bool onScreenTouched(const engine::Touch& touch);
+    void onSettingClicked();
+    static void onFacebookClicked(engine::Node* button);
+    static void showFullScreenAdvertising();
+
+    void addAvatar();
+    void addNickname();
+    void showNoticeOnce();
+    void onAvatarDownloaded(const std::string& path);
+
+    static inline int s_enterCount = 0;
+
+    engine::Label* settingLabel_ = nullptr;
+    engine::Label* contactLabel_ = nullptr;
+    engine::SkeletonAnimation* homeAnimation_ = nullptr;
+    engine::Sprite* avatar_ = nullptr;
+    engine::Label* nickname_ = nullptr;
 };

@@ -73,7 +73,7 @@ MenuItem* NoTouchLayer::addCloseButton(Vec2 position, MenuCallback onTap) {
 Sprite* NoTouchLayer::addTitle(const std::string& text, const std::string& plate, float top) {
     Sprite* background =
         addPicture(contentPanel_, plate, at(contentPanel_->getContentCenter().x, top).anchored(0.5, 1));
-    Label* title = addLabel(background, text, FntName::Title, centerOf(background).scaled(kTitleScale));
+    Label* title = addLabel(background, text, FntName::Title, centerOf(background).scaled(kTitleScale).named("title"));
     shrinkToWidth(title, background->getContentSize().width - 2 * kMargin);
     return background;
 }

@@ -31,7 +31,7 @@ protected:
     engine::Node* addPaperPanel(engine::Size size = {560, 344});
     /// Without a function it calls `onBack`.
     engine::MenuItem* addCloseButton(engine::Vec2 position = {525, 312}, engine::MenuCallback onTap = {});
-    /// A plate that hangs from `top`, with the text on it. Returns the plate.
+    /// A plate that hangs from `top`, with the text on it. Returns the plate, whose label is named "title".
     engine::Sprite* addTitle(const std::string& text, const std::string& plate = "popup_props_title_bg.png",
                              float top = 360);
     engine::Label* addBody(const std::string& text, float top = 250, float scale = 1);

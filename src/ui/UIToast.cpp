@@ -1,6 +1,7 @@
 #include "ui/UIToast.h"
 
 #include "ui/Layout.h"
+#include "ui/campaign/LevelTunables.h"
 
 using namespace engine;
 using namespace ui;
@@ -11,6 +12,11 @@ UIToast* UIToast::create(Node* parent, const std::string& text, float seconds) {
 
 UIToast* UIToast::showKey(Node* parent, const std::string& key, float seconds) {
     return create(parent, StringTunables::getString(key), seconds);
+}
+
+UIToast* UIToast::showLockedUntil(Node* parent, int globalLevel) {
+    const std::string level = LevelTunables::formateLevelToStr(globalLevel);
+    return create(parent, StringTunables::format("toast_lock_after_level", level), 1);
 }
 
 bool UIToast::init(Node* parent, const std::string& text, float seconds) {

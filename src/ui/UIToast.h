@@ -9,5 +9,7 @@ public:
     static UIToast* create(engine::Node* parent, const std::string& text, float seconds);
     /// The same with a key's text.
     static UIToast* showKey(engine::Node* parent, const std::string& key, float seconds = 1);
+    /// Tells which level must be passed first.
+    static UIToast* showLockedUntil(engine::Node* parent, int globalLevel);
     bool init(engine::Node* parent, const std::string& text, float seconds);
 };

@@ -1,6 +1,7 @@
-#include "ui/RateManager.h"
-#include "ui/UIAdapter.h"
+#include "ui/heroes/HeroLayer.h"
+#include "ui/handbook/HandBookLayer.h"
+#include "ui/DialogLayer.h"
 
-void RateManager::setEnable() {}
-void RateManager::reward() {}
-void UIAdapter::backToUIMap(const std::string&) {}
+DialogLayer* DialogLayer::create(DialogType, GameUILayer*) { return nullptr; }
+HandBookLayer* HandBookLayer::create() { return nullptr; }
+HeroLayer* HeroLayer::create(const std::string&, const std::string&) { return nullptr; }

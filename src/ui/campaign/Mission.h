@@ -16,6 +16,7 @@ class Element;
 class Mission {
 public:
     /// In a campaign, this many levels in a row are played on one map.
+    static constexpr int kMapCount = 15;
     static constexpr int kLevelsPerMap = 3;
 
     Mission();

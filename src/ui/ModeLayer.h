@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Forward.h"
+#include "ui/GameUILayer.h"
+
+class MenuButtonLayer;
+
+/// The village square, where the player picks what to play. Each mode is a building, which the configuration opens
+/// and the campaign unlocks; the modes with a ranking ask for a nickname first.
+class ModeLayer final : public GameUILayer {
+public:
+    static ModeLayer* create() { return engine::create<ModeLayer>(); }
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void onBack(engine::Ref* sender = nullptr) override;
+    void onBackground() override;
+
+    static bool isModeOpen(const std::string& name);
+    static bool isModeUnlock(const std::string& name);
+
+private:
+    struct Entry;
+
+    void addModeEntry(const Entry& entry, const std::string& animation = "animation", const std::string& opening = {});
+    void addCampaignEntry();
+    void listenForTaps(const Entry& entry, engine::SkeletonAnimation* building);
+    void enter(const Entry& entry);
+    void onEditBoxOK(const std::string& nickname);
+    void greet();
+    void recreateRedDot();
+
+    MenuButtonLayer* buttonBar_ = nullptr;
+    engine::Node* redDotHolder_ = nullptr;
+    std::string pendingMode_; ///< whose map opens once a nickname is entered
+};
