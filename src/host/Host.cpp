@@ -16,6 +16,7 @@
 #include "engine/scene/Director.h"
 #include "host/DesktopPhone.h"
 #include "host/SystemUi.h"
+#include "server/GameServer.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -136,7 +137,20 @@ void Host::enterForeground() {
     if (launched_) app_.applicationWillEnterForeground();
 }
 
-void Host::connectServer() { http::mapOrigin(kGameOrigin, options_.offline ? "" : options_.serverUrl); }
+void Host::connectServer() {
+    if (options_.offline || !options_.serverUrl.empty()) {
+        return http::mapOrigin(kGameOrigin, options_.offline ? "" : options_.serverUrl);
+    }
+    try {
+        server_ = std::make_unique<server::GameServer>(server::Options{.assetsFolder = fs::absolute(options_.assetsFolder),
+                                                                       .dataFolder = saveFolder_.getPath(),
+                                                                       .channel = options_.channel,
+                                                                       .clock = platform::wallClockSeconds});
+    } catch (const std::exception& error) {
+        writeLogLine(std::string("Playing offline, as the local server did not start: ") + error.what());
+    }
+    http::mapOrigin(kGameOrigin, server_ ? server_->getUrl() : "");
+}
 
 Renderer& Host::beginFrame() {
     Renderer& renderer = surface_->beginFrame();

@@ -13,6 +13,10 @@ class Renderer;
 class Surface;
 } // namespace engine
 
+namespace server {
+class GameServer;
+}
+
 class DesktopPhone;
 class SystemUi;
 
@@ -60,6 +64,8 @@ private:
     std::unique_ptr<engine::Surface> surface_;
     engine::RefPtr<SystemUi> ui_;
     std::shared_ptr<DesktopPhone> phone_;
+    /// Null when the game uses another server, or none.
+    std::unique_ptr<server::GameServer> server_;
     AppDelegate app_;
     /// Where each touch that a dialog of the device took began.
     std::map<int, engine::Vec2> dialogTouches_;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "server/Protocol.h"
+
+namespace server {
+
+/// Keeps the players' defences, scores and fights. A defence is handed out with a salt, which proves one result.
+/// Now and then a rival attacks a player, who may then take revenge.
+class Arena {
+public:
+    Arena(Database& database, Routes& routes);
+
+private:
+    void seed();
+    Reply describePlayer(const Request& request);
+    Reply listOpponents(const Fields& query);
+    Reply listRanks(const Fields& query);
+    Reply listHistory(const Request& request);
+    Reply lendDefense(const Fields& query);
+    Reply storeDefense(const Fields& upload);
+    Reply takeResult(const Fields& result, Number now);
+
+    void letRivalAttack(const std::string& did, Number now);
+    void recordFight(const std::string& attacker, const std::string& defender, bool attackerWins, Number now);
+    Number rankOf(const std::string& did);
+
+    Database& db_;
+};
+
+} // namespace server

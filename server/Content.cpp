@@ -1,0 +1,144 @@
+#include "server/Content.h"
+
+#include <sys/stat.h>
+#include <tinyxml2.h>
+#include <zip.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "framework/BuildSettings.h"
+#include "framework/MD5.h"
+#include "framework/StringUtil.h"
+#include "framework/Xxtea.h"
+
+namespace fs = std::filesystem;
+
+namespace server {
+namespace {
+
+constexpr char kTunables[] = "data/global_config.xml";
+constexpr char kActivities[] = "data/activity.xml";
+constexpr char kBinary[] = "application/octet-stream";
+constexpr Number kDay = 24 * 3600;
+constexpr int kPromoField = 100;
+
+/// The game finds the kind of reward in the code itself.
+const std::map<std::string, int> kPromoAmounts{{"bcWELCOM", 500}, {"pcMARSH1", 10}, {"frEMBERS", 2}, {"peNEST01", 3}};
+
+std::string readFile(const fs::path& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+Number startOfWeek(Number now) {
+    constexpr Number kFirstMonday = 4 * kDay;
+    return now - (now - kFirstMonday) % (7 * kDay);
+}
+
+} // namespace
+
+Content::Content(fs::path assets, fs::path dataFolder, std::string channel, Routes& routes)
+    : assets_(std::move(assets)), dataFolder_(std::move(dataFolder)), channel_(std::move(channel)) {
+    if (channel_.empty()) channel_ = readFile(assets_ / "qvchannel.txt");
+    const auto serve = [this](const Request& request) { return serveFile(request); };
+    routes.insert({
+        {"GET /mx4/", serve},
+        {"GET /mx4_debug/", serve},
+        {"GET /prompt/promo_code2.php", [this](const Request& request) { return checkPromoCode(request.fields.text("key")); }},
+    });
+}
+
+Reply Content::serveFile(const Request& request) const {
+    const std::string& file = request.file;
+    if (file == "updata.xml") return describeVersion();
+    if (file == "data.zip") return packData();
+    if (file == "activity.xml") return listActivities(request.now);
+    if (file == "store.xml" && channel_ == "googleplay") return readAsset("data/store_gp.xml", kBinary);
+    if (file == "store.xml" || file == "store_tencent.xml") return readAsset("data/" + file, kBinary);
+
+    static const std::regex picture(R"((activity/\w+?)(_(cn|cht|us|ru|de|pt|sp))?\.png)");
+    std::smatch parts;
+    if (file.size() > Fields::kLongestName || !std::regex_match(file, parts, picture)) throw Refusal(Refusal::kUnknown, "no such file");
+    const bool hasOwnPicture = fs::exists(assets_ / "served" / file);
+    return readAsset("served/" + (hasOwnPicture ? file : parts.str(1) + ".png"), "image/png");
+}
+
+Reply Content::describeVersion() const {
+    const Reply archive = packData();
+    return {"<root><min_app_version_require>1.0</min_app_version_require><data_version>" + tunable("app_data_version") +
+                "</data_version><data_md5>" + MD5String(archive.body) + "</data_md5></root>",
+            "text/xml", *archive.modified};
+}
+
+Reply Content::packData() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(assets_ / "data")) {
+        if (entry.is_regular_file()) names.insert(entry.path().lexically_relative(assets_));
+    }
+    const fs::path path = dataFolder_ / "served_data.zip";
+    Number modified = 0;
+    {
+        const std::unique_ptr<void, int (*)(zipFile)> archive(zipOpen(path.c_str(), APPEND_STATUS_CREATE),
+                                                              [](zipFile zip) { return zipClose(zip, nullptr); });
+        for (const std::string& name : names) {
+            const Reply file = readAsset(name, kBinary);
+            modified = std::max(modified, *file.modified);
+            // Enciphered files do not shrink, so they are stored as they are.
+            if (zipOpenNewFileInZip(archive.get(), name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0) != ZIP_OK ||
+                zipWriteInFileInZip(archive.get(), file.body.data(), file.body.size()) != ZIP_OK) {
+                throw std::runtime_error("cannot write " + path.string());
+            }
+        }
+    }
+    Reply reply(readFile(path), "application/zip", modified);
+    fs::remove(path);
+    return reply;
+}
+
+Reply Content::listActivities(Number now) const {
+    tinyxml2::XMLDocument list;
+    if (list.Parse(decipher(kActivities).c_str()) != tinyxml2::XML_SUCCESS) throw std::runtime_error("bad activity list");
+    const Number monday = startOfWeek(now);
+    for (auto* activity = list.RootElement()->FirstChildElement(); activity; activity = activity->NextSiblingElement()) {
+        if (!activity->Attribute("displayStartTime")) continue;
+        activity->SetAttribute("displayStartTime", monday + 4 * kDay);
+        activity->SetAttribute("displayEndTime", monday + 7 * kDay);
+    }
+    tinyxml2::XMLPrinter printer;
+    list.Print(&printer);
+    return {xxtea_encrypt(printer.CStr(), BuildSettings::resourceKey()).value(), kBinary,
+            std::max(monday, *readAsset(kActivities, kBinary).modified)};
+}
+
+Reply Content::checkPromoCode(const std::string& code) const {
+    if (!kPromoAmounts.contains(code)) throw Refusal(Refusal::kUnknown, "no such code");
+    return json::Object().add("value", strutil::encryptString(tunable("promo_code_key") + code, kPromoAmounts.at(code), kPromoField));
+}
+
+Reply Content::readAsset(const std::string& path, const char* type) const {
+    struct stat facts {};
+    if (stat((assets_ / path).c_str(), &facts) != 0) throw Refusal(Refusal::kUnknown, "no such file");
+    return {readFile(assets_ / path), type, facts.st_mtime};
+}
+
+std::string Content::decipher(const std::string& path) const {
+    const auto plain = xxtea_decrypt(readAsset(path, kBinary).body, BuildSettings::resourceKey());
+    if (!plain) throw std::runtime_error("cannot decipher " + path);
+    return *plain;
+}
+
+std::string Content::tunable(const std::string& key) const {
+    tinyxml2::XMLDocument tunables;
+    tunables.Parse(decipher(kTunables).c_str());
+    const auto* root = tunables.RootElement();
+    for (auto* entry = root ? root->FirstChildElement() : nullptr; entry; entry = entry->NextSiblingElement()) {
+        if (entry->Attribute("key", key.c_str()) && entry->Attribute("value")) return entry->Attribute("value");
+    }
+    throw std::runtime_error("no tunable " + key);
+}
+
+} // namespace server

@@ -1,0 +1,99 @@
+#include "server/Database.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+constexpr int kLockWaitMilliseconds = 5000;
+
+Row readRow(sqlite3_stmt* statement) {
+    Row row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const std::string name = sqlite3_column_name(statement, column);
+        if (sqlite3_column_type(statement, column) == SQLITE_TEXT) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row.set(name, std::string(text, sqlite3_column_bytes(statement, column)));
+        } else {
+            row.set(name, Number{sqlite3_column_int64(statement, column)});
+        }
+    }
+    return row;
+}
+
+int bind(sqlite3_stmt* statement, int index, const Row::Cell& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC)
+                : sqlite3_bind_int64(statement, index, std::get<Number>(value));
+}
+
+} // namespace
+
+Number Row::number(std::string_view column) const { return std::get<Number>(find(column)); }
+
+std::string Row::text(std::string_view column) const {
+    const auto* text = std::get_if<std::string>(&find(column));
+    return text ? *text : "";
+}
+
+const Row::Cell& Row::find(std::string_view column) const {
+    const auto cell = std::ranges::find_if(cells_, [column](const auto& each) { return each.first == column; });
+    if (cell == cells_.end()) throw std::runtime_error("no column " + std::string(column));
+    return cell->second;
+}
+
+Database::Database(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.c_str(), &opened);
+    connection_.reset(opened);
+    if (result != SQLITE_OK) fail();
+    sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
+    execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
+void Database::execute(const char* script) {
+    if (sqlite3_exec(connection_.get(), script, nullptr, nullptr, nullptr) != SQLITE_OK) fail();
+}
+
+std::vector<Row> Database::query(const char* sql, Values values) {
+    sqlite3_stmt* prepared = nullptr;
+    if (sqlite3_prepare_v2(connection_.get(), sql, -1, &prepared, nullptr) != SQLITE_OK) fail();
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+    for (int index = 0; const Row::Cell& value : values) {
+        if (server::bind(prepared, ++index, value) != SQLITE_OK) fail();
+    }
+    std::vector<Row> rows;
+    for (int result; (result = sqlite3_step(prepared)) != SQLITE_DONE;) {
+        if (result != SQLITE_ROW) fail();
+        rows.push_back(readRow(prepared));
+    }
+    return rows;
+}
+
+std::optional<Row> Database::queryOne(const char* sql, Values values) {
+    const std::vector<Row> rows = query(sql, values);
+    return rows.empty() ? std::nullopt : std::optional(rows.front());
+}
+
+Number Database::queryNumber(const char* sql, Values values) {
+    const auto row = queryOne(sql, values);
+    return row ? std::get<Number>(row->getCells().front().second) : 0;
+}
+
+void Database::transact(const std::function<void()>& work) {
+    execute("BEGIN IMMEDIATE");
+    try {
+        work();
+        execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::fail() const { throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection_.get())); }
+
+} // namespace server

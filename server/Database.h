@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace server {
+
+using Number = std::int64_t;
+
+/// One row of a query's result, by column name. NULL reads as 0 or the empty text.
+class Row {
+public:
+    using Cell = std::variant<Number, std::string>;
+
+    void set(const std::string& column, Cell cell) { cells_.emplace_back(column, std::move(cell)); }
+    Number number(std::string_view column) const;
+    std::string text(std::string_view column) const;
+    const std::vector<std::pair<std::string, Cell>>& getCells() const { return cells_; }
+
+private:
+    const Cell& find(std::string_view column) const;
+
+    std::vector<std::pair<std::string, Cell>> cells_;
+};
+
+/// The server's SQLite file, for one thread at a time. Statements are literals and values are always bound, as ?1,
+/// ?2 and so on. A failure throws `std::runtime_error`.
+class Database {
+public:
+    using Values = std::initializer_list<Row::Cell>;
+
+    explicit Database(const std::filesystem::path& file);
+
+    /// Any number of statements without values.
+    void execute(const char* script);
+    std::vector<Row> query(const char* sql, Values values = {});
+    std::optional<Row> queryOne(const char* sql, Values values = {});
+    /// The first column of the first row; 0 without one.
+    Number queryNumber(const char* sql, Values values = {});
+    void run(const char* sql, Values values = {}) { query(sql, values); }
+
+    /// Keeps all that `work` changes, or nothing if it throws.
+    void transact(const std::function<void()>& work);
+
+private:
+    [[noreturn]] void fail() const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+} // namespace server

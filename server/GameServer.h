@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace server {
+
+struct Options {
+    std::filesystem::path assetsFolder;
+    /// Where the database is kept. It is made if need be.
+    std::filesystem::path dataFolder;
+    /// Whose store file is served; empty for the channel of the assets.
+    std::string channel;
+    std::string address = "127.0.0.1";
+    /// 0 takes a free one.
+    int port = 0;
+    /// Seconds since 1970. It is asked on the server's threads.
+    std::function<std::int64_t()> clock = [] { return std::time(nullptr); };
+};
+
+/// The game's server, answering on threads of its own for as long as it lives. Requests are handled one at a time,
+/// each in a transaction that is committed before the reply is sent.
+class GameServer {
+public:
+    /// Throws `std::runtime_error` when the database or the port can't be had.
+    explicit GameServer(const Options& options);
+    ~GameServer();
+
+    /// Such as "http://127.0.0.1:8080".
+    std::string getUrl() const;
+
+private:
+    class Listener;
+
+    std::unique_ptr<Listener> listener_;
+};
+
+} // namespace server
