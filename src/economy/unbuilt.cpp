@@ -1,3 +1,4 @@
+#include "economy/screens/BuyHeroAdapter.h"
 #include "economy/screens/GiftFactory.h"
 #include "economy/screens/DailyBonusLayer.h"
 #include "economy/screens/CrazyDiscountLayer.h"
@@ -13,3 +14,4 @@ PropsLayer* PropsLayer::create() { return nullptr; }
 CrazyDiscountLayer* CrazyDiscountLayer::create(GameUILayer*) { return nullptr; }
 DailyBonusLayer* DailyBonusLayer::create(GameUILayer*) { return nullptr; }
 NoTouchLayer* GiftFactory::createGift(GiftType, GameUILayer*) { return nullptr; }
+void BuyHeroAdapter::onBuy(GameUILayer*, const std::string&, bool) {}

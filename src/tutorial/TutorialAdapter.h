@@ -14,6 +14,8 @@ public:
     static constexpr char kLayerName[] = "teach_layer";
     static constexpr int kZ = 9999; ///< above everything else on a screen
     static constexpr int kLayerTag = 1023231;
+    /// Above everything else on a screen.
+    static constexpr int kZOrder = 9999;
 
     TutorialAdapter() = delete;
 

@@ -31,6 +31,15 @@ MenuItem* placeButton(MenuItem* button, const Spot& spot) {
 
 } // namespace
 
+Size screenSize(double width, double height) {
+    return {width * factory().getXScale(), height * factory().getYScale()};
+}
+
+Node* stretch(Node* node) {
+    node->setScale(factory().getXScale(), factory().getYScale());
+    return node;
+}
+
 Spot onScreen(Vec2 design) { return {toScreen(design), minScale()}; }
 
 void put(Node* parent, Node* node, const Spot& spot) {
@@ -98,6 +107,10 @@ Sprite* addRedDot(Node* parent, const Spot& spot) {
     Sprite* dot = addPicture(parent, "red_dot.png", spot.named("dot"));
     dot->runAction(repeatForever(sequence(scaleTo(0.2f, 1.2f * spot.scale), scaleTo(0.3f, spot.scale), delay(4))));
     return dot;
+}
+
+void setButtonPicture(MenuItem* button, const std::string& picture) {
+    if (auto* face = dynamic_cast<Sprite*>(button->getNormalImage())) setPicture(face, picture);
 }
 
 void playButtonSound() { corvane::playEffect("ui_button"); }
@@ -178,6 +191,10 @@ void playAnimation(SkeletonAnimation* skeleton, const std::string& animation, st
     } else if (then) {
         then();
     }
+}
+
+void playAndRemove(SkeletonAnimation* skeleton, const std::string& animation) {
+    if (skeleton) skeleton->runAction(sequence(SkAnimate::createFor(skeleton, animation), removeSelf()));
 }
 
 void pushScreen(Layer* screen) {

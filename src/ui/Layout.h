@@ -16,11 +16,17 @@ namespace ui {
 
 /// The brown of body text on parchment.
 inline constexpr engine::Color3 kInk{156, 107, 52};
+/// The violet of a special power among ordinary figures.
+inline constexpr engine::Color3 kPowerInk{142, 68, 163};
 
 /// A design position (960 x 576) in window pixels.
 using ::toScreen;
 /// The scale of whatever lies directly on a screen.
 inline float minScale() { return artScale(); }
+/// A design size in window pixels.
+engine::Size screenSize(double width, double height);
+/// Scales a node that lies directly on a screen by the window's width and height apart, and returns it.
+engine::Node* stretch(engine::Node* node);
 
 /// Where and how a node sits in its parent. `{x, y}` is a point of a parent that is scaled already, such as a panel;
 /// `onScreen(x, y)` is a design position on a full-screen layer. Refine either: `at(40, 250).anchored(0, 1).z(2)`.
@@ -94,6 +100,7 @@ engine::MenuItem* addGreyableButton(engine::Node* parent, const std::string& pic
                                     engine::MenuCallback onTap, const std::string& pressed = {});
 /// A box with a tick in it. `onToggle` is told the state that a tap asks for, and returns the one to show.
 engine::MenuItem* addCheckBox(engine::Node* parent, bool ticked, const Spot& spot, std::function<bool(bool)> onToggle);
+void setButtonPicture(engine::MenuItem* button, const std::string& picture);
 void playButtonSound();
 /// Plays the button sound, then calls the function.
 engine::MenuCallback withSound(engine::MenuCallback onTap);
@@ -123,6 +130,8 @@ engine::SkeletonAnimation* addSkeleton(engine::Node* parent, const std::string& 
 /// Both accept null; `then` is called even so.
 void loopAnimation(engine::SkeletonAnimation* skeleton, const std::string& animation = "animation");
 void playAnimation(engine::SkeletonAnimation* skeleton, const std::string& animation, std::function<void()> then = {});
+/// Removes the skeleton when the animation has ended. Null is ignored.
+void playAndRemove(engine::SkeletonAnimation* skeleton, const std::string& animation = "animation");
 
 /// Show a screen in a scene of its own. Null is ignored.
 void pushScreen(engine::Layer* screen);

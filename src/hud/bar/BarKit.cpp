@@ -34,10 +34,6 @@ void showShare(ProgressTimer* timer, float part, float whole) {
     if (std::abs(timer->getPercentage() - percentage) > 0.1) timer->setPercentage(percentage);
 }
 
-void setButtonPicture(MenuItem* button, const std::string& picture) {
-    button->setNormalImage(addPicture(nullptr, picture, {0, 0}));
-}
-
 void pulse(Node* icon) {
     constexpr float kBeat = 1.0f / 15;
     icon->stopAllActions();

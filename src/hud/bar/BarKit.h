@@ -13,7 +13,6 @@ engine::Label* addFigures(engine::Node* parent, const std::string& text, float p
 engine::ProgressTimer* addDial(engine::Node* parent, const std::string& picture, const ui::Spot& spot);
 /// Shows `part` of `whole` as a percentage, unless the change is too small to see.
 void showShare(engine::ProgressTimer* timer, float part, float whole);
-void setButtonPicture(engine::MenuItem* button, const std::string& picture);
 
 /// Three quick beats of a counter's icon.
 void pulse(engine::Node* icon);

@@ -1,0 +1,123 @@
+#include "ui/heroes/ChooseHeroDialog.h"
+
+#include <algorithm>
+
+#include "framework/KslPrefs.h"
+#include "framework/Log.h"
+#include "framework/Notifications.h"
+#include "tutorial/TutorialAdapter.h"
+#include "ui/Layout.h"
+#include "ui/heroes/UIHeroController.h"
+
+using namespace engine;
+using namespace ui;
+
+namespace {
+
+constexpr char kOpen[] = "open";
+constexpr int kColumns = 6;
+constexpr std::size_t kLeastCells = 2 * kColumns;
+
+std::string pictureOf(const std::string& content) {
+    return content == kOpen ? "endless_hero_unknown.png" : content + "_head.png";
+}
+
+Spot cellSpot(int index) { return at(102 + 72 * (index % kColumns), 180 - 67 * (index / kColumns)); }
+
+} // namespace
+
+ChooseHeroDialog* ChooseHeroDialog::create(GameUILayer* owner, Boards boards) {
+    return withInit(make<ChooseHeroDialog>(owner), std::move(boards));
+}
+
+bool ChooseHeroDialog::init(Boards boards) {
+    NoTouchLayer::init(true, true);
+    boards_ = std::move(boards);
+    std::ranges::copy_if(UIHeroController::getInstance()->getHeroList(), std::back_inserter(heroes_),
+                         KslPrefs::getHeroHasBuy);
+    heroes_.resize(std::max(heroes_.size(), kLeastCells), kOpen);
+
+    Node* panel = addPaperPanel({560, 394});
+    addCloseButton({525, 362}, [this](Ref* button) { onClose(button); });
+    addTitle(StringTunables::getString("dialog_title_select_hero"), "popup_props_title_bg.png", 412);
+    const float captionScale = StringTunables::isLocaleGerman() ? 0.931667f : 1.083333f;
+    shrinkToWidth(addText(panel, "pet_has_battle", FntName::Button, at(42, 265).anchored(0, 0.5).scaled(captionScale)),
+                  92);
+    addPanel(panel, "endless_battle_cell_bg.png", {446, 147}, {280, 147}, {11, 10, 6, 6});
+    panel->addChild(container_ = Node::create());
+
+    updateView();
+    startTutorial();
+    popIn();
+    return true;
+}
+
+void ChooseHeroDialog::startTutorial() {
+    const bool isEndless = TutorialAdapter::needTutorial(TutorialKey::kEndlessSelectHero);
+    if (!isEndless && !TutorialAdapter::needTutorial(TutorialKey::kPvpSelectHero)) return;
+
+    const Vec2 firstCell = contentPanel_->convertToWorldSpace(cellSpot(0).position);
+    corvane::cvlog("%f %f", firstCell.x, firstCell.y);
+    const auto addStep =
+        isEndless ? TutorialAdapter::add_start_endless_select_hero : TutorialAdapter::add_pvp_select_hero;
+    runAction(sequence(delay(0.3f), call([=, this] { addStep(this, TutorialAdapter::kZOrder, firstCell); })));
+}
+
+void ChooseHeroDialog::updateView() {
+    container_->removeAllChildren();
+    addBoardRow();
+    addHeroGrid();
+}
+
+void ChooseHeroDialog::addBoardRow() {
+    float x = 173;
+    for (std::size_t number = 1; number <= boards_.size(); ++number) {
+        const auto board = boards_.find("board_" + std::to_string(number));
+        if (board == boards_.end() || board->second == "lock" || board->second == "disable") continue;
+        addButton(container_, pictureOf(board->second), at(x, 265).named(board->first), withSound([this, board] {
+                      board->second = kOpen;
+                      updateView();
+                  }));
+        x += 72;
+    }
+}
+
+void ChooseHeroDialog::addHeroGrid() {
+    for (int index = 0; index < std::ssize(heroes_); ++index) {
+        const std::string& hero = heroes_[index];
+        MenuItem* button = addButton(container_, pictureOf(hero), cellSpot(index).named(hero),
+                                     withSound([this, hero] { onHeroTapped(hero); }));
+        button->setEnabled(hero != kOpen);
+        if (hero == kOpen || findBoard(hero) == boards_.end()) continue;
+        const Vec2 half = button->getContentCenter();
+        addPicture(container_, "hero_battle_flag.png", cellSpot(index).shifted(half.x - 2, 2 - half.y).z(1));
+    }
+}
+
+ChooseHeroDialog::Boards::iterator ChooseHeroDialog::findBoard(const std::string& content) {
+    return std::ranges::find(boards_, content, &Boards::value_type::second);
+}
+
+void ChooseHeroDialog::onHeroTapped(const std::string& hero) {
+    using namespace TutorialKey;
+    // The arena's step is finished later, when the defence has been uploaded.
+    removeChildByName(TutorialAdapter::kLayerName);
+    if (TutorialAdapter::needTutorial(kEndlessSelectHero)) {
+        for (const char* step : {kStartEndlessFirstLevel, kEndlessToSelectHero, kEndlessSelectHero}) {
+            TutorialAdapter::finishTutorial(step);
+        }
+        KslPrefs::flush();
+    }
+
+    if (const auto own = findBoard(hero); own != boards_.end()) {
+        own->second = kOpen;
+    } else if (const auto free = findBoard(kOpen); free != boards_.end()) {
+        free->second = hero;
+    }
+    updateView();
+}
+
+void ChooseHeroDialog::onClose(Ref* button) {
+    postNotification(Notify::kSelectBattleHero, Value::Dictionary(boards_.begin(), boards_.end()));
+    onBack(button);
+}

@@ -1,0 +1,200 @@
+#include <csignal>
+#include <filesystem>
+
+#include "battle/BattleAccess.h"
+#include "battle/UnitFactory.h"
+#include "equipment/EquipmentSystem.h"
+#include "equipment/screens/EquipmentUpgradeDialog.h"
+#include "equipment/screens/TalentLayer.h"
+#include "framework/FileStorage.h"
+#include "framework/KslPrefs.h"
+#include "framework/Notifications.h"
+#include "framework/QVPrefsManager.h"
+#include "hud/MenuController.h"
+#include "pets/PetSystem.h"
+#include "support/Player.h"
+#include "tutorial/TutorialAdapter.h"
+#include "ui/heroes/ChooseHeroDialog.h"
+#include "ui/heroes/HeroLayer.h"
+#include "ui/heroes/UIHeroController.h"
+#include "units/heroes/Hero.h"
+#include "units/heroes/HeroController.h"
+
+using namespace engine;
+using enum CrystalType;
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+constexpr char kPriceButton[] = "btn_yellow_normal.png";
+
+EquipmentInfo& weapon() { return *EquipmentSystem::getInstance()->getEquipmentInfo("Warrior", "weapon"); }
+TalentItem& talent(const char* name) { return *TalentModel::getInstance()->produceTalent(name); }
+
+} // namespace
+
+TEST(HeroScreenTest, AnEquipmentStepTakesItsFragmentsAndItsPrice) {
+    Player player("3");
+    player.own(Purple, 100);
+    player.open(HeroLayer::create("Warrior", "equipment"));
+    const auto needs = EquipmentSystem::getInstance()->getUpgradeNeeds(weapon());
+
+    player.tap({"weapon", kPriceButton});
+    ASSERT_THAT(inspect::dialogNames(), ElementsAre("FragementBuyDialog"));
+    player.tap({kPriceButton});
+    for (const auto& [fragment, count] : needs) EXPECT_EQ(FileStorage::getEquipFragmentCount(fragment), count);
+    EXPECT_EQ(weapon().overallLevel(), 1);
+
+    player.own(Purple, 2);
+    player.tap({kPriceButton});
+    EXPECT_EQ(weapon().overallLevel(), 2);
+    EXPECT_EQ(player.has(Purple), 0);
+    for (const auto& need : needs) EXPECT_EQ(FileStorage::getEquipFragmentCount(need.name), 0);
+}
+
+TEST(HeroScreenTest, AnExchangeGrantsNothingWhenTheCrystalsHaveGoneMeanwhile) {
+    Player player("3");
+    player.own(Purple, 1);
+    player.open(HeroLayer::create());
+    player.tap({"hero_bag_btn.png", "bog_iron", "fragent_switch.png"});
+    ASSERT_THAT(inspect::dialogNames(), ElementsAre("WarnLayer"));
+
+    player.own(Purple, 0);
+    player.tap({kPriceButton});
+    EXPECT_EQ(FileStorage::getEquipFragmentCount("bog_iron"), 0);
+}
+
+TEST(HeroScreenTest, APieceShowsItsLastNameAndNoOfferAtTheTop) {
+    Player player("3");
+    player.own(Purple, 100000);
+    const int fullPrice = EquipmentUpgradeDialog::getFullPrice(weapon());
+    EXPECT_EQ(fullPrice, 2 + 3 + 4 + 5 + 6 + EquipmentSystem::getInstance()->getUpgradeEquipmentFinalPrice(&weapon()));
+
+    player.show(EquipmentUpgradeDialog::create(nullptr, weapon(), {}));
+    player.tap({kPriceButton});
+    EXPECT_EQ(player.has(Purple), 100000 - fullPrice * 9 / 10);
+
+    player.open(HeroLayer::create("Warrior", "equipment"));
+    player.tap({"weapon"});
+    EXPECT_TRUE(player.reads("Lv.15 Anvilheart"));
+    EXPECT_FALSE(inspect::findNamed(kPriceButton));
+}
+
+TEST(HeroScreenTest, OnlyTheShownCardTakesAPetAndLettingItGoIsSaved) {
+    Player player("10");
+    const std::string pet = PetSystem::getInstance()->hatchingEgg(1)->uId;
+    player.open(HeroLayer::create("Warrior"));
+
+    postNotification(Notify::kPetSelectResult, Value::Array{pet});
+    EXPECT_EQ(PetSystem::getInstance()->getPetInfo(pet)->bindHero, "Warrior");
+
+    postNotification(Notify::kPetSelectResult, Value::Array{});
+    PetSystem::destroyInstance();
+    EXPECT_EQ(PetSystem::getInstance()->getPetInfo(pet)->bindHero, "");
+    EXPECT_EQ(KslPrefs::getPetBattle("Warrior"), "");
+}
+
+TEST(HeroScreenTest, BoardsAreFilledInOrderAndReportedOnlyByTheCloseButton) {
+    Player player("veteran");
+    std::map<std::string, std::string> reported;
+    const auto subscription = subscribe(Notify::kSelectBattleHero, [&](const Value& boards) {
+        for (const auto& [board, content] : boards.asDictionary()) reported[board] = content.asString();
+    });
+    const ChooseHeroDialog::Boards boards{{"board_1", "open"}, {"board_2", "open"}, {"board_3", "lock"}};
+
+    player.show(ChooseHeroDialog::create(nullptr, boards));
+    player.tap({"Wizard"});
+    player.session.pressBack();
+    player.session.wait(0.5f);
+    EXPECT_TRUE(reported.empty());
+
+    player.show(ChooseHeroDialog::create(nullptr, boards));
+    player.tap({"Wizard", "Priest", "BombMan", "board_1", "Assassin", "Priest", "close.png"});
+    EXPECT_THAT(reported, ElementsAre(Pair("board_1", "Assassin"), Pair("board_2", "open"), Pair("board_3", "lock")));
+}
+
+TEST(TalentScreenTest, ATalentIsLockedThenSoldThenCapped) {
+    Player player("2");
+    player.own(Blue, 119);
+    player.open(TalentLayer::create());
+    player.tap({"mana_recovery"});
+    EXPECT_FALSE(inspect::findNamed(kPriceButton));
+
+    player.own(Blue, 120 + 190 + 290 + 450);
+    player.tap({"max_mana", kPriceButton, kPriceButton, kPriceButton, kPriceButton});
+    EXPECT_EQ(talent("max_mana").getCurrentLevel(), 4);
+    EXPECT_EQ(player.has(Blue), 0);
+    EXPECT_TRUE(player.reads("Finish the normal campaign"));
+    EXPECT_FALSE(inspect::findNamed(kPriceButton));
+
+    player.tap({"mana_recovery", kPriceButton});
+    EXPECT_EQ(talent("mana_recovery").getCurrentLevel(), 0);
+}
+
+TEST(TalentScreenTest, TheTutorialKeepsABoughtLevel) {
+    Player player("2");
+    talent("power_shot").upgrade(3);
+    for (const char* step : {TutorialKey::kSelectTalentTower, TutorialKey::kSelectTalentItem,
+                             TutorialKey::kUpgradeTalent, TutorialKey::kExitTalent}) {
+        TutorialAdapter::resetTutorial(step);
+    }
+    const int crystals = player.has(Blue);
+
+    player.open(TalentLayer::create());
+    player.tap({"Towers", "power_shot", kPriceButton, "ui_back.png"});
+    EXPECT_EQ(KslPrefs::getUpgrades("power_shot"), 3);
+    EXPECT_EQ(player.has(Blue), crystals);
+    EXPECT_FALSE(TutorialAdapter::needTutorial(TutorialKey::kUpgradeTalent));
+}
+
+TEST(HeroScreenTest, TheTutorialLeadsThroughEveryPageForFree) {
+    Player player("3");
+    for (const char* step : TutorialKey::kAll) TutorialAdapter::resetTutorial(step);
+    const int blue = player.has(Blue);
+    const int purple = player.has(Purple);
+
+    player.open(HeroLayer::create());
+    player.tap({"battle", "hero_skill_btn.png", "necromastery", kPriceButton});
+    player.tap({"hero_equ_btn.png", "weapon", kPriceButton});
+    const std::string fragment = EquipmentSystem::getInstance()->getUpgradeNeeds(weapon()).at(1).name;
+    player.tap({fragment + ".png", "fragent_switch.png"});
+
+    EXPECT_TRUE(KslPrefs::getHeroHasBattle("Warrior"));
+    EXPECT_EQ(talent("necromastery").getCurrentLevel(), 1);
+    EXPECT_EQ(weapon().overallLevel(), 2);
+    EXPECT_EQ(FileStorage::getEquipFragmentCount(fragment), 1);
+    EXPECT_EQ(player.has(Blue), blue);
+    EXPECT_EQ(player.has(Purple), purple);
+    EXPECT_FALSE(TutorialAdapter::needTutorial(TutorialKey::kBattleHero));
+}
+
+TEST(HeroScreenDeathTest, PurchasesOutliveTheProcessAndChangeTheNextBattle) {
+    const auto folder = std::filesystem::temp_directory_path() / ("fenbrook-heroes-" + std::to_string(getpid()));
+    const auto shopAndDie = [&] {
+        Player player("2", folder);
+        player.own(Blue, 240);
+        player.own(Purple, 100);
+        player.open(TalentLayer::create());
+        player.tap({kPriceButton});
+        player.open(HeroLayer::create("Warrior", "skill"));
+        player.tap({kPriceButton, "hero_equ_btn.png", "weapon", kPriceButton, kPriceButton, kPriceButton});
+        QVPrefsManager::getInstance()->waitForQuit();
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(shopAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    {
+        Player player("fresh", folder);
+        EXPECT_EQ(player.has(Blue), 0);
+        ASSERT_EQ(weapon().overallLevel(), 2);
+        player.session.startBattle(2, {"Warrior"});
+        EXPECT_EQ(battle::menu().getHUD()->getManaLimit(), talent("max_mana").getValue(1));
+
+        const auto* hero = UnitFactory::getInstance()->getRoleProto("Warrior");
+        const float bonus = EquipmentSystem::getInstance()->getEquipmentValue("Warrior", "weapon", "attack", 2);
+        EXPECT_NEAR(hero->baseAttack, FileStorage::getHeroBaseAttack("Warrior") + bonus, 1);
+        EXPECT_EQ(talent("hammerWhirly").getCurrentLevel(), 1);
+    }
+    std::filesystem::remove_all(folder);
+}
