@@ -9,21 +9,21 @@ HUNTED_SHARE, HOARDED_SHARE = 0.9, 0.3
 
 # For each: the mission, what may not be used, the enemies' health, and the cast. A hunt is for the first of the cast.
 EXPEDITIONS = (
-    (HOLD, ("cannon",), 1.3, RAIDER, GRUNT, SNEAK, HOUND, BOWMAN),
-    (HUNT, ("freeze",), 1.3, HOUND, GRUNT, RAIDER, BAT, IRONBACK),
-    (HOARD, ("magicTower",), 1.2, OGRE, SNEAK, RAIDER, BOWMAN, BAT),
-    (ESCORT, ("barracks",), 1.4, ADDER, GRUNT, HOUND, WILLOW, QUACK),
-    (HOLD, ("fire_rain",), 1.6, KING, BONES, MOTH, IRONBACK, OGRE),
-    (HUNT, ("bunker",), 1.6, SHRIKE, BAT, BONES, RAIDER, CART),
-    (HOARD, ("call_soldiers", "freeze"), 1.5, STALKER, SNEAK, ADDER, SIREN, OGRE),
-    (ESCORT, ("cannon",), 1.7, TICK_MOTHER, TICK, WURMLING, GOLEM, MOTH),
-    (HOLD, ("magicTower",), 2, TROLL, HOUND, RAY, IRONBACK, BOWMAN),
-    (HUNT, ("barracks", "call_soldiers"), 2, SHAMAN, HOUND, TROLL, SHRIKE, RAIDER),
-    (HOARD, ("fire_rain",), 1.8, GOLEM, BONES, HAG, STALKER, QUACK),
-    (ESCORT, ("bunker",), 2, SIREN, BONES, KING, RAY, CART, ADDER),
-    (HUNT, ("cannon", "freeze"), 2.2, STALKER, CINDER, PYRE, CHIEF, BAT),
-    (HOARD, ("barracks",), 2, PYRE, CINDER, MOTH, IRONBACK, WILLOW),
-    (HOLD, ("fire_rain", "freeze", "call_soldiers"), 2.4, CHIEF, CINDER, PYRE, GOLEM, SHRIKE, HAG),
+    (HOLD, ("cannon",), 2.55, RAIDER, GRUNT, SNEAK, HOUND, BOWMAN),
+    (HUNT, ("freeze",), 3.50, HOUND, GRUNT, RAIDER, BAT, IRONBACK),
+    (HOARD, ("magicTower",), 2.05, OGRE, SNEAK, RAIDER, BOWMAN, BAT),
+    (ESCORT, ("barracks",), 4.15, ADDER, GRUNT, HOUND, WILLOW, QUACK),
+    (HOLD, ("fire_rain",), 1.70, KING, BONES, MOTH, IRONBACK, OGRE),
+    (HUNT, ("bunker",), 2.20, SHRIKE, BAT, BONES, RAIDER, CART),
+    (HOARD, ("call_soldiers", "freeze"), 2.70, STALKER, SNEAK, ADDER, SIREN, OGRE),
+    (ESCORT, ("cannon",), 1.30, TICK_MOTHER, TICK, WURMLING, GOLEM, MOTH),
+    (HOLD, ("magicTower",), 1.95, TROLL, HOUND, RAY, IRONBACK, BOWMAN),
+    (HUNT, ("barracks", "call_soldiers"), 2.95, SHAMAN, HOUND, TROLL, SHRIKE, RAIDER),
+    (HOARD, ("fire_rain",), 2.10, GOLEM, BONES, HAG, STALKER, QUACK),
+    (ESCORT, ("bunker",), 3.50, SIREN, BONES, KING, RAY, CART, ADDER),
+    (HUNT, ("cannon", "freeze"), 2.60, STALKER, CINDER, PYRE, CHIEF, BAT),
+    (HOARD, ("barracks",), 2.75, PYRE, CINDER, MOTH, IRONBACK, WILLOW),
+    (HOLD, ("fire_rain", "freeze", "call_soldiers"), 2.25, CHIEF, CINDER, PYRE, GOLEM, SHRIKE, HAG),
 )
 SPELLS = ("fire_rain", "freeze", "call_soldiers")
 
