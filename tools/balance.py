@@ -18,7 +18,8 @@ from levels.campaign import LEVELS as STORY
 from levels.expedition import LEVELS as EXPEDITIONS
 
 LEVELS = STORY | EXPEDITIONS
-KINDS = ("bunker", "barracks", "cannon", "magicTower")
+KINDS = ("alchemist_lab", "flying_fortress", "steel_works", "steam_works", "super_cannons", "artillery", "power_tower",
+         "black_arts_tower")
 COMFORTABLE_LIVES = 12
 
 

@@ -57,13 +57,13 @@ GUESTS = {
     6: (Guest("Boar_rider"),),
     12: (Guest("Royal_wizard"),),
     18: (KNIGHT, Guest("Royal_wizard", health=1.4, properties={"withWoman": "true"})),
-    24: (Guest("Wurm"),),
+    24: (Guest("Wurm", health=0.6),),
     27: (KNIGHT,),
     30: (Guest("Boar_rider", health=2), Guest("Boar_rider", health=2)),
     33: (KNIGHT,),
-    36: (Guest("Primal_demon", health=0.8),),
-    42: (KNIGHT, Guest("Primal_demon", health=0.8), Guest("Royal_wizard")),
-    45: (Guest("HellDevil", health=0.8),),
+    36: (Guest("Primal_demon", health=0.5),),
+    42: (KNIGHT, Guest("Primal_demon", health=0.5), Guest("Royal_wizard", health=0.7)),
+    45: (Guest("HellDevil", health=0.4),),
 }
 
 # What stands on the map from the start, by build site. The lower a site's number, the more road it overlooks.

@@ -29,6 +29,7 @@ namespace {
 constexpr int kLongestBattleFrames = 60 * 60 * 90;
 constexpr int kFramesPerDecision = 30;
 constexpr int kFramesPerOrder = 180;
+constexpr int kFramesOfPatience = 2400;
 constexpr int kFramesToPrepare = 480;
 
 void mixUnits(std::uint64_t& checksum) {
@@ -80,6 +81,8 @@ BattleReport Bot::play() {
                 builder.spend();
                 tactics::castSpells();
                 if (frame % kFramesPerOrder < kFramesPerDecision) tactics::moveHeroes();
+                if (frame % kFramesOfPatience < kFramesPerDecision && manager.getWaveController()->getFinished())
+                    tactics::breakStandoff();
             }
             if (!manager.getBattleStarted() && frame >= kFramesToPrepare)
                 manager.getWaveController()->nextWaveImmediately();

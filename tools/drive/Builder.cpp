@@ -9,6 +9,7 @@
 #include "battle/UnitFactory.h"
 #include "battle/WaveController.h"
 #include "battle/map/MapInfo.h"
+#include "drive/Session.h"
 #include "hud/MenuController.h"
 #include "hud/TowerOffers.h"
 #include "units/enemies/EnemyProto.h"
@@ -97,9 +98,9 @@ void emptyFullStores() {
 Builder::Builder(const std::string& onlyKind) {
     std::vector<Line> lines;
     std::ranges::copy_if(kLines, std::back_inserter(lines), [&](const Line& line) {
-        return isAllowed(line.kind) && (onlyKind.empty() || onlyKind == line.kind);
+        return isAllowed(line.kind) && (onlyKind.empty() || onlyKind == line.evolution);
     });
-    if (lines.empty()) return;
+    if (lines.empty()) throw DriveError("the bot has no line of towers that leads to " + onlyKind);
 
     for (int index = 0; const auto place = battle::sitePosition(index); ++index)
         sites_.push_back({.index = index, .worth = trafficAt(*place), .kind = {}, .evolution = {}});

@@ -11,7 +11,7 @@ class Tower;
 /// saves up for whatever is cheapest for the worth of its site.
 class Builder {
 public:
-    /// With `onlyKind`, such as "bunker", it builds nothing but that kind and what it evolves into.
+    /// With `onlyKind`, such as "artillery", it builds nothing but that kind and what leads to it.
     explicit Builder(const std::string& onlyKind);
 
     void spend();

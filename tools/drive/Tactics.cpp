@@ -11,6 +11,8 @@
 #include "units/enemies/Enemy.h"
 #include "units/heroes/Hero.h"
 #include "units/heroes/HeroController.h"
+#include "units/towers/BarracksTower.h"
+#include "units/towers/TowerController.h"
 
 using namespace engine;
 
@@ -60,7 +62,7 @@ void tactics::castSpells() {
         });
     };
     const auto thickest = std::ranges::max_element(enemies, {}, company);
-    if (thickest != enemies.end() && company(*thickest) >= kCrowd)
+    if (thickest != enemies.end() && (company(*thickest) >= kCrowd || (*thickest)->isBoss()))
         tryCast(Spell::FireRain, allowed.fireRain, aheadOf(**thickest, 15));
 }
 
@@ -72,5 +74,16 @@ void tactics::moveHeroes() {
         const float gap = hero->getPosition().distance(leader->getPosition());
         const bool isNeeded = hero->getRoleState() == RoleState::Standing || leader->getDistanceToExit() < kNearExit;
         if (isNeeded && gap > kSpellReach) battle::map().routeHero(hero->getID(), aheadOf(*leader, gap / 3), true);
+    }
+}
+
+void tactics::breakStandoff() {
+    for (const Enemy* enemy : battle::enemies().getEnemies()) {
+        if (!enemy->isFlying() || enemy->getRoleState() == RoleState::Walking) continue;
+        for (const Tower* tower : battle::towers().searchTowersInRange(enemy->getPosition(), 250, PVPFaction::None)) {
+            if (!dynamic_cast<const BarracksTower*>(tower)) continue;
+            battle::menu().gainWood(tower->getSellPrice());
+            battle::towers().sellTower(tower->getID());
+        }
     }
 }

@@ -62,8 +62,7 @@ int main(int argc, char** argv) {
     auto* autoplay = app.add_subcommand("autoplay", "Have the bot play levels");
     autoplay->add_option("LEVEL", levels, "Level indices")->required();
     autoplay->add_flag("--idle", style.idle, "Only call the waves");
-    autoplay->add_option("--only", style.onlyKind, "Build one kind of tower")
-        ->check(CLI::IsMember({"bunker", "barracks", "cannon", "magicTower"}));
+    autoplay->add_option("--only", style.onlyKind, "Build towards one evolved kind of tower alone");
     app.add_subcommand("monkey", "Touch at random")->add_option("SECONDS", seconds, "Of game time")->required();
     CLI11_PARSE(app, argc, argv);
 
