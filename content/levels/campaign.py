@@ -59,12 +59,16 @@ GUESTS = {
     18: (KNIGHT, Guest("Royal_wizard", health=1.4, properties={"withWoman": "true"})),
     24: (Guest("Wurm", health=0.6),),
     27: (KNIGHT,),
-    30: (Guest("Boar_rider", health=2), Guest("Boar_rider", health=2)),
+    30: (Guest("Boar_rider", health=1.3), Guest("Boar_rider", health=1.3)),
     33: (KNIGHT,),
     36: (Guest("Primal_demon", health=0.5),),
     42: (KNIGHT, Guest("Primal_demon", health=0.5), Guest("Royal_wizard", health=0.7)),
     45: (Guest("HellDevil", health=0.4),),
 }
+
+# A swarm that only mortars keep up with, then a flock that they can't touch, so that no one kind of tower will do.
+RAIDS = {-4: (SNEAK, HOUND, BONES), -2: (BAT, MOTH, SHRIKE)}
+FIRST_LEVEL_WITH_RAIDS = 28
 
 # What stands on the map from the start, by build site. The lower a site's number, the more road it overlooks.
 BALLISTA, WATCH, CAMP, CHAPEL, STORE, RUBBLE, VENT = (
@@ -141,7 +145,8 @@ def make_level(number, hard):
             # The tutorial moves him before the player has a line-up.
             level.heroes = [{"name": "Warrior", "pos": "{518,330}"}]
     level.wood = 10 * round(wood / 10)
-    level.waves = compose_waves(name, battlefield, routes, cast, count, bounty, GUESTS.get(number, ()))
+    raids = RAIDS if hard or number >= FIRST_LEVEL_WITH_RAIDS else None
+    level.waves = compose_waves(name, battlefield, routes, cast, count, bounty, GUESTS.get(number, ()), raids)
     if battlefield.land.name == "volcano":
         level.extras.append(eruptions(number, damage=140 if hard else 70, fury_wave=count - 4))
     return level

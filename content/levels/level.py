@@ -11,6 +11,7 @@ from maps.battlefield import Battlefield, distances, point_text
 BOUNTY = {enemy.get("name"): int(enemy.get("wood", 0)) for enemy in table("data/enemies.xml")}
 
 LARGEST_SQUAD = 21
+RAID_SHARE, RAID_SECONDS, LARGEST_RAID_SQUAD = 0.9, 16, 48
 FODDER_BOUNTY = 5
 LAST_WAVE_WEIGHT = 4
 PAUSE_MS, COUNTDOWN_MS = 7000, 12000
@@ -40,11 +41,12 @@ def curve(number, points):
     return float(np.interp(number, list(points), list(points.values())))
 
 
-def compose_waves(seed, battlefield, routes, cast, count, bounty, guests=()):
+def compose_waves(seed, battlefield, routes, cast, count, bounty, guests=(), raids=None):
     """Waves that grow in weight and between them pay about `bounty`.
 
     The first of the cast is the level's theme. It comes nearly alone as soon as a wave can afford it, and then in
-    every other one; the others take turns. The routes open one by one.
+    every other one; the others take turns. The routes open one by one. `raids` gives some waves, counted from the
+    end, to kinds of their own, which come all at once: {-2: kinds}.
     """
     chance = random.Random(seed)
     weights = [lerp(1, LAST_WAVE_WEIGHT, index / (count - 1)) for index in range(count)]
@@ -52,12 +54,16 @@ def compose_waves(seed, battlefield, routes, cast, count, bounty, guests=()):
     waves = []
     for index, weight in enumerate(weights):
         purse = bounty * weight / sum(weights)
-        kinds = _pick_kinds(chance, uses, purse, index, count)
-        seconds = lerp(13, 27, index / (count - 1))
+        if raid := (raids or {}).get(index - count):
+            squads, seconds = _share(RAID_SHARE * purse, raid, LARGEST_RAID_SQUAD), RAID_SECONDS
+        else:
+            squads = _share(purse, _pick_kinds(chance, uses, purse, index, count), LARGEST_SQUAD)
+            seconds = lerp(13, 27, index / (count - 1))
         open_routes = routes[:1 + index // 2]
         wave = []
-        for order, (name, size) in enumerate(_share(purse, kinds)):
-            uses[name] += 1
+        for order, (name, size) in enumerate(squads):
+            if name in uses:
+                uses[name] += 1
             roads = battlefield.roads_of(open_routes[(index + order) % len(open_routes)])
             wave += _march(chance, name, size, roads, start=2.5 * order, seconds=seconds - 2.5 * order)
         for order, guest in enumerate(guest for guest in guests if guest.wave % count == index):
@@ -81,11 +87,11 @@ def _pick_kinds(chance, uses, purse, index, count):
     return others[:variety] or affordable
 
 
-def _share(purse, kinds):
+def _share(purse, kinds, largest):
     """(kind, number) for each, heaviest first. What a swarm is too large to take goes to the heavier kinds."""
     squads = []
     for name in sorted(kinds, key=BOUNTY.get):
-        size = min(LARGEST_SQUAD, max(1, round(purse / (len(kinds) - len(squads)) / BOUNTY[name])))
+        size = min(largest, max(1, round(purse / (len(kinds) - len(squads)) / BOUNTY[name])))
         purse -= size * BOUNTY[name]
         squads.insert(0, (name, size))
     return squads

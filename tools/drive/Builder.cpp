@@ -34,11 +34,9 @@ struct Line {
 
 /// Handed out in turn, from the best site down.
 constexpr Line kLines[] = {
-    {"bunker", "alchemist_lab"},        {"cannon", "artillery"},
-    {"magicTower", "power_tower"},      {"barracks", "steel_works"},
-    {"magicTower", "black_arts_tower"}, {"bunker", "alchemist_lab"},
-    {"cannon", "super_cannons"},        {"bunker", "flying_fortress"},
-    {"magicTower", "power_tower"},      {"barracks", "steam_works"},
+    {"cannon", "super_cannons"}, {"magicTower", "power_tower"}, {"bunker", "flying_fortress"}, {"cannon", "artillery"},
+    {"bunker", "alchemist_lab"}, {"magicTower", "black_arts_tower"}, {"magicTower", "power_tower"}, {"barracks", "steel_works"},
+    {"bunker", "flying_fortress"}, {"cannon", "super_cannons"}, {"bunker", "alchemist_lab"}, {"barracks", "steam_works"},
 };
 
 bool isAllowed(const std::string& kind) {
