@@ -80,7 +80,7 @@ def main():
     parser.add_argument("levels", nargs="*", type=int, default=list(LEVELS))
     parser.add_argument("--programs", type=Path, default=ROOT / "build/release/bin")
     parser.add_argument("--jobs", type=int, default=4)
-    options = parser.parse_args()
+    options = parser.parse_intermixed_args()
     measure = {"table": row, "limit": limit, "curve": curve}[options.measure]
     with ThreadPoolExecutor(options.jobs) as pool:
         for line in pool.map(lambda index: measure(options.programs, index), options.levels):

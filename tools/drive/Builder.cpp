@@ -34,8 +34,7 @@ struct Line {
 
 /// Handed out in turn, from the best site down.
 constexpr Line kLines[] = {
-    {"cannon", "super_cannons"}, {"magicTower", "power_tower"}, {"bunker", "flying_fortress"}, {"cannon", "artillery"},
-    {"bunker", "alchemist_lab"}, {"magicTower", "black_arts_tower"}, {"magicTower", "power_tower"}, {"barracks", "steel_works"},
+    {"magicTower", "power_tower"}, {"cannon", "super_cannons"}, {"bunker", "flying_fortress"}, {"bunker", "alchemist_lab"}, {"cannon", "artillery"}, {"magicTower", "black_arts_tower"}, {"magicTower", "power_tower"}, {"barracks", "steel_works"},
     {"bunker", "flying_fortress"}, {"cannon", "super_cannons"}, {"bunker", "alchemist_lab"}, {"barracks", "steam_works"},
 };
 

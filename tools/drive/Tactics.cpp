@@ -1,10 +1,13 @@
 #include "drive/Tactics.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "battle/BattleAccess.h"
+#include "battle/BattleMgr.h"
 #include "battle/BattleSpace.h"
 #include "battle/EnemyController.h"
+#include "battle/WaveController.h"
 #include "battle/level/LevelInfo.h"
 #include "battle/map/MapController.h"
 #include "hud/MenuController.h"
@@ -34,6 +37,7 @@ const Enemy* leaderWithin(float distance) {
 }
 
 Vec2 aheadOf(const Enemy& enemy, float distance) {
+    if (enemy.getRoleState() != RoleState::Walking) return enemy.getPosition();
     const auto place =
         battle::map().findNextPosWithDis(enemy.getRoadIndex(), enemy.getPIndex(), enemy.getPosition(), distance);
     return place && isInsideField(place->position) ? place->position : enemy.getPosition();
@@ -67,7 +71,8 @@ void tactics::castSpells() {
 }
 
 void tactics::moveHeroes() {
-    const Enemy* leader = leaderWithin(kWithinHeroesBeat);
+    const bool mopsUp = BattleMgr::getInstance()->getWaveController()->getFinished();
+    const Enemy* leader = leaderWithin(mopsUp ? std::numeric_limits<float>::max() : kWithinHeroesBeat);
     if (!leader) return;
     for (const Hero* hero : battle::heroes().getHeros()) {
         if (!HeroController::isMainHero(hero->getName()) || hero->isDead()) continue;
@@ -78,9 +83,10 @@ void tactics::moveHeroes() {
 }
 
 void tactics::breakStandoff() {
+    constexpr float kSoldiersBeat = 250;
     for (const Enemy* enemy : battle::enemies().getEnemies()) {
         if (!enemy->isFlying() || enemy->getRoleState() == RoleState::Walking) continue;
-        for (const Tower* tower : battle::towers().searchTowersInRange(enemy->getPosition(), 250, PVPFaction::None)) {
+        for (const Tower* tower : battle::towers().searchTowersInRange(enemy->getPosition(), kSoldiersBeat, PVPFaction::None)) {
             if (!dynamic_cast<const BarracksTower*>(tower)) continue;
             battle::menu().gainWood(tower->getSellPrice());
             battle::towers().sellTower(tower->getID());
