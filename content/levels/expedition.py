@@ -9,21 +9,21 @@ HUNTED_SHARE, HOARDED_SHARE = 0.9, 0.3
 
 # For each: the mission, what may not be used, the enemies' health, and the cast. A hunt is for the first of the cast.
 EXPEDITIONS = (
-    (HOLD, ("cannon",), 3.90, RAIDER, GRUNT, SNEAK, HOUND, BOWMAN),
-    (HUNT, ("freeze",), 5.35, HOUND, GRUNT, RAIDER, BAT, IRONBACK),
-    (HOARD, ("magicTower",), 3.10, OGRE, SNEAK, RAIDER, BOWMAN, BAT),
+    (HOLD, ("cannon",), 3.70, RAIDER, GRUNT, SNEAK, HOUND, BOWMAN),
+    (HUNT, ("freeze",), 4.60, HOUND, GRUNT, RAIDER, BAT, IRONBACK),
+    (HOARD, ("magicTower",), 3.40, OGRE, SNEAK, RAIDER, BOWMAN, BAT),
     (ESCORT, ("barracks",), 5.40, ADDER, GRUNT, HOUND, WILLOW, QUACK),
-    (HOLD, ("fire_rain",), 3.50, KING, BONES, MOTH, IRONBACK, OGRE),
-    (HUNT, ("bunker",), 1.40, SHRIKE, BAT, BONES, RAIDER, CART),
-    (HOARD, ("call_soldiers", "freeze"), 3.90, STALKER, SNEAK, ADDER, SIREN, OGRE),
+    (HOLD, ("fire_rain",), 2.70, KING, BONES, MOTH, IRONBACK, OGRE),
+    (HUNT, ("bunker",), 1.55, SHRIKE, BAT, BONES, RAIDER, CART),
+    (HOARD, ("call_soldiers", "freeze"), 3.55, STALKER, SNEAK, ADDER, SIREN, OGRE),
     (ESCORT, ("cannon",), 2.05, TICK_MOTHER, TICK, WURMLING, GOLEM, MOTH),
-    (HOLD, ("magicTower",), 2.45, TROLL, HOUND, RAY, IRONBACK, BOWMAN),
-    (HUNT, ("barracks", "call_soldiers"), 2.80, SHAMAN, HOUND, TROLL, SHRIKE, RAIDER),
-    (HOARD, ("fire_rain",), 3.00, GOLEM, BONES, HAG, STALKER, QUACK),
-    (ESCORT, ("bunker",), 2.80, SIREN, BONES, KING, MOTH, CART, ADDER),
-    (HUNT, ("cannon", "freeze"), 3.35, STALKER, CINDER, PYRE, CHIEF, BAT),
-    (HOARD, ("barracks",), 3.55, PYRE, CINDER, MOTH, IRONBACK, WILLOW),
-    (HOLD, ("fire_rain", "freeze", "call_soldiers"), 2.25, CHIEF, CINDER, PYRE, GOLEM, SHRIKE, HAG),
+    (HOLD, ("magicTower",), 2.80, TROLL, HOUND, RAY, IRONBACK, BOWMAN),
+    (HUNT, ("barracks", "call_soldiers"), 3.25, SHAMAN, HOUND, TROLL, SHRIKE, RAIDER),
+    (HOARD, ("fire_rain",), 2.20, GOLEM, BONES, HAG, STALKER, QUACK),
+    (ESCORT, ("bunker",), 4.00, SIREN, BONES, KING, MOTH, CART, ADDER),
+    (HUNT, ("cannon", "freeze"), 3.70, STALKER, CINDER, PYRE, CHIEF, BAT),
+    (HOARD, ("barracks",), 3.35, PYRE, CINDER, MOTH, IRONBACK, WILLOW),
+    (HOLD, ("fire_rain", "freeze", "call_soldiers"), 2.50, CHIEF, CINDER, PYRE, GOLEM, SHRIKE, HAG),
 )
 SPELLS = ("fire_rain", "freeze", "call_soldiers")
 
