@@ -6,6 +6,7 @@
 #include "arena/RankListAdapter.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleNodes.h"
+#include "battle/FirstPlayIntro.h"
 #include "battle/LevelAdapter.h"
 #include "battle/UnitLayer.h"
 #include "battle/level/LevelInfo.h"
@@ -127,7 +128,7 @@ void BattleScene::update(float dt) {
     if (!Game::getInstance()->isPlaying()) return;
     Game::getInstance()->update(std::min(dt, kLongestStep));
     unitLayer_->reorderChildren();
-    if (BattleMgr::getInstance()->getIsFirstPlayAnimation()) stepIntroCamera();
+    if (intro_) intro_->stepCamera();
 }
 
 void BattleScene::onEnter() {
@@ -221,6 +222,11 @@ void BattleScene::briefMission() {
             count = static_cast<int>(level.waves.size());
             return TutorialAdapter::add_mission_defense(this, kTutorialZ, count);
     }
+}
+
+void BattleScene::startFirstPlayAnimation() {
+    addChild(intro_ = make<FirstPlayIntro>(*this));
+    intro_->start();
 }
 
 void BattleScene::showVersusBanner() {

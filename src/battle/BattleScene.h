@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 
 class BuildingLayer;
+class FirstPlayIntro;
 class MapLayer;
 class MenuLayer;
 class OverlayMapLayer;
@@ -55,9 +56,7 @@ private:
     void briefMission();
     void showVersusBanner();
 
-    /// The scripted intro of the first-play level, and its step in each frame.
     void startFirstPlayAnimation();
-    void stepIntroCamera();
 
     MapLayer* mapLayer_ = nullptr;
     UnitLayer* unitLayer_ = nullptr;
@@ -66,6 +65,7 @@ private:
     UpgradeLayer* upgradeLayer_ = nullptr;
     OverlayMapLayer* overlayMapLayer_ = nullptr;
     ScrollLayer* scrollLayer_ = nullptr;
+    FirstPlayIntro* intro_ = nullptr;
     int levelIndex_ = 0;
     std::string levelMapName_;
     std::vector<std::string> heroNames_;

@@ -9,6 +9,7 @@
 #include "hud/OverlayMapLayer.h"
 #include "hud/TipNode.h"
 #include "hud/UpgradeLayer.h"
+#include "hud/bar/SpellSlot.h"
 #include "tutorial/TutorialAdapter.h"
 #include "tutorial/TutorialStep.h"
 #include "ui/Layout.h"
@@ -159,6 +160,9 @@ Rect barControl(Vec2 corner, const char* picture = kSpellButton) { return {toScr
 
 Vec2 topOf(const Rect& control) { return control.origin + Vec2(control.size.width / 2, control.size.height); }
 
+/// The drag that lands a spell on that point of the field.
+Hand spellDrag(Vec2 button, Vec2 road) { return {toScreen(button), toScreen(road - Vec2(0, SpellSlot::kMarkerLift))}; }
+
 void selectFirstHero() {
     const auto& avatars = battle::menu().getHeroAvatars();
     if (avatars.empty()) return;
@@ -293,13 +297,13 @@ void TutorialAdapter::add_tutorial_speedUp(Node* parent, int z) {
 
 void TutorialAdapter::add_call_solider(Node* parent, int z) {
     const Rect button = barControl({689, 0});
-    const Vec2 road = toScreen({238, 275});
+    constexpr Vec2 kRoad{238, 275};
     showInTurn(parent, z,
                {.hints = {{text("tutorial_call_solider"), Tail::Down, topOf(button),
                            sized({250, 125}, {{"ru us pt sp", {250, 160}}, {"de", {270, 160}}})}},
-                .holes = {{button.origin}, {road, 1}},
+                .holes = {{button.origin}, {toScreen(kRoad), 1}},
                 .target = button,
-                .hand = Hand{toScreen({724, 35}), road},
+                .hand = spellDrag({724, 35}, kRoad),
                 .pauses = true},
                whileDue(kCallSolider));
 }
@@ -331,7 +335,7 @@ void TutorialAdapter::add_freeze(Node* parent, int z) {
                {.hints = {{text("tutorial_freeze"), Tail::DownRight, topOf(barControl({765, 0})), {250, 125}}},
                 .holes = {{toScreen({785, 0}), 1.5f}, {toScreen({228, 245})}},
                 .target = barControl({785, 0}),
-                .hand = Hand{toScreen({795, 35}), toScreen({228, 265})},
+                .hand = spellDrag({795, 35}, {228, 265}),
                 .pauses = true},
                whileDue(kFreeze));
 }
@@ -343,7 +347,7 @@ void TutorialAdapter::add_fire_rain(Node* parent, int z) {
                            sized({240, 115}, {{"de", {280, 115}}})}},
                 .holes = {{toScreen({916, 0})}, {toScreen({188, 305})}},
                 .target = barControl({876, 0}),
-                .hand = Hand{toScreen({906, 35}), toScreen({188, 325})},
+                .hand = spellDrag({906, 35}, {188, 325}),
                 .pauses = true},
                whileDue(kFireRain));
 }

@@ -40,7 +40,6 @@ constexpr BySpell<Look> kLooks{{{
 }}};
 
 constexpr float kBagWidth = 92;
-constexpr float kMarkerLift = 60;
 constexpr float kBossReach = 200;
 constexpr Color3 kTooDear{216, 47, 47};
 constexpr Color3 kRefused{205, 0, 0};

@@ -10,6 +10,9 @@ class HUDInfo;
 /// The nodes belong to the control bar.
 class SpellSlot {
 public:
+    /// How far above the finger a spell lands, in design units.
+    static constexpr float kMarkerLift = 60;
+
     /// A spell that the level does not offer shows a lock.
     SpellSlot(Spell spell, engine::Node* bottomBar, engine::Node* markerLayer, bool offered, bool leavesRoomForBag);
     SpellSlot(const SpellSlot&) = delete;

@@ -1,4 +1,0 @@
-#include "battle/BattleScene.h"
-
-void BattleScene::startFirstPlayAnimation() {}
-void BattleScene::stepIntroCamera() {}
