@@ -5,7 +5,6 @@
 #include "app/StatisticAdapter.h"
 #include "app/bridges/Breadcrumb.h"
 #include "arena/ArenaMgr.h"
-#include "arena/RankListAdapter.h"
 #include "battle/BattleResources.h"
 #include "battle/BattleScene.h"
 #include "battle/EnemyController.h"
@@ -23,7 +22,6 @@
 #include "framework/TimeProfile.h"
 #include "hud/MenuController.h"
 #include "hud/MenuLayer.h"
-#include "modes/EndlessWaveGenerator.h"
 #include "pets/Pet.h"
 #include "pets/PetController.h"
 #include "pets/PetSystem.h"
@@ -48,7 +46,6 @@ using corvane::TimeProfile;
 namespace {
 
 constexpr char kPlayTimer[] = "battle_systemTimeElapsed";
-constexpr int kWavesPerBatch = 20;
 
 /// The level's entry that a picked hero takes: its own, a place left for the player's choice, or an unpicked hero's.
 std::vector<HeroInfo>::iterator findPlaceFor(const std::string& name, const std::vector<std::string>& picks,
@@ -246,19 +243,7 @@ void BattleMgr::generateWave() {
     cvlog("BattleMgr::generateWave startIndex=%d, waveCount=20", count + 1);
     Breadcrumb::leaveBreadcrumb("BattleMgr::generateWave, level =%s, startIndex=%d, waveCount=20",
                                 LevelAdapter::getLevelName(levelIndex_), count + 1);
-    appendGeneratedWaves(levelIndex_);
-}
-
-void BattleMgr::appendGeneratedWaves(int levelIndex) {
-    GenerateWavesInfo& parameters = *levelInfo_->generateWavesInfo;
-    auto& waves = levelInfo_->waves;
-    qvsrand(parameters.seed);
-    int failures = 0;
-    const auto batch =
-        EndlessWaveGenerator::generateWaves(parameters, static_cast<int>(waves.size()) + 1, kWavesPerBatch, *mapInfo_,
-                                            failures, RankListAdapter::convertToEndlessRankingLevelIndex(levelIndex));
-    waves.insert(waves.end(), batch.begin(), batch.end());
-    parameters.seed = qvrand();
+    appendGeneratedWaves(*levelInfo_, *mapInfo_, levelIndex_);
 }
 
 void BattleMgr::updateExtCrystal() {

@@ -62,8 +62,6 @@ public:
     void battleStarted();
     /// Adds twenty waves to an endless or arena level that has reached its last.
     void generateWave();
-    /// Twenty more generated waves, whatever the wave under way.
-    void appendGeneratedWaves(int levelIndex);
     /// Works out how many bonus crystals the battle's kills share.
     void updateExtCrystal();
 

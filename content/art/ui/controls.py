@@ -144,3 +144,8 @@ def hall_wall(c):
             x += width
     c.glow(480, 320, 520, ORANGE, 0.24, 0.7)
     c.flood(radial(480, 300, 620, (INK, 0), (INK, 0.15), (INK, 0.75), inner=160))
+
+
+shared("sliderTrack", (300, 16), inset)
+shared("sliderProgress", (294, 10), bind(bar, GOLD))
+shared("sliderThumb", (28, 28), bind(medallion, RED))

@@ -67,17 +67,8 @@ bool MapLayer::init() {
 }
 
 void MapLayer::addPortals(const std::string& portalType, const std::vector<Vec2>& positions) {
-    const float scale = artScale() * BattleMgr::s_portal_scale;
-    for (Vec2 position : positions) {
-        auto* portal = Portal::createWithType(portalType);
-        portal->setPortalIndex(static_cast<int>(portals_.size()));
-        portal->placeAt(toScreen(position));
-        addChild(portal);
-        portals_.push_back(portal);
-        portal->setPortalState(PortalState::Empty);
-        portal->setScale(0.2f * scale);
-        portal->runAction(scaleTo(0.2f, scale));
-    }
+    for (Vec2 position : positions)
+        portals_.push_back(Portal::addTo(*this, portalType, position, static_cast<int>(portals_.size())));
 }
 
 Portal* MapLayer::getPortal(int index) const {

@@ -33,6 +33,18 @@ Portal* Portal::createWithType(const std::string& type) {
     return portal;
 }
 
+Portal* Portal::addTo(Node& layer, const std::string& type, Vec2 fieldPoint, int index) {
+    const float scale = artScale() * BattleMgr::s_portal_scale;
+    Portal* portal = createWithType(type);
+    portal->setPortalIndex(index);
+    portal->placeAt(toScreen(fieldPoint));
+    layer.addChild(portal);
+    portal->setPortalState(PortalState::Empty);
+    portal->setScale(0.2f * scale);
+    portal->runAction(scaleTo(0.2f, scale));
+    return portal;
+}
+
 bool Portal::initWithType(const std::string&) {
     const Sprite* ground = Sprite::createWithSpriteFrameName(LevelAdapter::getPortalDownTextureName(levelIndex()));
     if (!ground) return false;

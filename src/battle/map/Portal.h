@@ -13,6 +13,8 @@ public:
     /// The pictures follow the level, whatever the type. Without them the site only keeps its place in the list.
     static Portal* createWithType(const std::string& type);
     bool initWithType(const std::string& type);
+    /// An empty site that pops up on the layer.
+    static Portal* addTo(engine::Node& layer, const std::string& type, engine::Vec2 fieldPoint, int index);
 
     int getPortalIndex() const { return index_; }
     void setPortalIndex(int index) { index_ = index; }
