@@ -96,7 +96,7 @@ def champion(c):
 
 
 def build_title_film():
-    rig = skeleton("ui", "intro")
+    rig = skeleton("intro", "intro", path="spine/ui/json/intro.json")
     rig.part("sky", night_sky, size=SCREEN, density=1)
     rig.part("rays", bind(rays, 240), 0, -90, alpha=0, density=1)
     rig.part("champion", champion, 0, -230, alpha=0)

@@ -27,9 +27,10 @@ def _record(**fields):
     return {key: value for key, value in fields.items() if value is not None and value != _DEFAULTS.get(key)}
 
 
-def skeleton(atlas, name, size=(0, 0)):
-    """Registers a skeleton in the folder of its atlas. `size` is its content size: a unit's hit box."""
+def skeleton(atlas, name, size=(0, 0), path=None):
+    """Registers a skeleton, by default in the folder of its atlas. `size` is its content size: a unit's hit box."""
     made = Skeleton(atlas, name, size)
+    made.path = path or made.path
     return catalogue.skeletons.add(made.path, made)
 
 

@@ -11,6 +11,7 @@
 #include "battle/LevelAdapter.h"
 #include "battle/UnitFactory.h"
 #include "battle/WaveController.h"
+#include "battle/level/EndlessWaveCache.h"
 #include "battle/map/MapController.h"
 #include "battle/map/MapInfo.h"
 #include "battle/map/MapLayer.h"

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "battle/BattleNodes.h"
+#include "engine/render/TextureCache.h"
 #include "framework/AudioMgr.h"
 #include "framework/KslPrefs.h"
 #include "framework/SpineSkeletonDataCache.h"

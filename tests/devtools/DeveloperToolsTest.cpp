@@ -1,0 +1,119 @@
+#include "battle/BattleAccess.h"
+#include "battle/EnemyController.h"
+#include "battle/level/LevelInfo.h"
+#include "devtools/DebugLayer.h"
+#include "devtools/LevelStatistics.h"
+#include "devtools/MapEditorLayer.h"
+#include "devtools/SelfTests.h"
+#include "devtools/SpeedControlLayer.h"
+#include "drive/Inspector.h"
+#include "drive/Screens.h"
+#include "drive/Session.h"
+#include "engine/core/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "framework/Game.h"
+#include "ui/Layout.h"
+#include "units/enemies/Enemy.h"
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::StartsWith;
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::istringstream stream(text);
+    std::vector<std::string> parts;
+    for (std::string part; std::getline(stream, part, separator);) parts.push_back(part);
+    return parts;
+}
+
+std::vector<std::string> linesOf(const std::string& file) {
+    std::ifstream stream(engine::files::getWritablePath() + file);
+    return split({std::istreambuf_iterator<char>(stream), {}}, '\n');
+}
+
+class DeveloperToolsTest : public testing::Test {
+protected:
+    template <class Tool>
+    Tool* openOverBattle() {
+        session_.startBattle(18);
+        session_.wait(1);
+        while (!inspect::dialogNames().empty()) session_.pressBack();
+        auto* tool = engine::create<Tool>();
+        ui::showOnScene(tool, 100);
+        session_.step();
+        return tool;
+    }
+
+    Session session_{{.profile = "veteran"}};
+};
+
+TEST_F(DeveloperToolsTest, TheCampaignDumpCoversEveryLevelWithoutABattle) {
+    LevelStatistics::dumpCampaign();
+    const auto lines = linesOf("LevelInfo.csv");
+    ASSERT_EQ(lines.size(), 121u);
+    for (const std::string& line : lines | std::views::drop(1)) {
+        const auto cells = split(line, ',');
+        ASSERT_EQ(cells.size(), split(lines.front(), ',').size()) << line;
+        for (const int column : {1, 2, 3, 7}) EXPECT_GT(std::stoi(cells[column]), 0) << line;
+    }
+}
+
+TEST_F(DeveloperToolsTest, TheEndlessDumpReportsAHundredWavesOfEachLevel) {
+    LevelStatistics::dumpEndless(false);
+    EXPECT_EQ(linesOf("LevelInfo_endless.csv").size(), 16u);
+    const auto report = linesOf("LevelInfo_15.txt");
+    ASSERT_EQ(report.size(), 100u);
+    EXPECT_THAT(report.back(), StartsWith("Wave 100: Hp = "));
+}
+
+TEST_F(DeveloperToolsTest, AnEnemyRowSpawnsOnlyInABattle) {
+    Screens::open(session_, "DebugLayer");
+    session_.tap({400, 390});
+    EXPECT_FALSE(inspect::findText("生成怪物"));
+
+    openOverBattle<DebugLayer>();
+    session_.tap({400, 390});
+    ASSERT_EQ(battle::enemies().getEnemies().size(), 1u);
+    EXPECT_TRUE(inspect::findText("生成怪物 " + (*battle::enemies().getEnemies().begin())->getName()));
+}
+
+TEST_F(DeveloperToolsTest, TheOverlaySetsTheSpeedAndInspectsAUnit) {
+    for (const auto& [percent, speed] : {std::pair{0, 0.0f}, {25, 0.25f}, {50, 1.0f}, {60, 4.0f}, {100, 16.0f}})
+        EXPECT_NEAR(SpeedControlLayer::speedAt(percent), speed, 1e-4);
+
+    openOverBattle<SpeedControlLayer>();
+    session_.drag({480, 20}, {900, 20});
+    EXPECT_FLOAT_EQ(corvane::Game::getInstance()->getGameSpeed(), 16);
+
+    EnemyInfo entry;
+    entry.name = "Goblin";
+    battle::enemies().produceEnemy(entry)->showInfo();
+    EXPECT_TRUE(inspect::findText("moveType: ground\nname:   Goblin"));
+    session_.tap({480, 570});
+    EXPECT_FALSE(inspect::findText("name:   Goblin"));
+}
+
+TEST_F(DeveloperToolsTest, TheMapEditorPrintsTheSitesAndANewOne) {
+    auto* editor = openOverBattle<MapEditorLayer>();
+    const auto& sites = battle::level().towerLocations;
+    editor->addNewPortal();
+    const std::string text = editor->printPos();
+    EXPECT_THAT(text, StartsWith(corvane::format("\n<tower_location>\n<p>{%.0f,%.0f}</p>", sites[0].x, sites[0].y)));
+    EXPECT_EQ(split(text, '{').size(), sites.size() + 2);
+    EXPECT_EQ(editor->printPos(), text);
+}
+
+TEST_F(DeveloperToolsTest, TheSelfTestsReadBackWhatTheyWrote) {
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    corvane::CVTest::testBase64();
+    corvane::CVTest::testCVUserDefault();
+    engine::setLogSink({});
+    EXPECT_THAT(lines, IsSupersetOf({"en int64 --> aW50NjQ=", "de int64 --> int64", "get int64 --> 1235353523400"}));
+    EXPECT_THAT(lines, Contains(AllOf(StartsWith("get string3"), HasSubstr("沼泽"))));
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include "battle/BattleAccess.h"
+#include "battle/BattleScene.h"
+#include "drive/Inspector.h"
+#include "drive/Pupil.h"
+#include "drive/Session.h"
+#include "framework/Game.h"
+#include "hud/MenuController.h"
+#include "tutorial/TutorialAdapter.h"
+#include "units/towers/Tower.h"
+#include "units/towers/TowerController.h"
+
+namespace {
+
+using namespace TutorialKey;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+bool shows(const char* words) { return inspect::findText(words).has_value(); }
+bool isPaused() { return corvane::Game::getInstance()->isPause(); }
+
+/// A level played for the first time, at its first hint.
+struct Lesson : Session {
+    explicit Lesson(int level, engine::Size window = {960, 576}) : Session(optionsFor(level, window)) {
+        startBattle(level);
+        while (!shows("Tap this site")) {
+            if (isPaused()) pressBack();
+            wait(0.3f);
+        }
+    }
+
+    static SessionOptions optionsFor(int level, engine::Size window) {
+        SessionOptions options{.profile = level == 1 ? "fresh" : std::to_string(level)};
+        options.host.size = window;
+        return options;
+    }
+
+    void touch(engine::Vec2 point) {
+        tap(point);
+        wait(0.3f);
+    }
+};
+
+struct Course {
+    int level;
+    engine::Size window;
+    std::vector<const char*> keys;
+};
+
+class FollowingHints : public testing::TestWithParam<Course> {};
+
+TEST_P(FollowingHints, FinishesEveryLessonOfTheLevel) {
+    Lesson lesson(GetParam().level, GetParam().window);
+    followHints(lesson, 2);
+    if (const auto flag = inspect::findNamed("ui_waveFlag_bg.png")) lesson.tap(*flag);
+    followHints(lesson, 30);
+    for (const char* key : GetParam().keys) EXPECT_FALSE(TutorialAdapter::needTutorial(key)) << key;
+    EXPECT_FALSE(isPaused());
+}
+
+std::vector<Course> courses() {
+    std::vector<Course> all;
+    for (const engine::Size window : {engine::Size(960, 576), engine::Size(1280, 720)}) {
+        all.push_back({1, window, {kFirstConfirmUpgrade, kEnemyDestination, kCallSolider, kManaRecover, kNextWave, kWood}});
+        all.push_back({2, window, {kBuildCannon, kSelectHero, kFreeze}});
+        all.push_back({3, window, {kBuildBarracks, kAssambleArmy, kFireRain}});
+        all.push_back({4, window, {kBuildMagicTower, kPropBag}});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(BattleLessons, FollowingHints, testing::ValuesIn(courses()), [](const auto& info) {
+    return "Level" + std::to_string(info.param.level) + "At" + std::to_string(static_cast<int>(info.param.window.width));
+});
+
+TEST(BattleLessonTest, OnlyTheTargetTakesTouchesAndTheBackKeyIsDead) {
+    Lesson lesson(1);
+    lesson.touch({140, 265});
+    lesson.touch({920, 546});
+    lesson.pressBack();
+    EXPECT_THAT(inspect::dialogNames(), ElementsAre(TutorialAdapter::kLayerName));
+    EXPECT_TRUE(shows("Tap this site"));
+}
+
+TEST(BattleLessonTest, NothingCanBeSpentWhileTheFirstTowerRises) {
+    Lesson lesson(1);
+    const engine::Vec2 toArchers{-59, 58};
+    const engine::Vec2 firstSite{382, 229}, secondSite{140, 265};
+    for (const engine::Vec2 point : {firstSite, firstSite + toArchers}) lesson.touch(point);
+    lesson.tap(firstSite + toArchers);
+    for (const engine::Vec2 point : {secondSite, secondSite + toArchers, secondSite + toArchers}) lesson.touch(point);
+    EXPECT_EQ(battle::towers().getTowers().size(), 1u);
+
+    followHints(lesson, 2);
+    EXPECT_EQ(battle::towers().getTowers().size(), 2u);
+    EXPECT_EQ(battle::towers().getTowerAtPortalIndex(1)->getLevel(), 2);
+}
+
+TEST(BattleLessonTest, AStepWaitsForTheOneThatIsUpAndIsDroppedOnceItsKeyIsDone) {
+    Lesson lesson(2);
+    BattleScene& scene = battle::scene();
+    for (const bool isStillDue : {true, false}) {
+        TutorialAdapter::add_freeze(&scene, BattleScene::kTutorialZ);
+        lesson.wait(0.5f);
+        EXPECT_THAT(inspect::dialogNames(), ElementsAre(TutorialAdapter::kLayerName));
+        EXPECT_EQ(isPaused(), !isStillDue);
+
+        if (!isStillDue) TutorialAdapter::finishTutorial(kFreeze);
+        TutorialAdapter::remove_shadowLayer(&scene);
+        corvane::Game::getInstance()->resume();
+        lesson.wait(0.5f);
+        EXPECT_EQ(shows("freeze them"), isStillDue);
+    }
+}
+
+TEST(BattleLessonTest, NoHintCoversTheOfferOfARevival) {
+    Lesson lesson(2);
+    battle::menu().reduceLife(99, false);
+    lesson.wait(0.5f);
+    EXPECT_THAT(inspect::dialogNames(), ElementsAre("RevivalLayer"));
+}
+
+TEST(BattleLessonTest, TheNoticeOfTheNeutralTowerHoldsTheBattleUntilAnyTouch) {
+    Session session({.profile = "7"});
+    session.startBattle(7);
+    while (!session.waitUntil([] { return shows("old tower"); }, 1) && isPaused()) session.pressBack();
+    EXPECT_TRUE(isPaused());
+    followHints(session, 1);
+    EXPECT_FALSE(isPaused());
+    EXPECT_THAT(inspect::dialogNames(), IsEmpty());
+}
+
+} // namespace
