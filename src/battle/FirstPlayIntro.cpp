@@ -284,7 +284,6 @@ void FirstPlayIntro::finish() {
     if (std::exchange(finished_, true)) return;
     corvane::AudioMgr::getInstance()->stopBGM(true);
     KslPrefs::finishFirstPlayAnimation();
-    KslPrefs::flush();
 
     const bool hasProgress = LevelTunables::getCurrentGlobalLevel() > 0;
     cvlog("BattleScene::finish firstPlayAnimation, first play = %d", hasProgress ? 1 : 0);
