@@ -153,8 +153,7 @@ TEST_F(BattleFlowTest, ARestartLeavesNothingOfTheOldBattle) {
 }
 
 TEST_F(BattleFlowTest, ARestartThatCannotLoadItsLevelLeavesTheBattle) {
-    BattleMgr::getInstance()->setBattleFileName("data/levels/none.xml");
-    BattleMgr::getInstance()->restart();
+    BattleMgr::getInstance()->replaceBattle("data/levels/none.xml", {}, 18, {});
     session_.wait(1);
     EXPECT_FALSE(session_.isInBattle());
 }
