@@ -1,0 +1,132 @@
+#include "arena/ArenaMgr.h"
+
+#include "arena/ArenaAdapter.h"
+#include "arena/FightDigest.h"
+#include "arena/RankListAdapter.h"
+#include "battle/BattleAccess.h"
+#include "battle/UnitFactory.h"
+#include "framework/CVUserDefault.h"
+#include "framework/Log.h"
+#include "support/OnlineTest.h"
+#include "units/towers/Tower.h"
+#include "units/towers/TowerController.h"
+#include "units/towers/TowerProto.h"
+
+using namespace testing;
+
+namespace {
+
+class ArenaMgrTest : public OnlineTest {
+protected:
+    /// Makes a request and gives what its callback was told.
+    bool succeeds(const std::function<void(ArenaMgr::Callback)>& request) {
+        std::optional<bool> outcome;
+        request([&outcome](bool success) { outcome = success; });
+        EXPECT_TRUE(session_.waitUntil([&outcome] { return outcome.has_value(); }, 1));
+        return outcome.value_or(false);
+    }
+    bool upload() { return succeeds([this](auto done) { arena_.submitDefense(done); }); }
+    bool report(bool win) { return succeeds([&](auto done) { arena_.submitMatchResult(win, done); }); }
+    bool challenge(const std::string& did) {
+        arena_.setEnemyInfo({.did = did});
+        return succeeds([&](auto done) { arena_.fetchEnemyDefense(did, done); });
+    }
+
+    ArenaMgr& arena_ = *ArenaMgr::getInstance();
+};
+
+TEST_F(ArenaMgrTest, ADefenceComesBackAsItWasBuilt) {
+    session_.startBattle(18, {"Warrior"});
+    battle::towers().buildTower("barracks", 1, false);
+    battle::towers().upgradeTower(battle::towers().buildTower("cannon", 2, false)->getID(), 2);
+    session_.wait(2);
+    arena_.saveDefenseTowers();
+    arena_.saveHeroes();
+    arena_.saveTalent();
+    ASSERT_TRUE(upload());
+    ASSERT_TRUE(challenge(RankListAdapter::getUniqueUserId()));
+
+    const ArenaDefense& fetched = arena_.getEnemyDefense();
+    EXPECT_THAT(fetched.towers, IsSupersetOf({Field(&ArenaTower::level, 2), Field(&ArenaTower::assPosX, Gt(0))}));
+    EXPECT_EQ(ArenaDefense::writeTowers(fetched.towers), corvane::CVUserDefault::getStringForKey("defense_tower"));
+    EXPECT_EQ(ArenaDefense::writeHeroes(fetched.heroes), corvane::CVUserDefault::getStringForKey("defense_heroes"));
+    EXPECT_THAT(fetched.heroes, SizeIs(1));
+    EXPECT_THAT(fetched.talent, SizeIs(43));
+    EXPECT_EQ(ArenaMgr::calculateForceValue(fetched), fetched.power);
+    ASSERT_TRUE(succeeds([this](auto done) { arena_.getUserInfo(done); }));
+    EXPECT_EQ(arena_.getUserInfo().name, kNickname);
+}
+
+TEST_F(ArenaMgrTest, AResultCountsOnceAndItsSecretsStayOutOfTheLog) {
+    std::string log;
+    corvane::setCVLogCallback([&log](const char* line) { log += line; });
+    ASSERT_TRUE(challenge("rival-3"));
+    EXPECT_TRUE(report(true));
+    corvane::setCVLogCallback(nullptr);
+    const std::string& salt = arena_.getEnemyDefense().salt;
+    EXPECT_THAT(log, AllOf(HasSubstr("submitMatchResult, url"), Not(HasSubstr(salt)),
+                           Not(HasSubstr(fightDigest(RankListAdapter::getUniqueUserId(), salt, "rival-3")))));
+    EXPECT_EQ(arena_.getMatchResult().score, 120);
+    EXPECT_EQ(ArenaAdapter::getArenaExp(), 1);
+
+    EXPECT_FALSE(report(false));
+    answerWith("{}");
+    EXPECT_FALSE(report(false));
+}
+
+TEST_F(ArenaMgrTest, EveryRivalHasADefenceThatItsLevelAffords) {
+    for (const json::Value& rival : server_.caller().get("/arena/ranks?count=200").json()["rank"].items()) {
+        SCOPED_TRACE(rival.str());
+        ArenaDefense defense;
+        defense.parse(server_.caller().get("/arena/defense?did=x&target=" + rival.getString("did")).json().getString("defense"));
+        const int force = ArenaMgr::calculateForceValue(defense);
+        defense.dropUnknown();
+        EXPECT_EQ(ArenaMgr::calculateForceValue(defense), force);
+        EXPECT_NEAR(rival.getInt("power"), force, force * 0.1);
+        EXPECT_NE(defense.skill, "");
+
+        int wood = 0;
+        for (const ArenaTower& tower : defense.towers) {
+            wood += ArenaAdapter::getTowerCost(tower.name, tower.level, tower.skills);
+            for (const auto& [skill, level] : tower.skills) {
+                EXPECT_THAT(UnitFactory::getInstance()->getTowerProperty(tower.name, 2)->skillInfos, Contains(Field(&SkillInfo::name, skill)));
+            }
+        }
+        ArenaAdapter::setArenaExp((rival.getInt("level") - 1) * ArenaAdapter::kExpPerLevel);
+        EXPECT_THAT(wood, AllOf(Le(ArenaAdapter::getArenaInitWoodByLevel()), Ge(ArenaAdapter::getArenaInitWoodByLevel() / 2)));
+    }
+}
+
+TEST_F(ArenaMgrTest, AStrangersDefenceIsNotTrusted) {
+    json::Object document;
+    document.add("towers", R"([{"portal":-3,"name":"bunker"},{"portal":1,"name":"../x"},{"portal":2,"name":"bunker","level":99},7])");
+    document.add("heroes", R"([{"name":"../../x"},{"name":"Warrior","level":-5,"pet":{"name":"/etc"}},{"name":"Warrior"}])");
+    answerWith(json::Object().add("defense", document.add("skill", "../x").str()).str());
+    ASSERT_TRUE(challenge("eve"));
+    const ArenaDefense& defense = arena_.getEnemyDefense();
+    EXPECT_EQ(ArenaDefense::writeTowers(defense.towers), R"([{"portal":2,"name":"bunker","level":2,"skills":[]}])");
+    ASSERT_THAT(defense.heroes, SizeIs(1));
+    EXPECT_EQ(defense.heroes[0].level, 1);
+    EXPECT_EQ(defense.heroes[0].petName + defense.skill, "");
+}
+
+TEST_F(ArenaMgrTest, OverlappingListsDoNotAddUpAndAFailedOneIsEmpty) {
+    int replies = 0;
+    arena_.getChallengeList([](bool) { ADD_FAILURE(); });
+    arena_.getChallengeList([&replies](bool) { ++replies; });
+    settle();
+    EXPECT_EQ(replies, 2);
+    EXPECT_THAT(arena_.getChallengeList(), SizeIs(12));
+    answerWith("{}");
+    EXPECT_FALSE(succeeds([this](auto done) { arena_.getChallengeList(done); }));
+    EXPECT_THAT(arena_.getChallengeList(), IsEmpty());
+}
+
+TEST_F(ArenaMgrTest, ALargeDefenceIsSentWholeOrNotAtAll) {
+    corvane::CVUserDefault::setStringForKey("defense_tower", std::string(5000, '['));
+    EXPECT_TRUE(upload());
+    corvane::CVUserDefault::setStringForKey("defense_tower", std::string(12000, '['));
+    EXPECT_FALSE(upload());
+}
+
+} // namespace

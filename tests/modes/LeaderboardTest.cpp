@@ -1,0 +1,75 @@
+#include "arena/RankListAdapter.h"
+#include "framework/Notifications.h"
+#include "modes/EndlessRankMgr.h"
+#include "modes/ExpeditionRankMgr.h"
+#include "support/OnlineTest.h"
+
+using namespace testing;
+
+namespace {
+
+class LeaderboardTest : public OnlineTest {
+protected:
+    EndlessRankMgr& endless_ = *EndlessRankMgr::getInstance();
+    ExpeditionRankMgr& expedition_ = *ExpeditionRankMgr::getInstance();
+};
+
+TEST_F(LeaderboardTest, PlayersSeeEachOthersRunsAndTheirOwnClimb) {
+    server_.caller().post("/endless/submit", "level=2&wave=300&score=1&name=Bob&did=bob");
+    endless_.submitMyScore(2, 200, 900, kNickname, true);
+    settle();
+    endless_.fetchMyRanking();
+    endless_.fetchLevelRanking(2, 1, 50);
+    settle();
+    EXPECT_EQ(endless_.getRankListByLevelIndex(2).at(0).name, "Bob");
+    EXPECT_EQ(endless_.getMyRankByLevelIndex(2).name, kNickname);
+    EXPECT_FALSE(endless_.isNewRecord(2, 200, 900));
+    EXPECT_TRUE(endless_.isNewRecord(2, 201, 0));
+
+    endless_.submitMyScore(2, 301, 5, kNickname, true);
+    settle();
+    EXPECT_FALSE(endless_.fetchMyRanking());
+    settle();
+    EXPECT_EQ(endless_.getRankDelta(2), 1);
+}
+
+TEST_F(LeaderboardTest, AListIsGoodForTenMinutes) {
+    listenTo({Notify::kExpeditionRankListFetched});
+    EXPECT_FALSE(expedition_.fetchRankList(1, 50));
+    settle();
+    EXPECT_THAT(heard_, SizeIs(1));
+    EXPECT_EQ(expedition_.getMyRank().name, kNickname);
+    session_.skip(9 * 60);
+    EXPECT_TRUE(expedition_.fetchRankList(1, 50));
+    session_.skip(60);
+    EXPECT_FALSE(expedition_.fetchRankList(1, 50));
+}
+
+TEST_F(LeaderboardTest, AScoreIsKeptLocallyAndSentOnceMore) {
+    goOffline();
+    expedition_.submitMyScore(3, 800, kNickname, false);
+    expedition_.submitMyScore(4, 900, kNickname, true);
+    goOnline();
+    settle();
+    EXPECT_EQ(RankListAdapter::getExpeditionBestRecord(3), 800);
+    expedition_.fetchMyRanking();
+    settle();
+    EXPECT_EQ(expedition_.getMyRankInfoByLevelIndex(3).count, 0);
+    EXPECT_EQ(expedition_.getMyRankInfoByLevelIndex(4).count, 1);
+    EXPECT_GT(RankListAdapter::getExpeditionBestRank(), 0);
+}
+
+TEST_F(LeaderboardTest, AReplyOfTheWrongKindChangesNothing) {
+    listenTo({Notify::kEndlessRankListFetched, Notify::kExpeditionRankListFetched});
+    for (const char* garbage : {"", "<html>", "{}", "7"}) {
+        answerWith(garbage);
+        EXPECT_FALSE(endless_.fetchLevelRanking(1, 1, 50));
+        EXPECT_FALSE(endless_.fetchMyRanking());
+        EXPECT_FALSE(expedition_.fetchRankList(1, 50));
+        settle();
+    }
+    EXPECT_THAT(heard_, IsEmpty());
+    EXPECT_THAT(endless_.getMyLevelRankingVector(), SizeIs(15));
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "arena/FightDigest.h"
+#include "framework/BuildSettings.h"
+#include "framework/StringUtil.h"
+#include "framework/Xml.h"
+#include "framework/Xxtea.h"
+#include "server/WorldBoss.h"
+#include "support/Servers.h"
+
+using namespace testing;
+using server::WorldBoss;
+
+namespace {
+
+class GameServerTest : public Test {
+protected:
+    /// A Wednesday, later than any file's time.
+    static constexpr std::int64_t kStart = 4'102'876'800;
+
+    json::Value get(const std::string& target) const { return client_.get(target).json(); }
+    json::Value match() const { return get("/worldboss/match"); }
+    json::Value warRanks(const std::string& did) const { return get("/worldboss/ranks?count=200&did=" + did); }
+
+    Caller::Answer upload(const std::string& did, const std::string& towers = "[{}]") const {
+        json::Object data;
+        data.add("did", did).add("name", did).add("region", "UK").add("level", 1).add("power", 10);
+        return client_.post("/arena/submit_defense", data.add("defense", json::Object().add("towers", towers).str()));
+    }
+
+    Caller::Answer reportWin(const std::string& attacker, const std::string& defender, const std::string& salt) const {
+        json::Object data;
+        data.add("mdid", attacker).add("edid", defender).add("md5", fightDigest(attacker, salt, defender));
+        return client_.post("/arena/submit_result", data.add("result", 1));
+    }
+
+    std::atomic<std::int64_t> now_ = kStart;
+    TestServer server_{[this] { return now_.load(); }};
+    Caller client_ = server_.caller();
+};
+
+xml::Element deciphered(const std::string& file) {
+    return xml::parse(xxtea_decrypt(file, BuildSettings::resourceKey()).value_or(""));
+}
+
+TEST_F(GameServerTest, SignsTheTimeForTheCaller) {
+    const auto answer = client_.post("/games/mx4/google/login.php", "gid=ann");
+    EXPECT_THAT(answer.body, EndsWith("}"));
+    EXPECT_EQ(strutil::decodeValue(answer.json().getString("time"), "ann"), kStart);
+    EXPECT_EQ(strutil::decodeValue(answer.json().getString("time"), "bob"), 0);
+}
+
+TEST_F(GameServerTest, ServesEachFileOnlyWhenItHasChanged) {
+    for (const std::string folder : {"/mx4/", "/mx4_debug/"}) {
+        for (const char* file : {"updata.xml", "data.zip", "store.xml", "store_tencent.xml", "activity.xml"}) {
+            const auto first = client_.get(folder + file, "");
+            EXPECT_EQ(first.status, 200) << file;
+            EXPECT_EQ(client_.get(folder + file, first.lastModified + " ").status, 304) << file;
+        }
+    }
+    EXPECT_TRUE(deciphered(client_.get("/mx4/store.xml").body));
+    EXPECT_EQ(xml::parse(client_.get("/mx4/updata.xml").body).child("data_md5").text(), MD5String(client_.get("/mx4/data.zip").body));
+}
+
+TEST_F(GameServerTest, MovesTheSaleToEveryWeekend) {
+    std::string lastModified;
+    for (int week = 0; week < 2; ++week, now_ += 7 * 24 * 3600) {
+        const auto list = client_.get("/mx4/activity.xml", lastModified);
+        lastModified = list.lastModified;
+        const auto activities = deciphered(list.body).children();
+        const auto sale = std::ranges::find_if(activities, [](const auto& each) { return each.has("displayStartTime"); });
+        ASSERT_NE(sale, activities.end());
+        EXPECT_EQ(sale->getString("displayStartTime"), std::to_string(now_ + 2 * 24 * 3600));
+    }
+}
+
+TEST_F(GameServerTest, RefusesBadRequestsAndChangesNothing) {
+    const auto everything = [this] {
+        return client_.get("/endless/mine?did=x").body + client_.get("/expedition/mine?did=x").body +
+               client_.get("/arena/ranks?count=200").body + warRanks("x").str();
+    };
+    const std::string before = everything();
+    for (const char* target : {"/mx4/../build_config.xml", "/mx4/activity/../../default_release.png", "/mx4/%2e%2e/qvchannel.txt",
+                               "/mx4//etc/passwd", "/endless/ranks?start=1&count=50&level=16", "/arena/ranks?count=-1",
+                               "/arena/defense?did=x&target='%20OR%201=1--", "/prompt/promo_code2.php?key=bcGUESS1", "/endless/submit"}) {
+        EXPECT_THAT(client_.get(target).status, AllOf(Ge(400), Lt(500))) << target;
+    }
+    const std::pair<const char*, std::string> posts[] = {
+        {"/endless/submit", "level=1&wave=9&score=9&name=x"},
+        {"/endless/submit", "level=1&wave=9e9&score=9&name=x&did=x"},
+        {"/endless/submit", "level=1&wave=9&score=9&name=x&did=rival-0"},
+        {"/expedition/submit", "stage=1&score=9&did=x&name=" + std::string(200, 'x')},
+        {"/arena/submit_defense", "data=[1"},
+        {"/arena/submit_defense", "data=" + std::string(50'000, '[')},
+        {"/worldboss/sync", R"(data={"did":"x","name":"x","region":"","damage":[9,9,9,9]})"},
+        {"/worldboss/sync", R"(data={"did":"x","name":"x","region":"","damage":[9,9,9,9,-9]})"},
+    };
+    for (const auto& [path, form] : posts) {
+        EXPECT_THAT(client_.post(path, form).status, AllOf(Ge(400), Lt(500))) << form.substr(0, 80);
+    }
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_F(GameServerTest, KeepsTheBestRunAndRanksItAmongOthers) {
+    const auto submit = [this](const std::string& run) {
+        return client_.post("/endless/submit", "level=3&name=Ann&did=ann&" + run).json().getInt("rank");
+    };
+    EXPECT_GT(submit("wave=1&score=5000"), 20);
+    EXPECT_EQ(submit("wave=500&score=70"), 1);
+    EXPECT_EQ(submit("wave=499&score=9999"), 1);
+    const auto levels = get("/endless/mine?did=ann").items();
+    ASSERT_EQ(levels.size(), 15u);
+    EXPECT_EQ(levels[2].str(), R"({"level":3,"count":3,"rank":1,"wave":500,"score":70})");
+}
+
+TEST_F(GameServerTest, TakesEachSaltOnceAndFromItsHolderAlone) {
+    upload("ann");
+    upload("bob");
+    const std::string salt = get("/arena/defense?target=bob&did=ann").getString("salt");
+    EXPECT_EQ(reportWin("ann", "bob", "guess").status, 403);
+    EXPECT_EQ(reportWin("eve", "bob", salt).status, 403);
+    EXPECT_EQ(reportWin("ann", "bob", salt).json().getInt("score"), 120);
+    EXPECT_EQ(reportWin("ann", "bob", salt).status, 403);
+
+    const auto fights = get("/arena/history?did=bob&count=20").items();
+    ASSERT_EQ(fights.size(), 2u);
+    EXPECT_THAT(fights[0].getString("adid"), StartsWith("rival-"));
+    EXPECT_EQ(fights[1].getString("aname"), "ann");
+    EXPECT_LT(fights[1].getInt("scoredelta"), 0);
+    EXPECT_EQ(get("/arena/history?did=bob&count=20").items().size(), 2u);
+}
+
+TEST_F(GameServerTest, OffersOnlyDefencesWithTowers) {
+    EXPECT_EQ(upload("idle", "").status, 200);
+    upload("bob");
+    EXPECT_THAT(client_.get("/arena/opponents?did=ann&count=12").body, AllOf(HasSubstr("bob"), Not(HasSubstr("idle"))));
+    EXPECT_THAT(client_.get("/arena/opponents?did=bob&count=12").body, Not(HasSubstr("bob")));
+}
+
+TEST_F(GameServerTest, LosesNoDamageOfFiftyPlayersAtOnce) {
+    {
+        std::vector<std::jthread> players;
+        for (int player = 0; player < 50; ++player) {
+            players.emplace_back([this, player] {
+                for (int blow = 0; blow < 4; ++blow) EXPECT_EQ(client_.strike(std::to_string(player), {10, 1, 0, 0, 2}).status, 200);
+            });
+        }
+    }
+    EXPECT_EQ(client_.strike("", {0, 0, 0, 0, 0}).json()["hpLeft"].str(), "[998000,199800,200000,200000,199600]");
+    EXPECT_EQ(warRanks("49").getInt("mydamage"), 52);
+}
+
+TEST_F(GameServerTest, AWarThatRunsOutIsRankedAndTheNextAnnounced) {
+    client_.strike("ann", {500, 0, 0, 0, 0});
+    now_ += WorldBoss::kWarSeconds;
+    const json::Value late = client_.strike("ann", {999'999, 0, 0, 0, 0}).json();
+    EXPECT_EQ(late.getInt("status"), 0);
+    EXPECT_FALSE(late.getBool("dead"));
+    const json::Value ranking = warRanks("ann");
+    EXPECT_EQ(ranking.getInt("status"), 0);
+    EXPECT_EQ(ranking.getInt("mydamage"), 500);
+    EXPECT_GT(ranking.getInt("myrank"), 1);
+    EXPECT_EQ(match().getInt64("starttime"), now_ + WorldBoss::kRestSeconds);
+
+    now_ += WorldBoss::kRestSeconds;
+    EXPECT_EQ(match().getInt("status"), 1);
+    EXPECT_EQ(match().getInt("war_id"), 1);
+}
+
+TEST_F(GameServerTest, HoldsAFinalRankForWhoeverHasNotSeenIt) {
+    client_.strike("ann", {500, 0, 0, 0, 0});
+    client_.strike("bob", {900'000'000, 200'000, 200'000, 200'000, 200'000});
+    EXPECT_EQ(warRanks("bob")["terminator"].getString("did"), "bob");
+    EXPECT_TRUE(match().getBool("dead"));
+
+    now_ += 24 * 3600;
+    EXPECT_EQ(warRanks("ann").getInt("myrank"), 2);
+    EXPECT_EQ(warRanks("bob").getInt("myrank"), 0);
+    now_ += 24 * 3600;
+    EXPECT_EQ(match().getInt("status"), 1);
+}
+
+TEST(ServerProgram, KeepsWhatItAcknowledgedThroughAKill) {
+    const auto folder = std::filesystem::temp_directory_path() / ("fenbrook-killed-" + std::to_string(getpid()));
+    const auto runAndKill = [&folder](const std::function<void(const Caller&)>& use) {
+        const std::string command = "echo $$; exec '" SERVER_PROGRAM "' --port 0 --data '" + folder.string() + "'";
+        const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
+        int process = 0;
+        char url[64] = {};
+        ASSERT_EQ(std::fscanf(output.get(), "%d Serving at %63s", &process, url), 2);
+        use(Caller(url));
+        kill(process, SIGKILL);
+    };
+    runAndKill([](const Caller& client) { client.post("/expedition/submit", "stage=2&score=77&name=Ann&did=ann"); });
+    runAndKill([](const Caller& client) { EXPECT_THAT(client.get("/expedition/mine?did=ann").body, HasSubstr("\"score\":77")); });
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace

@@ -1,0 +1,2 @@
+target_compile_definitions(tests-server PRIVATE SERVER_PROGRAM="$<TARGET_FILE:fenbrook-server>")
+add_dependencies(tests-server fenbrook-server assets)

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <list>
+
+#include "drive/Session.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/Platform.h"
+#include "framework/KslPrefs.h"
+#include "support/Servers.h"
+
+/// The real game with a nickname that needs escaping, on a real server that other players can call too.
+class OnlineTest : public testing::Test {
+protected:
+    static constexpr char kNickname[] = "a&b=%s+";
+
+    OnlineTest() {
+        KslPrefs::setEndlessPlayerName(kNickname);
+        session_.wait(1.1f);
+    }
+
+    /// Lets the requests under way be answered, and those that they lead to.
+    void settle() { session_.wait(0.1f); }
+
+    /// Each holds for the requests that are sent from now on.
+    void goOffline() { useServer(""); }
+    void answerWith(const std::string& body) { useServer(canned_.emplace(body).url()); }
+    void goOnline() { useServer(server_.url()); }
+
+    /// Notes each of these notifications in `heard_` from now on.
+    void listenTo(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            subscriptions_.push_back(engine::subscribe(name, [this, name] { heard_.push_back(name); }));
+        }
+    }
+
+    TestServer server_{engine::platform::wallClockSeconds};
+    Session session_{{.host = {.display = HostOptions::Display::None, .size = {960, 576}, .locale = "us", .serverUrl = server_.url()},
+                      .profile = "veteran"}};
+    std::vector<std::string> heard_;
+
+private:
+    static void useServer(const std::string& url) { engine::http::mapOrigin("http://game.fenbrook.invalid", url); }
+
+    std::optional<CannedServer> canned_;
+    std::list<engine::Subscription> subscriptions_;
+};

@@ -1,0 +1,57 @@
+#include "support/Servers.h"
+
+#include <httplib.h>
+
+#include "framework/StringUtil.h"
+
+namespace {
+
+Caller::Answer answerOf(const httplib::Result& result) {
+    if (!result) return {};
+    return {result->status, result->body, result->get_header_value("Last-Modified")};
+}
+
+} // namespace
+
+Caller::Answer Caller::get(const std::string& target, const std::optional<std::string>& ifModifiedSince) const {
+    httplib::Headers headers;
+    if (ifModifiedSince) headers.emplace("If-Modified-Since", *ifModifiedSince);
+    return answerOf(httplib::Client(url_).Get(target, headers));
+}
+
+Caller::Answer Caller::post(const std::string& path, const std::string& form) const {
+    httplib::Client client(url_);
+    client.set_read_timeout(60);
+    return answerOf(client.Post(path, form, "application/x-www-form-urlencoded"));
+}
+
+Caller::Answer Caller::post(const std::string& path, const json::Object& data) const {
+    return post(path, "data=" + strutil::UrlEncode(data.str()));
+}
+
+Caller::Answer Caller::strike(const std::string& did, std::initializer_list<long> damage) const {
+    json::Array parts;
+    for (const long part : damage) parts.add(part);
+    return post("/worldboss/sync", json::Object().add("did", did).add("name", did).add("region", "UK").add("damage", parts));
+}
+
+TestServer::TestServer(std::function<std::int64_t()> clock)
+    : folder_(std::filesystem::temp_directory_path() / ("fenbrook-server-" + std::to_string(getpid()))) {
+    std::filesystem::remove_all(folder_);
+    server_.emplace(server::Options{.assetsFolder = BUILT_ASSETS, .dataFolder = folder_, .clock = std::move(clock)});
+}
+
+TestServer::~TestServer() {
+    server_.reset();
+    std::filesystem::remove_all(folder_);
+}
+
+CannedServer::CannedServer(std::string body) : server_(std::make_unique<httplib::Server>()) {
+    const auto answer = [body](const httplib::Request&, httplib::Response& response) { response.set_content(body, "text/plain"); };
+    server_->Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
+    url_ = "http://127.0.0.1:" + std::to_string(server_->bind_to_any_port("127.0.0.1"));
+    thread_ = std::jthread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::yield();
+}
+
+CannedServer::~CannedServer() { server_->stop(); }

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "framework/Json.h"
+#include "server/GameServer.h"
+
+namespace httplib {
+class Server;
+}
+
+/// Speaks to a server as another player's game would. Any thread may use it.
+class Caller {
+public:
+    struct Answer {
+        json::Value json() const { return json::parse(body); }
+
+        int status = 0;
+        std::string body;
+        std::string lastModified;
+    };
+
+    explicit Caller(std::string url) : url_(std::move(url)) {}
+
+    Answer get(const std::string& target, const std::optional<std::string>& ifModifiedSince = {}) const;
+    Answer post(const std::string& path, const std::string& form) const;
+    Answer post(const std::string& path, const json::Object& data) const;
+    /// Deals damage to the world boss's parts.
+    Answer strike(const std::string& did, std::initializer_list<long> damage) const;
+
+private:
+    std::string url_;
+};
+
+/// The real server on the built assets, with a folder of its own that goes with it.
+class TestServer {
+public:
+    explicit TestServer(std::function<std::int64_t()> clock);
+    ~TestServer();
+
+    std::string url() const { return server_->getUrl(); }
+    Caller caller() const { return Caller(url()); }
+
+private:
+    std::filesystem::path folder_;
+    std::optional<server::GameServer> server_;
+};
+
+/// Gives every request the same answer.
+class CannedServer {
+public:
+    explicit CannedServer(std::string body);
+    ~CannedServer();
+
+    const std::string& url() const { return url_; }
+
+private:
+    std::unique_ptr<httplib::Server> server_;
+    std::string url_;
+    std::jthread thread_;
+};

@@ -1,0 +1,120 @@
+#include "worldboss/WDBossMgr.h"
+
+#include "arena/RankListAdapter.h"
+#include "framework/CVUserDefault.h"
+#include "framework/Notifications.h"
+#include "support/OnlineTest.h"
+#include "tasks/MessageCenter.h"
+#include "worldboss/WorldBossModeMgr.h"
+
+using namespace testing;
+
+namespace {
+
+class WDBossMgrTest : public OnlineTest {
+protected:
+    void settleWar() {
+        war_.fetchRankInfo();
+        settle();
+        mode_.onBattleFinished();
+        mode_.saveRankAward();
+    }
+
+    WDBossMgr& war_ = *WDBossMgr::getInstance();
+    WorldBossModeMgr& mode_ = *WorldBossModeMgr::getInstance();
+};
+
+TEST(BossDamageLedger, HandsEachPointOfDamageOverOnce) {
+    BossDamageLedger ledger;
+    ledger.setBaseline({100, 50, 50, 50, 50});
+    ledger.measure({90, 50, 50, 50, 50});
+    const WDBossParts lost = ledger.take();
+    ledger.measure({85, 49, 50, 50, 60});
+    EXPECT_THAT(ledger.take(), ElementsAre(5, 1, 0, 0, 0)) << "what is in flight is not sent again";
+    ledger.putBack(lost);
+    ledger.measure({84, 49, 50, 50, 60});
+    EXPECT_THAT(ledger.take(), ElementsAre(11, 0, 0, 0, 0));
+}
+
+TEST_F(WDBossMgrTest, ABattleStartsFromWhatOthersHaveLeft) {
+    server_.caller().strike("bob", {0, 0, 150'000, 0, 0});
+    war_.fetchMatchInfo();
+    war_.syncStatus(true);
+    settle();
+    EXPECT_EQ(war_.getMatchInfo().status, WarStatus::kOpen);
+    EXPECT_EQ(war_.getMatchInfo().hp.value()[2], 200'000);
+    EXPECT_EQ(war_.getHpsLeftBefore()[2], 50'000);
+}
+
+TEST_F(WDBossMgrTest, AMisshapenReplyFailsAndChangesNothing) {
+    listenTo({Notify::kWDBossStatus, Notify::kWDBossStatusFail});
+    const std::pair<const char*, bool> replies[] = {
+        {R"({"status":1})", false},
+        {R"({"status":1,"hpLeft":[5,4,3,2,1]})", true},
+        {R"({"status":1,"dead":1,"hpLeft":"none"})", true},
+        {R"({"dead":true,"hpLeft":[1,2]})", false},
+        {R"({"dead":true,"hpLeft":[1,2,3,4,"5"]})", false},
+        {"[]", false},
+        {"", false},
+    };
+    for (const auto& [reply, succeeds] : replies) {
+        answerWith(reply);
+        war_.syncStatus(true);
+        settle();
+        EXPECT_THAT(std::exchange(heard_, {}), ElementsAre(succeeds ? Notify::kWDBossStatus : Notify::kWDBossStatusFail)) << reply;
+    }
+    EXPECT_FALSE(war_.getStatus().dead);
+    EXPECT_THAT(war_.getHpsLeftBefore(), ElementsAre(5, 4, 3, 2, 1));
+}
+
+TEST_F(WDBossMgrTest, ALateReplyDoesNotDecideTheNextBattle) {
+    answerWith(R"({"status":0,"dead":true,"hpLeft":[0,0,0,0,0]})");
+    war_.matchBegin();
+    war_.syncStatus(false);
+    war_.matchEnd();
+    war_.matchBegin();
+    settle();
+    EXPECT_FALSE(war_.isWin());
+    session_.wait(10.5f);
+    EXPECT_TRUE(war_.isWin()) << "the battle's own periodic sync does";
+    war_.matchEnd();
+}
+
+TEST_F(WDBossMgrTest, AWarIsPaidOnceAcrossRestarts) {
+    const auto& inbox = MessageCenter::getInstance()->getAwards();
+    const std::size_t before = inbox.size();
+    const long score = mode_.getTotalScore();
+    server_.caller().strike(RankListAdapter::getUniqueUserId(), {1'000'000, 200'000, 200'000, 200'000, 200'000});
+    settleWar();
+    corvane::CVUserDefault::setStringForKey("worldboss_select_hero_info", "damaged");
+    mode_.init();
+    EXPECT_EQ(mode_.getBoardSize(), 3);
+    EXPECT_TRUE(mode_.onAward());
+    mode_.saveRankAward();
+    mode_.init();
+    settleWar();
+    EXPECT_FALSE(mode_.onAward());
+
+    EXPECT_EQ(mode_.getTotalScore(), score + 200);
+    ASSERT_EQ(inbox.size(), before + 3);
+    EXPECT_EQ(inbox[before].purpleCrystal, 30);
+    EXPECT_EQ(inbox[before + 1].blueCrystal, 300);
+    EXPECT_EQ(inbox[before + 2].purpleCrystal, 50);
+}
+
+TEST_F(WDBossMgrTest, LowRanksArePaidInBlueAndNobodyIsNotTheKiller) {
+    KslPrefs::setEndlessPlayerName("");
+    ASSERT_EQ(RankListAdapter::getUniqueUserId(), "");
+    const auto& inbox = MessageCenter::getInstance()->getAwards();
+    const std::size_t before = inbox.size();
+    for (const int rank : {5000, 5001}) {
+        answerWith(json::Object().add("status", 0).add("war_id", rank).add("myrank", rank).str());
+        settleWar();
+    }
+    mode_.onAward();
+    ASSERT_EQ(inbox.size(), before + 2);
+    EXPECT_EQ(inbox[before].purpleCrystal, 5);
+    EXPECT_EQ(inbox[before + 1].blueCrystal, 200);
+}
+
+} // namespace
