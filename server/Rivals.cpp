@@ -27,10 +27,14 @@ struct TowerKind {
 
 /// Any four in a row are one of each family.
 const TowerKind kTowers[] = {
-    {"alchemist_lab", {"poisionArea", "midas"}},    {"steel_works", {"strength", "grenadier"}},
-    {"super_cannons", {"burnBomb", "spwanBomb"}},   {"power_tower", {"forceAura", "energyShock"}},
-    {"flying_fortress", {"longsight", "furyAura"}}, {"steam_works", {"rapidFire", "flamethrower"}},
-    {"artillery", {"missileLauncher"}},             {"black_arts_tower", {"ahrimanTwine", "soulScream"}},
+    {"alchemist_lab", {"poisionArea", "midas"}},
+    {"steel_works", {"strength", "grenadier"}},
+    {"super_cannons", {"burnBomb", "spwanBomb"}},
+    {"power_tower", {"forceAura", "energyShock"}},
+    {"flying_fortress", {"longsight", "furyAura"}},
+    {"steam_works", {"rapidFire", "flamethrower"}},
+    {"artillery", {"missileLauncher"}},
+    {"black_arts_tower", {"ahrimanTwine", "soulScream"}},
 };
 
 /// What a tower costs on average, at its first and second level and for each level of a skill.
@@ -46,7 +50,7 @@ const auto& cycle(const Table& table, int index) {
 int addTowers(json::Array& towers, const Rival& rival, int arenaLevel) {
     const int count = std::min(kSiteCount, arenaLevel == 1 ? 4 + rival.pick(1, 3) : 5 + arenaLevel + rival.pick(1, 2));
     const int level = std::min(arenaLevel, 2);
-    const int skillLevel = std::min((arenaLevel - 1) / 3 + (arenaLevel > 7 ? 1 : 0), 3);
+    const int skillLevel = (arenaLevel - 1) / 3;
     int wood = 0;
     for (int i = 0; i < count; ++i) {
         const TowerKind& kind = cycle(kTowers, rival.pick(2, std::size(kTowers)) + i);
