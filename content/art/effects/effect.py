@@ -16,14 +16,16 @@ class Effect(Skeleton):
     those are 50 wide and drawn with a radius of 50.
     """
 
-    def __init__(self, name, seconds, clip="animation", size=(50, 50), atlas="effect"):
+    def __init__(self, name, seconds, clip="animation", size=(50, 50), atlas="effect", published=True):
         super().__init__(atlas, name, size)
         catalogue.skeletons.add(self.path, self)
         self.random = random.Random(name)
         self.bone("all")
         self.bone(REACH, parent="all", scale=(1, 0.7))
         self.bone(FLOOR, parent="all", scale=(1, 0.45))
-        self.then(clip, seconds).publish(animation=clip)
+        self.then(clip, seconds)
+        if published:
+            self.publish(animation=clip)
 
     def then(self, clip, seconds):
         self.clip = self.animation(clip, seconds)

@@ -4,9 +4,18 @@
 
 #include "engine/scene/Layer.h"
 
-/// The popup that introduces a kind of pet in battle.
-class PetPromptLayer : public engine::Layer {
+/// The popup that introduces a kind of pet in battle. It shares the stack of the unit popups.
+class PetPromptLayer final : public engine::Layer {
 public:
-    /// Null when the prompt cannot be built.
-    static PetPromptLayer* create(const std::string& kind);
+    /// Null for a kind that has no lesson.
+    static PetPromptLayer* create(const std::string& kind) { return engine::create<PetPromptLayer>(kind); }
+
+    bool init(const std::string& kind);
+    void onExit() override;
+
+private:
+    void close(engine::Node* paper);
+
+    std::string picture_;
+    bool closing_ = false;
 };

@@ -1,0 +1,75 @@
+#include "pets/screens/PetComposeResultLayer.h"
+
+#include "engine/Engine.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "framework/AudioMgr.h"
+#include "framework/SkAnimate.h"
+#include "pets/screens/PetBoardLayer.h"
+#include "pets/screens/PetCard.h"
+
+using namespace engine;
+using namespace ui;
+
+namespace {
+
+constexpr float kShadeSeconds = 0.8f;
+
+} // namespace
+
+PetComposeResultLayer* PetComposeResultLayer::create(GameUILayer* owner, bool success, const PetInfo& pet, int count) {
+    return withInit(make<PetComposeResultLayer>(owner), success, pet, count);
+}
+
+bool PetComposeResultLayer::init(bool success, const PetInfo& pet, int count) {
+    if (!NoTouchLayer::init(false, true)) return false;
+    pet_ = pet;
+    shade_ = addShade(this, 30);
+    shade_->runAction(fadeTo(kShadeSeconds, 100));
+    setKeyBackEnable(false);
+    corvane::playEffect(success ? "ui_pet_compose_success" : "ui_pet_mix_fail");
+
+    Action* ending = call([this, success] { success ? finish(true) : showFailure(); });
+    SkeletonAnimation* magic = addSkeleton(this, "ui", "compound.json", screenCenter());
+    if (!magic) {
+        runAction(ending);
+        return true;
+    }
+    SkAnimate* outcome = SkAnimate::createFor(magic, corvane::format(success ? "success%d" : "fail%d", count));
+    if (success) outcome->setEventCallback([this](SkAnimate&, const std::string& event) { onSuccessEvent(event); });
+    magic->runAction(sequence(outcome, ending));
+    return true;
+}
+
+PetBoardLayer* PetComposeResultLayer::board() const { return dynamic_cast<PetBoardLayer*>(bottomLayer_.get()); }
+
+void PetComposeResultLayer::onSuccessEvent(const std::string& event) {
+    if (event == "changeimage") {
+        flyingCard_ = addPicture(this, petCardPicture(pet_), screenCenter().shifted(-131 * minScale(), -39 * minScale()));
+    } else if (event == "fly" && flyingCard_) {
+        if (board()) board()->removeUnsurePet();
+        flyingCard_->runAction(easeExponentialOut(moveTo(0.3f, toScreen(PetBoardLayer::kResultSpot))));
+    } else if (event == "blank") {
+        if (board()) {
+            board()->clearPetInfos();
+            board()->setPetIconToPos();
+        }
+        shade_->runAction(fadeOut(kShadeSeconds));
+    }
+}
+
+void PetComposeResultLayer::showFailure() {
+    addText(this, "pet_compose_failed", FntName::Content, onScreen(349, 174).scaled(1.5f * 0.833f).tinted({0, 0, 0}));
+    shade_->runAction(sequence(fadeOut(kShadeSeconds), call([this] { finish(false); })));
+}
+
+void PetComposeResultLayer::finish(bool success) {
+    PetBoardLayer* owner = board();
+    if (owner) {
+        owner->clearPetInfos();
+        success ? owner->setComposePet(pet_) : owner->addPetInfo(pet_);
+        owner->setPetIconToPos();
+    }
+    if (bottomLayer_) bottomLayer_->onBackground();
+    dismiss();
+    if (owner) owner->onComposeResult(success);
+}
