@@ -1,8 +1,13 @@
 #include "modes/TaskModeMgr.h"
 
+#include "app/GlobalConfig.h"
 #include "app/StatManager.h"
 #include "framework/Json.h"
 #include "framework/KslPrefs.h"
+
+int TaskModeMgr::getPriceOfOne() { return GlobalConfig::getInstance()->getIntValue("task_limit_one_time_cost"); }
+
+int TaskModeMgr::getPriceOfSome() { return GlobalConfig::getInstance()->getIntValue("task_limit_some_times_cost"); }
 
 void TaskModeMgr::init() {
     const json::Value stored = json::parse(KslPrefs::getTaskEnergyInfos());

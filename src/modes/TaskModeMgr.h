@@ -6,6 +6,10 @@
 /// The energy of the expedition mode: a fight takes one, and each day by the server's clock sets it back to one.
 class TaskModeMgr : public Singleton<TaskModeMgr> {
 public:
+    /// What one energy costs, and what three do, in purple crystals.
+    static int getPriceOfOne();
+    static int getPriceOfSome();
+
     /// Reads the saved state.
     void init();
     /// Does not flush.

@@ -32,12 +32,12 @@ void dressTab(Node* tab, const std::string& titleKey) {
 
 void TabbedLayer::onEnter() {
     GameUILayer::onEnter();
-    StatisticAdapter::beginLogPageView(pageName_);
+    if (!pageName_.empty()) StatisticAdapter::beginLogPageView(pageName_);
 }
 
 void TabbedLayer::onExit() {
     GameUILayer::onExit();
-    StatisticAdapter::endLogPageView(pageName_);
+    if (!pageName_.empty()) StatisticAdapter::endLogPageView(pageName_);
 }
 
 void TabbedLayer::addBackdrop(MenuCallback onBackTapped) {

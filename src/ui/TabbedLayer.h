@@ -7,7 +7,7 @@
 #include "ui/GameUILayer.h"
 
 /// The base of the screens that are laid out like an open book: sheets of parchment under a row of tabs.
-/// Its time on show is reported to analytics under the page name.
+/// Its time on show is reported to analytics under the page name, if it has one.
 class TabbedLayer : public GameUILayer {
 public:
     explicit TabbedLayer(std::string pageName) : pageName_(std::move(pageName)) {}

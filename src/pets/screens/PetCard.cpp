@@ -10,13 +10,6 @@ using namespace ui;
 
 namespace {
 
-constexpr Color3 kSkillInk{142, 68, 163};
-
-Size sizeOnScreen(Size design) {
-    const Vec2 size = toScreen({design.width, design.height});
-    return {size.x, size.y};
-}
-
 struct LineLayout {
     float factor;
     float gap = 0;
@@ -44,7 +37,7 @@ void addPowers(Node* cell, const PetInfo& pet) {
         addLine(StringTunables::format(key, ability.value * 100), kInk);
     }
     if (!pet.skillName.empty())
-        addLine(StringTunables::getString(PetAdapter::getPetSkillDescFormat(pet.skillName)), kSkillInk);
+        addLine(StringTunables::getString(PetAdapter::getPetSkillDescFormat(pet.skillName)), kPowerInk);
 }
 
 } // namespace
@@ -70,12 +63,13 @@ void addMarkRow(Node* parent, const std::string& picture, int count, const Spot&
 std::vector<const PetInfo*> findFreePets(int level) {
     auto pets = PetSystem::getInstance()->getPetInfos();
     std::erase_if(pets, [level](const PetInfo* pet) {
-        return (level != kEveryPetLevel && pet->level != level) || UIHeroController::getInstance()->isPetHasBlinded(pet);
+        return (level != kEveryPetLevel && pet->level != level) ||
+               UIHeroController::getInstance()->isPetHasBlinded(pet);
     });
     return pets;
 }
 
-Size PetCardSource::tableCellSizeForIndex(TableView*, int) { return sizeOnScreen({254, 431}); }
+Size PetCardSource::tableCellSizeForIndex(TableView*, int) { return screenSize(254, 431); }
 
 TableViewCell* PetCardSource::tableCellAtIndex(TableView* table, int index) {
     TableViewCell* cell = table->dequeueCell();
@@ -86,7 +80,9 @@ TableViewCell* PetCardSource::tableCellAtIndex(TableView* table, int index) {
 }
 
 void PetCardSource::addCardTable(Node* parent, Vec2 corner, Size size) {
-    table_ = add(parent, TableView::create(this, sizeOnScreen(size), ScrollView::Direction::Horizontal), toScreen(corner));
+    table_ =
+        add(parent, TableView::create(this, screenSize(size.width, size.height), ScrollView::Direction::Horizontal),
+            toScreen(corner));
 }
 
 Sprite* PetCardSource::addCardBackground(Node* cell) {

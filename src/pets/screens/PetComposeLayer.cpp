@@ -37,9 +37,12 @@ struct TierPrice {
 };
 constexpr TierPrice kPrices[] = {{"petMixStarCost", 10}, {"petMixMoonCost", 30}, {"petMixSunCost", 60}};
 
-const TierPrice* priceOf(int level) { return level >= 1 && level <= std::ssize(kPrices) ? &kPrices[level - 1] : nullptr; }
+const TierPrice* priceOf(int level) {
+    return level >= 1 && level <= std::ssize(kPrices) ? &kPrices[level - 1] : nullptr;
+}
 
-constexpr const char* kLessonKeys[] = {TutorialKey::kComposePet, TutorialKey::kEnterPet, TutorialKey::kSelectComposeBtn};
+constexpr const char* kLessonKeys[] = {TutorialKey::kComposePet, TutorialKey::kEnterPet,
+                                       TutorialKey::kSelectComposeBtn};
 
 bool isLessonDue() { return std::ranges::all_of(kLessonKeys, TutorialAdapter::needTutorial); }
 
@@ -63,8 +66,9 @@ bool PetComposeLayer::init(int level) {
     });
     addRules("pet_compose_rule_content", StringTunables::isLocaleGerman() ? 18 : 20);
     addStoneSwitch();
-    addCaption(addButton(this, "pet_mix_btn.png", onScreen(134, 80), withSound([] { replaceScreen(PetMixLayer::create(1)); })),
-               "pet_mix_btn");
+    addCaption(
+        addButton(this, "pet_mix_btn.png", onScreen(134, 80), withSound([] { replaceScreen(PetMixLayer::create(1)); })),
+        "pet_mix_btn");
     addResultPad("pet_compose_pad.png", "pet_compose_des");
     addPriceAndButton();
 
@@ -80,13 +84,15 @@ void PetComposeLayer::addStoneShop() {
     addButton(this, "pet_synthetic_stone_btn.png", onScreen(690, 526), withSound([this] {
                   showOnScene(ConfirmDialog::create(
                       this, StringTunables::getString("dialog_tip_title"),
-                      StringTunables::format("pet_buy_mix_card_des", kStonePackScore, kStonePackSize), Notify::kBuyPetMixCard));
+                      StringTunables::format("pet_buy_mix_card_des", kStonePackScore, kStonePackSize),
+                      Notify::kBuyPetMixCard));
               }));
 }
 
 void PetComposeLayer::addStoneSwitch() {
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        const Spot spot = Spot(slotOnScreen(slot), 0.8f * minScale()).named(corvane::format("user_mergestone_animation_%d", slot));
+        const Spot spot =
+            Spot(slotOnScreen(slot), 0.8f * minScale()).named(corvane::format("user_mergestone_animation_%d", slot));
         SkeletonAnimation* effect = addSkeleton(this, "ui", "jiaqiang.json", spot);
         loopAnimation(effect);
         if (effect) stoneEffects_.push_back(effect);
@@ -107,7 +113,8 @@ void PetComposeLayer::addPriceAndButton() {
 }
 
 void PetComposeLayer::greet() {
-    if (TutorialAdapter::needTutorial(TutorialKey::kComposePet)) return TutorialAdapter::add_compose_pet(this, kTutorialZ);
+    if (TutorialAdapter::needTutorial(TutorialKey::kComposePet))
+        return TutorialAdapter::add_compose_pet(this, TutorialAdapter::kZ);
     const ActivityItem* promotion = ActivityMgr::getInstance()->getValidActivity(ActivityName::kHappyMixPetTime);
     if (promotion && promotion->isInTime() && ActivityPromptDialog::isShowPetMix)
         put(this, ActivityPromptDialog::create(this, ActivityPromptType::HappyMixPetTime), at(0, 0).z(1));
@@ -166,7 +173,8 @@ void PetComposeLayer::onSelectResult(const Value& ids) {
 void PetComposeLayer::useMergeStone(bool on) {
     const bool hasStones = PetAdapter::getMergeStoneCount() >= getCostComposeCard();
     mergeStoneOn_ = on && hasStones && selectedCount() >= kSlotCount;
-    if (on && !mergeStoneOn_) UIToast::showKey(this, hasStones ? "pets_no_enough_pets" : "pets_no_enough_mergestone", 2);
+    if (on && !mergeStoneOn_)
+        UIToast::showKey(this, hasStones ? "pets_no_enough_pets" : "pets_no_enough_mergestone", 2);
 
     setButtonPicture(composeButton_, mergeStoneOn_ ? "pet_synthetic_stone_btn2.png" : "btn_yellow_normal.png");
     stonePrice_->setString(corvane::format("x%d", getCostComposeCard()));
@@ -177,10 +185,13 @@ void PetComposeLayer::useMergeStone(bool on) {
     const auto say = [this](std::string text) { return call([this, text] { composeCaption_->setString(text); }); };
     composeCaption_->stopAllActions();
     composeCaption_->setString(caption);
-    if (mergeStoneOn_) composeCaption_->runAction(repeatForever(sequence(say(caption), delay(1), say("100%"), delay(1))));
+    if (mergeStoneOn_)
+        composeCaption_->runAction(repeatForever(sequence(say(caption), delay(1), say("100%"), delay(1))));
 }
 
-void PetComposeLayer::updateMergeStoneNum() { stoneCount_->setString(std::to_string(PetAdapter::getMergeStoneCount())); }
+void PetComposeLayer::updateMergeStoneNum() {
+    stoneCount_->setString(std::to_string(PetAdapter::getMergeStoneCount()));
+}
 
 void PetComposeLayer::buyComposeCard() {
     WorldBossModeMgr& worldBoss = *WorldBossModeMgr::getInstance();
@@ -204,7 +215,8 @@ void PetComposeLayer::compose() {
     }
     const int price = isLesson ? 0 : getComposeCost(currentLevel_);
     CrystalManager& wallet = *CrystalManager::getInstance();
-    if (!wallet.canAfford(CrystalType::Purple, price)) return put(this, BuyMaxCrystalDialog::create(this, false), {0, 0});
+    if (!wallet.canAfford(CrystalType::Purple, price))
+        return put(this, BuyMaxCrystalDialog::create(this, false), {0, 0});
 
     // The mix goes first, so that one which is refused costs nothing.
     const auto [pet, success] = PetSystem::getInstance()->mixPets(selectedIds(), mergeStoneOn_);
@@ -225,5 +237,5 @@ void PetComposeLayer::onComposeResult(bool) {
     if (!isLessonDue()) return;
     removeChildByName(TutorialAdapter::kLayerName);
     finishLesson();
-    TutorialAdapter::add_compose_rule(this, kTutorialZ);
+    TutorialAdapter::add_compose_rule(this, TutorialAdapter::kZ);
 }

@@ -48,8 +48,10 @@ bool PetLayer::init() {
 }
 
 void PetLayer::addTabs() {
-    for (int level = 1; level <= PetInfo::kMaxLevel; ++level) addTierTab(withSound([this, level] { showLevel(level); }));
-    MenuItem* all = addButton(this, "pet_all_btn.png", onScreen(674, 526), withSound([this] { showLevel(kEveryPetLevel); }));
+    for (int level = 1; level <= PetInfo::kMaxLevel; ++level)
+        addTierTab(withSound([this, level] { showLevel(level); }));
+    MenuItem* all =
+        addButton(this, "pet_all_btn.png", onScreen(674, 526), withSound([this] { showLevel(kEveryPetLevel); }));
     all->getParent()->setName("all");
     addCaption(all, "ui_button_all");
 }
@@ -58,7 +60,8 @@ void PetLayer::addSidePanel() {
     stretch(addPicture(this, "pet_compose_pad.png", onScreen(798, 248)));
 
     Sprite* nest = addPicture(this, "pet_egg_icon.png", onScreen(798, 353));
-    MenuItem* buy = addButton(nest, "btn_yellow_normal.png", {nest->getContentCenter().x, 22}, [this] { onBuyEggClicked(); });
+    MenuItem* buy =
+        addButton(nest, "btn_yellow_normal.png", {nest->getContentCenter().x, 22}, [this] { onBuyEggClicked(); });
     const float middle = buy->getContentCenter().y;
     addPicture(buy, "blue_crystal.png", {35, middle});
     addLabel(buy, GlobalConfig::getInstance()->getValue(kEggPriceKey), FntName::Button, centerOf(buy));
@@ -73,9 +76,9 @@ void PetLayer::addSidePanel() {
 void PetLayer::offerTutorial() {
     if (TutorialAdapter::needTutorial(TutorialKey::kIncubateEgg)) {
         FileStorage::setPetEggsCount(std::max(FileStorage::getPetEggsCount(), kClutch));
-        TutorialAdapter::add_incubate_egg(this, kTutorialZ);
+        TutorialAdapter::add_incubate_egg(this, TutorialAdapter::kZ);
     } else if (TutorialAdapter::needTutorial(TutorialKey::kSelectComposeBtn)) {
-        TutorialAdapter::add_select_compose_btn(this, kTutorialZ);
+        TutorialAdapter::add_select_compose_btn(this, TutorialAdapter::kZ);
     }
     table_->setTouchEnabled(!getChildByName(TutorialAdapter::kLayerName));
 }
@@ -107,7 +110,8 @@ void PetLayer::initPetInfoByLevel(int level) {
 }
 
 void PetLayer::sortPetInfos() {
-    std::ranges::stable_sort(shown_, std::greater(), [](const PetInfo* pet) { return std::pair(pet->level, pet->subLevel); });
+    std::ranges::stable_sort(shown_, std::greater(),
+                             [](const PetInfo* pet) { return std::pair(pet->level, pet->subLevel); });
 }
 
 void PetLayer::onBuyEggClicked() {

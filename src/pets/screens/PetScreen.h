@@ -12,8 +12,6 @@ public:
     explicit PetScreen(std::string pageName = {});
 
 protected:
-    static constexpr int kTutorialZ = 9999;
-
     /// Everything but the tier buttons. Without a function the back button calls `onBack`.
     void addHeader(const std::string& titleKey, engine::MenuCallback onBackTapped = {});
     /// The button of the next tier, beginning with the stars.
@@ -21,7 +19,7 @@ protected:
     /// Dims every tier button but that level's.
     void selectTab(int level);
     static engine::MenuItem* addYellowButton(engine::Node* parent, const std::string& captionKey, const ui::Spot& spot,
-                                      engine::MenuCallback onTap);
+                                             engine::MenuCallback onTap);
 
 private:
     std::vector<engine::Node*> tierTabs_;

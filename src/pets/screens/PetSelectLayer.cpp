@@ -30,7 +30,8 @@ bool PetSelectLayer::init(std::vector<const PetInfo*> chosen, int level, const s
     initPetInfoByLevel(level, hero);
     addCardTable(this, {28, 36}, {912, 431});
     table_->reloadData();
-    if (single && TutorialAdapter::needTutorial(TutorialKey::kChoosePet)) TutorialAdapter::add_choose_pet(this, 9999);
+    if (single && TutorialAdapter::needTutorial(TutorialKey::kChoosePet))
+        TutorialAdapter::add_choose_pet(this, TutorialAdapter::kZ);
     return true;
 }
 

@@ -1,13 +1,7 @@
 #include "ui/campaign/LevelLayer.h"
 
-#include <algorithm>
-
-#include "battle/UnitFactory.h"
-#include "battle/map/MapInfo.h"
 #include "tutorial/TutorialAdapter.h"
 #include "tutorial/TutorialKey.h"
-#include "engine/render/TextureCache.h"
-#include "engine/platform/FileUtils.h"
 #include "ui/Layout.h"
 #include "ui/campaign/LevelTunables.h"
 #include "ui/campaign/Mission.h"
@@ -18,24 +12,13 @@ using namespace ui;
 
 namespace {
 
-constexpr char kParchment[] = "images/ui_parchment.png";
-constexpr Vec2 kPictureCenter{261, 219};
-
 Vec2 buttonPosition(int subLevel) { return Vec2(599, 309 - 87 * (subLevel - 1)); }
 
 } // namespace
 
 bool LevelLayer::init() {
     if (!NoTouchLayer::init(true, true)) return false;
-    Node* panel = addPaperPanel({761, 434});
-    panel->setPosition(toScreen({480, 278}));
-    addCloseButton({715, 390});
-    Sprite* plate = addTitle(StringTunables::getString(format("map_%d_name", mapIndex_)));
-    plate->setAnchorPoint({0.5, 0.5});
-    plate->setPosition(379, 402);
-
-    addMapPicture();
-    addPicture(panel, kParchment, kPictureCenter);
+    Node* panel = addCard();
     wrap(addText(panel, format("map_%d_des", mapIndex_), FntName::Content,
                  at(55, 88).anchored(0, 1).scaled(0.833f).tinted(kInk)),
          650);
@@ -43,22 +26,6 @@ bool LevelLayer::init() {
     scheduleHint();
     popIn();
     return true;
-}
-
-void LevelLayer::addMapPicture() {
-    const std::string file = format("data/maps/map%d.xml", mapIndex_);
-    UnitFactory& factory = *UnitFactory::getInstance();
-    if (files::exists(file) && factory.loadMapInfoWithFile(file)) map_ = factory.getMapInfo(file);
-    if (!map_ || map_->getMapImage().empty()) return;
-
-    Sprite* picture = addPicture(contentPanel_, map_->getMapImage(), Spot(kPictureCenter, 0.4145f));
-    if (map_->getSpriteFrame().empty()) return;
-    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(map_->getSpriteFrame());
-    std::vector<OverlapImageInfo> overlays = map_->getOverlapImages();
-    std::ranges::stable_sort(overlays, {}, &OverlapImageInfo::zOrder);
-    for (const OverlapImageInfo& overlay : overlays) {
-        if (!overlay.name.empty()) addPicture(picture, overlay.name, centerOf(picture));
-    }
 }
 
 void LevelLayer::createLevelList() {
@@ -79,7 +46,8 @@ Node* LevelLayer::addPlayableLevel(int subLevel) {
                                  withSound([this, subLevel] { onStart(subLevel); }));
     const float middle = button->getContentCenter().y;
     addLabel(button, format("%d-%d", mapIndex_, subLevel), FntName::Button, at(43, middle));
-    const int stars = LevelTunables::getLevelInfoByGlobal(LevelTunables::getGlobalLevel(mapIndex_, subLevel, mode_)).stars;
+    const int stars =
+        LevelTunables::getLevelInfoByGlobal(LevelTunables::getGlobalLevel(mapIndex_, subLevel, mode_)).stars;
     for (int star = 0; star < 3; ++star) {
         addPicture(button, star < stars ? "ui_level_star.png" : "ui_level_lock_star.png", at(100 + 39 * star, middle));
     }
@@ -109,12 +77,4 @@ void LevelLayer::onStart(int subLevel) {
         removeChildByName(TutorialAdapter::kLayerName);
     }
     LevelTunables::toBattle(mapIndex_, subLevel, mode_);
-}
-
-void LevelLayer::onExit() {
-    NoTouchLayer::onExit();
-    TextureCache::getInstance()->removeTextureForKey(kParchment);
-    if (!map_) return;
-    TextureCache::getInstance()->removeTextureForKey(map_->getMapImage());
-    if (!map_->getSpriteFrame().empty()) SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(map_->getSpriteFrame());
 }

@@ -6,26 +6,23 @@
 #include "app/GlobalConfig.h"
 #include "app/StatisticAdapter.h"
 #include "economy/screens/CrystalWidget.h"
+#include "engine/render/TextureCache.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/AudioMgr.h"
-#include "framework/KslPrefs.h"
 #include "framework/ResolutionMgr.h"
 #include "framework/SkAnimate.h"
-#include "framework/SysUtil.h"
 #include "tasks/ActivityMgr.h"
-#include "tasks/screens/ActivityAndMessageLayer.h"
 #include "tasks/screens/ActivityPromptDialog.h"
 #include "tutorial/TutorialAdapter.h"
 #include "tutorial/TutorialKey.h"
-#include "engine/render/TextureCache.h"
 #include "ui/Layout.h"
-#include "ui/MapMenuController.h"
 #include "ui/MenuButtonLayer.h"
 #include "ui/ModeLayer.h"
 #include "ui/UIToast.h"
 #include "ui/campaign/GameMode.h"
 #include "ui/campaign/LevelLayer.h"
 #include "ui/campaign/LevelTunables.h"
+#include "ui/campaign/MapScreenParts.h"
 #include "ui/campaign/Mission.h"
 
 using namespace engine;
@@ -58,7 +55,8 @@ bool isHardOpen() {
 int countPerfectLevels(int mapIndex, const std::string& mode) {
     int count = 0;
     for (int subLevel = 1; subLevel <= Mission::kLevelsPerMap; ++subLevel) {
-        count += LevelTunables::getLevelInfoByGlobal(LevelTunables::getGlobalLevel(mapIndex, subLevel, mode)).stars == 3;
+        count +=
+            LevelTunables::getLevelInfoByGlobal(LevelTunables::getGlobalLevel(mapIndex, subLevel, mode)).stars == 3;
     }
     return count;
 }
@@ -95,15 +93,6 @@ const Lesson* dueLesson() {
     return hasHatched && TutorialAdapter::needTutorial(kChoosePet.key) ? &kChoosePet : nullptr;
 }
 
-Node* createPromotion(const std::string& type, GameUILayer* owner) {
-    using enum GiftFactory::GiftType;
-    if (type == PromotionDialog::kNewerGift) return GiftFactory::createGift(Newer, owner);
-    if (type == PromotionDialog::kGrownthGift) return GiftFactory::createGift(Grownth, owner);
-    if (type == PromotionDialog::kBigGift) return GiftFactory::createGift(Big, owner);
-    if (type == PromotionDialog::kNotify) return ActivityAndMessageLayer::create(owner);
-    return nullptr;
-}
-
 } // namespace
 
 MissionLayer::MissionLayer() {
@@ -121,7 +110,8 @@ bool MissionLayer::init() {
     menuButtonLayer_ = MenuButtonLayer::create();
     addChild(menuButtonLayer_);
 
-    const std::string mode = LevelTunables::getMode().empty() ? LevelTunables::getPreBattleMode() : LevelTunables::getMode();
+    const std::string mode =
+        LevelTunables::getMode().empty() ? LevelTunables::getPreBattleMode() : LevelTunables::getMode();
     LevelTunables::setPreBattleMode("");
     setMode(mode);
     return true;
@@ -190,24 +180,15 @@ void MissionLayer::addScenery() {
 
 void MissionLayer::createLevelUI(int mapIndex, bool isCurrent) {
     const Spot spot(flagPosition(mapIndex), minScale() / mapScale());
-    MenuItem* flag = addButton(mapBackground_, isCurrent ? "ui_selectflag.png" : "ui_selectflag_1.png",
-                               spot.tagged(mapIndex).named(corvane::format("flag_%d", mapIndex)),
-                               withSound([this, mapIndex] { openMap(mapIndex); }));
-    if (isCurrent) {
-        loopAnimation(addSkeleton(flag, "ui", "map_flag.json", centerOf(flag)));
-    } else {
-        addLabel(flag, std::to_string(mapIndex), FntName::Title, at(50, 101).scaled(5.f / 9).tinted({255, 255, 105}));
-    }
-    const int lit = countPerfectLevels(mapIndex, mode_);
-    for (int star = 0; star < Mission::kLevelsPerMap; ++star) {
-        addPicture(flag, star < lit ? "ui_rate_star.png" : "ui_rate_star_1.png", centerOf(flag).shifted(14 * (star - 1), -10));
-    }
+    addMapFlag(mapBackground_, spot, mapIndex, isCurrent, countPerfectLevels(mapIndex, mode_),
+               [this, mapIndex] { openMap(mapIndex); });
 }
 
 void MissionLayer::moveToCurrentLevel(Vec2 point) {
     const Vec2 centred = toScreen({480, 288}) - point * mapScale();
     const Vec2 limit = scrollView_->minContainerOffset();
-    scrollView_->setContentOffset({std::min(0.f, std::max(centred.x, limit.x)), std::min(0.f, std::max(centred.y, limit.y))});
+    scrollView_->setContentOffset(
+        {std::min(0.f, std::max(centred.x, limit.x)), std::min(0.f, std::max(centred.y, limit.y))});
 }
 
 void MissionLayer::openMap(int mapIndex) {
@@ -234,7 +215,8 @@ bool MissionLayer::onTeach() {
 
 bool MissionLayer::onActivityToast() {
     const ActivityItem* activity = ActivityMgr::getInstance()->getValidActivity(ActivityName::kExtDrop);
-    if (!activity || !(activity->isInTime() || activity->isInTime2()) || !ActivityPromptDialog::isShowExpDrop) return false;
+    if (!activity || !(activity->isInTime() || activity->isInTime2()) || !ActivityPromptDialog::isShowExpDrop)
+        return false;
     add(this, ActivityPromptDialog::create(this, ActivityPromptType::ExtDrop), at(0, 0));
     return true;
 }
@@ -242,14 +224,7 @@ bool MissionLayer::onActivityToast() {
 bool MissionLayer::onDialog() {
     const auto gate = static_cast<int>(GlobalConfig::getInstance()->getFloatValue("mission_dialog_unlock_level"));
     const bool isGated = BuildConfig::getInstance()->getValue("channelId") == BuildConfig::kTelecomChannel;
-    if ((isGated && !LevelTunables::isPassedLevel(gate)) || !holdsKeyBack()) return false;
-
-    Node* dialog = createPromotion(MapMenuController::showRandomDialog(), this);
-    if (!dialog) return false;
-    addChild(dialog);
-    KslPrefs::setDialogLastShowTime(SysUtil::currentTimeSeconds());
-    KslPrefs::flush();
-    return true;
+    return (!isGated || LevelTunables::isPassedLevel(gate)) && showPromotion(this);
 }
 
 void MissionLayer::onExit() {

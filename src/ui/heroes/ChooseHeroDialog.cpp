@@ -64,6 +64,7 @@ void ChooseHeroDialog::startTutorial() {
 }
 
 void ChooseHeroDialog::updateView() {
+    onBoardsChanged(boards_);
     container_->removeAllChildren();
     addBoardRow();
     addHeroGrid();

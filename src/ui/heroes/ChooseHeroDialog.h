@@ -8,7 +8,7 @@
 
 /// Lets the player put owned heroes on the boards of a mode. The close button posts `Notify::kSelectBattleHero` with a
 /// dictionary of all the boards; the back key drops the changes.
-class ChooseHeroDialog final : public NoTouchLayer {
+class ChooseHeroDialog : public NoTouchLayer {
 public:
     /// From "board_1" on. A board holds a hero's name, or is "open", "lock" or "disable".
     using Boards = std::map<std::string, std::string>;
@@ -18,6 +18,9 @@ public:
     bool init(Boards boards);
 
 private:
+    virtual void onBoardsChanged(const Boards&) {}
+    virtual void onClose(engine::Ref* button);
+
     void updateView();
     void addBoardRow();
     void addHeroGrid();
@@ -25,7 +28,6 @@ private:
     Boards::iterator findBoard(const std::string& content);
 
     void onHeroTapped(const std::string& hero);
-    void onClose(engine::Ref* button);
 
     Boards boards_;
     std::vector<std::string> heroes_; ///< those owned, then "open" for each empty cell

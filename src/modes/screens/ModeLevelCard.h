@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/widgets/Menu.h"
+#include "ui/campaign/MapCardLayer.h"
+
+/// The base of the level cards of the expedition and the endless mode, in which level n is played on map n.
+class ModeLevelCard : public MapCardLayer {
+public:
+    using MapCardLayer::MapCardLayer;
+
+protected:
+    static constexpr engine::Color3 kHeadingInk{78, 40, 6};
+
+    struct Record {
+        const char* titleKey;
+        std::string value;
+        float y;
+        float valueScale = 1.0833f;
+    };
+
+    /// The box beside the picture: the level's description, and the player's records. If one line is too long, every
+    /// value moves beneath its title and is scaled by `stackedScale`.
+    void addRecordBox(float y, const std::string& descriptionKey, const std::vector<Record>& records,
+                      float stackedScale);
+    void addFightButton(engine::MenuCallback onTap);
+};
