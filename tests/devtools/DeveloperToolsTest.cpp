@@ -7,7 +7,6 @@
 #include "devtools/SelfTests.h"
 #include "devtools/SpeedControlLayer.h"
 #include "drive/Inspector.h"
-#include "drive/Screens.h"
 #include "drive/Session.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -70,7 +69,7 @@ TEST_F(DeveloperToolsTest, TheEndlessDumpReportsAHundredWavesOfEachLevel) {
 }
 
 TEST_F(DeveloperToolsTest, AnEnemyRowSpawnsOnlyInABattle) {
-    Screens::open(session_, "DebugLayer");
+    ui::showOnScene(engine::create<DebugLayer>(), 100);
     session_.tap({400, 390});
     EXPECT_FALSE(inspect::findText("生成怪物"));
 

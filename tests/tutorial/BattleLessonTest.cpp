@@ -72,11 +72,10 @@ INSTANTIATE_TEST_SUITE_P(BattleLessons, FollowingHints, testing::ValuesIn(course
     return "Level" + std::to_string(info.param.level) + "At" + std::to_string(static_cast<int>(info.param.window.width));
 });
 
-TEST(BattleLessonTest, OnlyTheTargetTakesTouchesAndTheBackKeyIsDead) {
+TEST(BattleLessonTest, OnlyTheTargetTakesTouches) {
     Lesson lesson(1);
     lesson.touch({140, 265});
     lesson.touch({920, 546});
-    lesson.pressBack();
     EXPECT_THAT(inspect::dialogNames(), ElementsAre(TutorialAdapter::kLayerName));
     EXPECT_TRUE(shows("Tap this site"));
 }

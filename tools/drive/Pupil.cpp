@@ -4,10 +4,14 @@
 #include <iostream>
 #include <ranges>
 
+#include "battle/BattleAccess.h"
+#include "battle/BattleScene.h"
 #include "battle/BattleSpace.h"
+#include "battle/map/MapController.h"
 #include "drive/Inspector.h"
 #include "drive/Session.h"
 #include "engine/Engine.h"
+#include "hud/UpgradeLayer.h"
 #include "tutorial/TutorialStep.h"
 
 using namespace engine;
@@ -16,6 +20,7 @@ using tutorial::Overlay;
 namespace {
 
 constexpr float kReadingTime = 0.5f;
+constexpr float kRallyReach = 120;
 
 Overlay* topmostOverlay(Node* node) {
     if (!node || !node->isVisible()) return nullptr;
@@ -33,7 +38,9 @@ void obey(Session& session, const tutorial::Step& step) {
     if (step.hints.empty()) return session.tap(inspect::findNamed("close.png").value());
     if (step.hand && step.hand->to) return session.drag(toField(step.hand->from), toField(*step.hand->to));
     if (step.hand) return session.tap(toField(step.hand->from));
-    session.tap(step.target ? toField(step.target->center()) : kField.center());
+    const Vec2 target = step.target ? toField(step.target->center()) : kField.center();
+    const bool choosesRallyPoint = session.isInBattle() && battle::scene().getUpgradeLayer()->getAssambling();
+    session.tap(choosesRallyPoint ? battle::map().findMiddleRoadPointInRange(target, kRallyReach) : target);
 }
 
 } // namespace
