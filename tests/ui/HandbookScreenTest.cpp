@@ -2,7 +2,6 @@
 #include "support/Player.h"
 #include "ui/handbook/HandBookLayer.h"
 #include "ui/handbook/HandBookTunables.h"
-#include "ui/handbook/HandbookAdapter.h"
 #include "ui/handbook/HandbookMgr.h"
 
 namespace {
@@ -16,8 +15,8 @@ bool describes(const std::string& key) { return Player::reads(StringTunables::ge
 
 TEST(HandbookScreenTest, OnlyMetEnemiesCanBeChosenAndPagingKeepsTheChoice) {
     Player player("2");
-    HandbookAdapter::unlockEnemy("Ogre");
-    HandbookAdapter::unlockEnemy("Troll");
+    HandBookTunables::saveEnemyUnlock("Ogre");
+    HandBookTunables::saveEnemyUnlock("Troll");
     player.open(HandBookLayer::create());
     EXPECT_FALSE(inspect::findNamed("Goblin.png"));
 

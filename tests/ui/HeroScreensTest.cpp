@@ -17,8 +17,6 @@
 #include "ui/heroes/ChooseHeroDialog.h"
 #include "ui/heroes/HeroLayer.h"
 #include "ui/heroes/UIHeroController.h"
-#include "units/heroes/Hero.h"
-#include "units/heroes/HeroController.h"
 
 using namespace engine;
 using enum CrystalType;
@@ -116,7 +114,6 @@ TEST(HeroScreenTest, BoardsAreFilledInOrderAndReportedOnlyByTheCloseButton) {
 
 TEST(TalentScreenTest, ATalentIsLockedThenSoldThenCapped) {
     Player player("2");
-    player.own(Blue, 119);
     player.open(TalentLayer::create());
     player.tap({"mana_recovery"});
     EXPECT_FALSE(inspect::findNamed(kPriceButton));
@@ -173,7 +170,7 @@ TEST(HeroScreenDeathTest, PurchasesOutliveTheProcessAndChangeTheNextBattle) {
     const auto folder = std::filesystem::temp_directory_path() / ("fenbrook-heroes-" + std::to_string(getpid()));
     const auto shopAndDie = [&] {
         Player player("2", folder);
-        player.own(Blue, 240);
+        player.own(Blue, 120 + 190);
         player.own(Purple, 100);
         player.open(TalentLayer::create());
         player.tap({kPriceButton});
@@ -194,7 +191,7 @@ TEST(HeroScreenDeathTest, PurchasesOutliveTheProcessAndChangeTheNextBattle) {
         const auto* hero = UnitFactory::getInstance()->getRoleProto("Warrior");
         const float bonus = EquipmentSystem::getInstance()->getEquipmentValue("Warrior", "weapon", "attack", 2);
         EXPECT_NEAR(hero->baseAttack, FileStorage::getHeroBaseAttack("Warrior") + bonus, 1);
-        EXPECT_EQ(talent("hammerWhirly").getCurrentLevel(), 1);
+        EXPECT_EQ(talent("hammerWhirly").getCurrentLevel(), 2);
     }
     std::filesystem::remove_all(folder);
 }

@@ -136,7 +136,8 @@ def card(c, figure, level):
 
 
 def thumbnail(c, figure, level):
-    figure.draw_large(c, 0, -28, (1.95 + 0.07 * level) / figure.zoom)
+    """High on its canvas, which the handbook lowers by a fifth."""
+    figure.draw_large(c, 0, -8, (1.95 + 0.07 * level) / figure.zoom)
 
 
 for kind in ("slime", "turtle", "stonebaby", "imp", "gollum", "mogo", "sapling"):
@@ -146,4 +147,4 @@ for kind in ("slime", "turtle", "stonebaby", "imp", "gollum", "mogo", "sapling")
         actions = ("idle", "walk", "skill") if kind in ("slime", "gollum", "mogo") else ("idle", "walk")
         pet.as_frames("pets", 72, actions, f"{kind}_{level}_{{action}}")
         sprite("global_ui_3", f"{kind}_card_{level}", CARD, bind(card, pet, level))
-        sprite("handbook", f"{kind}_{level - 1}", (76, 76), bind(thumbnail, pet, level))
+        sprite("handbook", f"{kind}_{level - 1}", (76, 108), bind(thumbnail, pet, level))

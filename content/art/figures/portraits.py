@@ -43,6 +43,7 @@ def enemy(figure, boss=False, framed=False):
     figure.as_frames("enemies") if framed else figure.as_skeleton()
     colour = BOSS if boss else FOE
     sprite("global_ui_3", f"icons/icon_{figure.name}", (76, 76), bind(badge, figure, colour, GOLD if boss else STEEL))
+    sprite("handbook", figure.name, (70, 70), bind(badge, figure, colour, GOLD if boss else STEEL))
     _big_picture(figure, figure.name, colour)
 
 

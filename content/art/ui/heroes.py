@@ -23,8 +23,8 @@ HEROES = {
 def highlight(c, radius=10):
     """A bright frame round whatever is chosen."""
     with c.blurred(2.5, 0.9):
-        c.box(0, 0, c.width - 12, c.height - 12, radius).stroke(ORANGE, 6)
-    c.box(0, 0, c.width - 12, c.height - 12, radius).rod(HOLY, 3, 1.1)
+        c.box(0, 0, c.width - 12, c.height - 12, radius).stroke(GOLD, 7)
+    c.box(0, 0, c.width - 12, c.height - 12, radius).rod(FIRE, 4, 1.1)
 
 
 def emblem(c, icon, colour):

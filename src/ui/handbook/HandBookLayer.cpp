@@ -1,7 +1,6 @@
 #include "ui/handbook/HandBookLayer.h"
 
 #include "app/GlobalConfig.h"
-#include "framework/StringTunables.h"
 #include "ui/UIToast.h"
 #include "ui/campaign/LevelTunables.h"
 #include "ui/handbook/HandbookPetWidget.h"
@@ -32,7 +31,6 @@ void HandBookLayer::onPet() {
     if (LevelTunables::isPassedLevel(level)) {
         showCatalogue(kPetTab);
     } else {
-        UIToast::create(this, StringTunables::format("toast_lock_after_level", LevelTunables::formateLevelToStr(level)),
-                        1);
+        UIToast::showLockedUntil(this, level);
     }
 }

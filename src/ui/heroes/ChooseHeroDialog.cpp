@@ -88,10 +88,13 @@ void ChooseHeroDialog::addHeroGrid() {
         const std::string& hero = heroes_[index];
         MenuItem* button = addButton(container_, pictureOf(hero), cellSpot(index).named(hero),
                                      withSound([this, hero] { onHeroTapped(hero); }));
-        button->setEnabled(hero != kOpen);
-        if (hero == kOpen || findBoard(hero) == boards_.end()) continue;
-        const Vec2 half = button->getContentCenter();
-        addPicture(container_, "hero_battle_flag.png", cellSpot(index).shifted(half.x - 2, 2 - half.y).z(1));
+        if (hero == kOpen) {
+            button->setEnabled(false);
+            button->getNormalImage()->setOpacity(70);
+        } else if (findBoard(hero) != boards_.end()) {
+            const Vec2 half = button->getContentCenter();
+            addPicture(container_, "hero_battle_flag.png", cellSpot(index).shifted(half.x - 2, 2 - half.y).z(1));
+        }
     }
 }
 

@@ -40,9 +40,9 @@ bool HeroHeadListWidget::init(std::vector<std::string> heroNames, const std::str
     heroNames_ = std::move(heroNames);
     loadBattleList();
 
-    tableView_ = TableView::create(this, screenSize(446, 90), ScrollView::Direction::Horizontal,
-                                   TableView::FillOrder::TopDown);
-    add(this, tableView_, toScreen({280, 495}));
+    tableView_ =
+        TableView::create(this, screenSize(446, 100), ScrollView::Direction::Horizontal, TableView::FillOrder::TopDown);
+    add(this, tableView_, toScreen({280, 483}));
     for (const auto& name : heroNames_) addChild(cards_.emplace_back(HeroWidget::create(name)));
 
     selectHero(heroName);
@@ -118,7 +118,7 @@ TableViewCell* HeroHeadListWidget::tableCellAtIndex(TableView* table, int index)
     cell->setTag(index);
 
     const std::string& hero = heroNames_[index];
-    const Spot spot = onScreen(40, 33);
+    const Spot spot = onScreen(40, 45);
     Sprite* head = addPicture(cell, hero + "_head.png", spot.named(hero));
     head->setOpacity(KslPrefs::getHeroHasBuy(hero) ? 255 : 127);
     if (isNew(hero)) addRedDot(head, {60, 60});

@@ -207,8 +207,7 @@ void HeroWidget::onSelectHeroPet() {
     playButtonSound();
     const int unlockLevel = GlobalConfig::getInstance()->getIntValue("hero_pet_unlock_level");
     if (!LevelTunables::isPassedLevel(unlockLevel)) {
-        const std::string level = LevelTunables::formateLevelToStr(unlockLevel);
-        UIToast::create(this, StringTunables::format("toast_lock_after_level", level), 1);
+        UIToast::showLockedUntil(this, unlockLevel);
     } else if (canSelectPetCount() == 0) {
         UIToast::showKey(this, "no_pet_to_select");
     } else {
