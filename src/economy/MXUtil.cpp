@@ -256,7 +256,7 @@ void MXUtil::purcahseGrownthGift(int paySource) {
 }
 
 void MXUtil::recieveMysteriousGift() {
-    KslPrefs::setMysteriouGiftHasBuy(true);
+    KslPrefs::setMysteriousGiftsOwed(KslPrefs::getMysteriousGiftsOwed() + 1);
     flush();
     postNotification(Notify::kMysteriousGiftHasBuy);
 }

@@ -152,8 +152,9 @@ bool KslPrefs::getGrownthGiftHasBuy() { return isMarked(kGrownthGiftHasBuyKey, M
 void KslPrefs::setGrownthGiftHasBuy() { mark(kGrownthGiftHasBuyKey, Marker::GrowthGift); }
 bool KslPrefs::getGrownthGiftRecieved(const std::string& key) { return isMarked(key, Marker::Taken); }
 void KslPrefs::setGrownthGiftRecieved(const std::string& key) { mark(key, Marker::Taken); }
-bool KslPrefs::getMysteriouGiftHasBuy() { return Store::getIntForKey(kMysteriouGiftHasBuyKey) != 0; }
-void KslPrefs::setMysteriouGiftHasBuy(bool value) { Store::setIntForKey(kMysteriouGiftHasBuyKey, value); }
+bool KslPrefs::getMysteriouGiftHasBuy() { return getMysteriousGiftsOwed() > 0; }
+int KslPrefs::getMysteriousGiftsOwed() { return Store::getIntForKey(kMysteriouGiftHasBuyKey); }
+void KslPrefs::setMysteriousGiftsOwed(int count) { Store::setIntForKey(kMysteriouGiftHasBuyKey, count); }
 bool KslPrefs::getBigGiftHasBuy() { return Store::getIntForKey(kBigGiftHasBuyKey) != 0; }
 void KslPrefs::setBigGiftHasBuy(bool value) { Store::setIntForKey(kBigGiftHasBuyKey, value); }
 int KslPrefs::getLastBuyBigGiftWeek() { return Store::getIntForKey(kLastBuyBigGiftWeekKey, -1); }

@@ -92,7 +92,9 @@ public:
     static bool getGrownthGiftRecieved(const std::string& key);
     static void setGrownthGiftRecieved(const std::string& key);
     static bool getMysteriouGiftHasBuy();
-    static void setMysteriouGiftHasBuy(bool value);
+    /// Paid for and not yet opened; the getter above says whether there are any.
+    static int getMysteriousGiftsOwed();
+    static void setMysteriousGiftsOwed(int count);
     static bool getBigGiftHasBuy();
     static void setBigGiftHasBuy(bool value);
     static int getLastBuyBigGiftWeek();

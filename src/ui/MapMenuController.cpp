@@ -93,6 +93,7 @@ bool MapMenuController::isBigGiftShow() {
 bool MapMenuController::isBigGiftDialogShow() { return isBigGiftShow() && canShowDialog(); }
 
 bool MapMenuController::isMysteriousGiftShow() {
+    if (KslPrefs::getMysteriouGiftHasBuy()) return true;
     if (!hasOffers()) return false;
     return isNewPack() ? mysteriousHeroEnable() && mysteriousRemainTime() > 0 : isFirstDay();
 }

@@ -4,11 +4,11 @@
 
 class GameUILayer;
 
-/// The way from any screen to the purchase of a hero.
+/// The one way to buy a hero from the hero screens.
 class BuyHeroAdapter {
 public:
     BuyHeroAdapter() = delete;
 
-    /// Opens the hero's offer on the running scene or, without `withDialog`, starts the purchase at once.
+    /// Buys at once, or first asks in a dialog over the running scene.
     static void onBuy(GameUILayer* owner, const std::string& hero, bool withDialog);
 };

@@ -2,8 +2,10 @@
 
 #include "ui/NoTouchLayer.h"
 
-/// Offers a pack of blue or purple crystals to a player who is short of them.
+/// Offers the largest pack of blue or purple crystals to a player who is short of them.
 class BuyMaxCrystalDialog final : public NoTouchLayer {
 public:
     static BuyMaxCrystalDialog* create(GameUILayer* owner, bool blue);
+    using NoTouchLayer::NoTouchLayer;
+    bool init(bool blue);
 };

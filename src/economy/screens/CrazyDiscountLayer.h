@@ -1,9 +1,11 @@
 #pragma once
 
-#include "ui/NoTouchLayer.h"
+#include "economy/screens/OfferDialog.h"
 
-/// The limited-time crystal discount.
-class CrazyDiscountLayer final : public NoTouchLayer {
+/// The two discounted crystal packs of the weekend, each sold once. It closes when both are bought or time is up.
+class CrazyDiscountLayer final : public OfferDialog {
 public:
-    static CrazyDiscountLayer* create(GameUILayer* owner);
+    static CrazyDiscountLayer* create(GameUILayer* owner) { return engine::withInit(engine::make<CrazyDiscountLayer>(owner)); }
+    using OfferDialog::OfferDialog;
+    bool init() override;
 };

@@ -2,8 +2,25 @@
 
 #include "ui/NoTouchLayer.h"
 
-/// The week of login bonuses.
-class DailyBonusLayer final : public NoTouchLayer {
+/// The pad on which the login bonus is shown.
+class BonusPadDialog : public NoTouchLayer {
 public:
-    static DailyBonusLayer* create(GameUILayer* owner);
+    using NoTouchLayer::NoTouchLayer;
+    void onExit() override;
+
+protected:
+    /// Makes the pad, with its title and close button, the content panel.
+    bool initPad();
+};
+
+/// The eight days of the login streak. Building it claims today's bonus, so it is built only when that is due.
+class DailyBonusLayer final : public BonusPadDialog {
+public:
+    static DailyBonusLayer* create(GameUILayer* owner) { return engine::withInit(engine::make<DailyBonusLayer>(owner)); }
+    using BonusPadDialog::BonusPadDialog;
+    bool init() override;
+
+private:
+    /// Days are counted from 1.
+    void addDay(int day, int today);
 };

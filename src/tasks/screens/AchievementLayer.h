@@ -1,9 +1,21 @@
 #pragma once
 
-#include "ui/GameUILayer.h"
+#include "ui/TabbedLayer.h"
 
-/// The list of achievements.
-class AchievementLayer final : public GameUILayer {
+class ListView;
+struct AchievementInfo;
+
+/// The list of achievements. Those whose reward waits when it opens stand at the top for as long as it lives.
+class AchievementLayer final : public TabbedLayer {
 public:
-    static AchievementLayer* create();
+    static AchievementLayer* create() { return engine::create<AchievementLayer>(); }
+    AchievementLayer();
+    ~AchievementLayer() override;
+    bool init() override;
+
+private:
+    void fillRow(engine::Node* cell, int row);
+    void addClaimButton(engine::Node* cell, const AchievementInfo& achievement, int row);
+
+    ListView* list_ = nullptr;
 };

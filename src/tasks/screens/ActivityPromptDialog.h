@@ -1,16 +1,20 @@
 #pragma once
 
-#include "ui/NoTouchLayer.h"
+#include "economy/screens/OfferDialog.h"
 
 enum class ActivityPromptType { HappyWeekend = 0, HappyMixPetTime = 1, ExtDrop = 2 };
 
-/// Announces a running activity.
-class ActivityPromptDialog final : public NoTouchLayer {
+/// Announces a running activity with its picture.
+class ActivityPromptDialog final : public OfferDialog {
 public:
-    /// Cleared by the first prompt for extra drops, which so shows once in a run.
+    /// Each is cleared by the first prompt of its kind, which so shows once in a run.
+    static inline bool isShowShopDiscount = true;
+    static inline bool isShowPetMix = true;
     static inline bool isShowExpDrop = true;
     /// The same for the prompt for better odds in composing pets.
     static inline bool isShowPetMix = true;
 
     static ActivityPromptDialog* create(GameUILayer* owner, ActivityPromptType type);
+    using OfferDialog::OfferDialog;
+    bool init(ActivityPromptType type);
 };

@@ -1,6 +1,7 @@
 #include "battle/BattleMgr.h"
 #include "battle/LevelAdapter.h"
 #include "battle/level/LevelInfo.h"
+#include "drive/Inspector.h"
 #include "drive/Screens.h"
 #include "drive/Session.h"
 #include "equipment/EquipmentSystem.h"
@@ -22,6 +23,8 @@ void dropLoot(int level) {
 Screens::Open ending(int level, void (BattleMgr::*verdict)()) {
     return [=](Session& session) {
         session.startBattle(level);
+        session.wait(2);
+        for (auto cards = inspect::dialogNames().size(); cards > 0; --cards) session.pressBack();
         dropLoot(level);
         (BattleMgr::getInstance()->*verdict)();
         session.wait(3);

@@ -1,3 +1,0 @@
-#include "ui/DialogLayer.h"
-
-DialogLayer* DialogLayer::create(DialogType, GameUILayer*) { return nullptr; }
