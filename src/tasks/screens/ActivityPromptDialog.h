@@ -12,7 +12,6 @@ public:
     static inline bool isShowPetMix = true;
     static inline bool isShowExpDrop = true;
     /// The same for the prompt for better odds in composing pets.
-    static inline bool isShowPetMix = true;
 
     static ActivityPromptDialog* create(GameUILayer* owner, ActivityPromptType type);
     using OfferDialog::OfferDialog;
