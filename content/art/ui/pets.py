@@ -53,8 +53,8 @@ def card_back(c):
 
 shared("pet_icon_pad", (52, 42), bind(inset, PAD, radius=8))
 own("egg_icon_pad", (217, 184), bind(inset, mix(PAD, TEAL, 0.3), radius=8))
-own("pet_compose_pad", (256, 436), panel)
-picture("images/pet_symbiosis_bg.png", (256, 436), bind(panel, mix(PAPER, GRASS, 0.18)))
+own("pet_compose_pad", (276, 436), panel)
+picture("images/pet_symbiosis_bg.png", (276, 436), bind(panel, mix(PAPER, GRASS, 0.18)))
 own("pet_all_btn", (100, 60), bind(button, ORANGE))
 own("pet_mix_btn", (159, 51), bind(button, GREEN))
 own("pet_synthetic_stone_btn2", (187, 60), bind(button, VIOLET))
