@@ -9,6 +9,8 @@
 #include "pets/screens/PetComposeLayer.h"
 #include "pets/screens/PetLayer.h"
 #include "pets/screens/PetMixLayer.h"
+#include "tutorial/TutorialAdapter.h"
+#include "tutorial/TutorialKey.h"
 #include "worldboss/WorldBossModeMgr.h"
 
 using testing::ElementsAre;
@@ -19,6 +21,8 @@ namespace {
 
 class PetScreensTest : public testing::Test {
 protected:
+    explicit PetScreensTest(const char* profile = "veteran") : session_({.profile = profile}) {}
+
     static constexpr engine::Vec2 kMainButton{799, 89};
 
     static PetSystem& pets() { return *PetSystem::getInstance(); }
@@ -56,7 +60,7 @@ protected:
     void tapNamed(const std::string& name) { tap(inspect::findNamed(name).value()); }
     void tapText(const char* key) { tap(inspect::findText(StringTunables::getString(key)).value()); }
 
-    Session session_{{.profile = "veteran"}};
+    Session session_;
 };
 
 TEST_F(PetScreensTest, EggsHatchByThreesAndThenSingly) {
@@ -172,6 +176,31 @@ TEST_F(PetScreensTest, FillingUpMovesOnToFiveEqualPetsWhichMergeForNothing) {
     EXPECT_THAT(inventory(), ElementsAre(Pair(1, 3), Pair(1, 1), Pair(1, 1), Pair(1, 1), Pair(1, 1)));
     EXPECT_EQ(purple(), before);
     EXPECT_FALSE(inspect::findNamed("pet_btn_0"));
+}
+
+class PetLessonTest : public PetScreensTest {
+protected:
+    PetLessonTest() : PetScreensTest("5") {}
+};
+
+TEST_F(PetLessonTest, LeadsFromThreeFreeEggsToAFreeCompose) {
+    using namespace TutorialKey;
+    const auto steps = {kEnterPet, kIncubateEgg, kSelectComposeBtn, kComposePet};
+    std::ranges::for_each(steps, TutorialAdapter::resetTutorial);
+    const int before = purple();
+    open(PetLayer::create());
+    tapNamed("pet_moon_btn.png");
+    tapText("ui_button_open_egg");
+    session_.wait(2);
+    tap({480, 60});
+    tap({798, 84}, 1);
+    tap(kMainButton, 3);
+    EXPECT_THAT(inventory(), ElementsAre(Pair(2, testing::_)));
+    EXPECT_EQ(purple(), before);
+    EXPECT_TRUE(std::ranges::none_of(steps, TutorialAdapter::needTutorial));
+
+    tap({480, 288});
+    EXPECT_THAT(inspect::dialogNames(), IsEmpty());
 }
 
 } // namespace

@@ -62,6 +62,12 @@ own("pet_egg_icon_btn", (28, 34), egg)
 own("pet_select_circle", (42, 42), bind(medallion, CREAM, rim=BRONZE))
 
 
+# What a strengthened tower wears in battle.
+for gift, colour, icon in (("attack", RED, "broadsword"), ("speed", ORANGE, "sprint"), ("range", BLUE, "bullseye"),
+                           ("armor", SLATE, "checked-shield")):
+    sprite("pets", f"pet_{gift}", (26, 26), bind(medallion, colour, icon, radius=12))
+
+
 def corner_flag(c, colour):
     """A ribbon across a card's corner, for words that rise at 30 degrees left of and above the middle."""
     with c.box(0, 0, c.width, c.height).inside(), c.at(-12, 8, rotate=30):

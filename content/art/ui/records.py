@@ -23,7 +23,10 @@ def border(c, colour, radius):
 
 
 def grade(c, number):
-    c.star(0, 0, 12.5, 0.85, 8).paint((STONE, GREEN, BLUE, VIOLET, ORANGE)[number - 1], 1.4)
+    """The highest is a plain star, which also counts a hatchling's marks."""
+    if number == 5:
+        return gold_star(c)
+    c.star(0, 0, 12.5, 0.85, 8).paint((STONE, GREEN, BLUE, VIOLET)[number - 1], 1.4)
     c.text(str(number), 0, 0.5, 16)
 
 

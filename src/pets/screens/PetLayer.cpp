@@ -41,8 +41,8 @@ void addCornerFlag(Node* cell, const Node* card, const std::string& picture, con
 bool PetLayer::init() {
     addHeader("ui_header_tab_pets");
     addTabs();
-    addSidePanel();
     addCardTable(this, {0, 36}, {678, 430});
+    addSidePanel();
     offerTutorial();
     return true;
 }
