@@ -65,7 +65,7 @@ own("pet_select_circle", (42, 42), bind(medallion, CREAM, rim=BRONZE))
 # What a strengthened tower wears in battle.
 for gift, colour, icon in (("attack", RED, "broadsword"), ("speed", ORANGE, "sprint"), ("range", BLUE, "bullseye"),
                            ("armor", SLATE, "checked-shield")):
-    sprite("pets", f"pet_{gift}", (26, 26), bind(medallion, colour, icon, radius=12))
+    sprite("pets", f"pet_{gift}", (18, 18), bind(medallion, colour, icon, radius=8))
 
 
 def corner_flag(c, colour):
