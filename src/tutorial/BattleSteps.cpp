@@ -42,7 +42,7 @@ void showInTurn(Node* scene, int z, Step step, Condition isWanted = {}, std::fun
     if (isWanted && !isWanted()) return;
     if (scene->getChildByTag(TutorialAdapter::kLayerTag))
         return runAfterBattleDelay(0.1f, call([=] { showInTurn(scene, z, step, isWanted, then); }));
-    Node* overlay = show(scene, z, step);
+    Node* overlay = addShadowLayer(scene, z, step);
     if (then) then(*overlay);
 }
 
@@ -163,7 +163,7 @@ Vec2 topOf(const Rect& control) { return control.origin + Vec2(control.size.widt
 /// The drag that lands a spell on that point of the field.
 Hand spellDrag(Vec2 button, Vec2 road) { return {toScreen(button), toScreen(road - Vec2(0, SpellSlot::kMarkerLift))}; }
 
-void selectFirstHero() {
+void selectFirstHeroAvatar() {
     const auto& avatars = battle::menu().getHeroAvatars();
     if (avatars.empty()) return;
     const auto& [heroId, avatar] = *avatars.begin();
@@ -387,8 +387,8 @@ void TutorialAdapter::add_move_hero(Node* parent, int z) {
                     .hand = Hand{goal},
                     .pauses = true};
     showInTurn(parent, z, step, firstHeroCanMove, [](Node& overlay) {
-        selectFirstHero();
-        overlay.runAction(sequence(delay(0.2f), call(selectFirstHero)));
+        selectFirstHeroAvatar();
+        overlay.runAction(sequence(delay(0.2f), call(selectFirstHeroAvatar)));
         resetTutorial(kSelectHero);
     });
 }
@@ -436,12 +436,12 @@ void TutorialAdapter::add_pvp_to_save(Node* parent, int z) {
 
 void TutorialAdapter::add_pvp_save(Node* parent, int z) {
     const Vec2 button = toScreen({480, 288}) + art(157, 0);
-    show(parent, z,
-         {.hints = {{text("pvp_edit_click_to_save"), Tail::Down, button + art(0, 60), {250, 110}}},
-          .holes = {{button}},
-          .target = boxOf(kSpellButton, button),
-          .hand = Hand{button},
-          .pauses = true});
+    addShadowLayer(parent, z,
+                   {.hints = {{text("pvp_edit_click_to_save"), Tail::Down, button + art(0, 60), {250, 110}}},
+                    .holes = {{button}},
+                    .target = boxOf(kSpellButton, button),
+                    .hand = Hand{button},
+                    .pauses = true});
 }
 
 void TutorialAdapter::add_pvp_life(Node* parent, int z) {

@@ -109,106 +109,115 @@ void TutorialAdapter::add_language(Node* parent, int z) {
 }
 
 void TutorialAdapter::add_select_battle_mode(Node* parent, int z) {
-    show(parent, z, beside(modeEntry({371.5151f, 161.494f, 165.5888f, 135.1283f}), "tutorial_select_battle_mode"));
+    addShadowLayer(parent, z,
+                   beside(modeEntry({371.5151f, 161.494f, 165.5888f, 135.1283f}), "tutorial_select_battle_mode"));
 }
 
-void TutorialAdapter::add_select_first_level(Node* parent, int z, Vec2 target) { show(parent, z, atLevelFlag(target)); }
+void TutorialAdapter::add_select_first_level(Node* parent, int z, Vec2 target) {
+    addShadowLayer(parent, z, atLevelFlag(target));
+}
 
-void TutorialAdapter::add_select_sublevel(Node* parent, int z, Vec2 target) { show(parent, z, atLevelButton(target)); }
+void TutorialAdapter::add_select_sublevel(Node* parent, int z, Vec2 target) {
+    addShadowLayer(parent, z, atLevelButton(target));
+}
 
 void TutorialAdapter::add_select_second_level(Node* parent, int z, Vec2 target) {
-    show(parent, z, atLevelFlag(target));
+    addShadowLayer(parent, z, atLevelFlag(target));
 }
 
 void TutorialAdapter::add_select_second_sublevel(Node* parent, int z, Vec2 target) {
-    show(parent, z, atLevelButton(target));
+    addShadowLayer(parent, z, atLevelButton(target));
 }
 
 void TutorialAdapter::add_select_talent(Node* parent, int z) {
-    show(parent, z, above(control("ui_skills.png", {582, 48}), "tutorial_enter_talent"));
+    addShadowLayer(parent, z, above(control("ui_skills.png", {582, 48}), "tutorial_enter_talent"));
 }
 
 void TutorialAdapter::add_select_talent_tower(Node* parent, int z) {
-    show(parent, z,
-         below(control("ui_nav_unselect.png", {353, 481}), "tutorial_choose_talent_tower", 0,
-               sized(kBoard, {{"ru us", {250, 150}}})));
+    addShadowLayer(parent, z,
+                   below(control("ui_nav_unselect.png", {353, 481}), "tutorial_choose_talent_tower", 0,
+                         sized(kBoard, {{"ru us", {250, 150}}})));
 }
 
 void TutorialAdapter::add_select_talent_item(Node* parent, int z) {
-    show(parent, z, beside(control("bunker_research_l.png", {125, 380}), "tutorial_choose_talent_item"));
+    addShadowLayer(parent, z, beside(control("bunker_research_l.png", {125, 380}), "tutorial_choose_talent_item"));
 }
 
 void TutorialAdapter::add_upgrade_talent(Node* parent, int z) {
     const Rect button = control(kYellowButton, {752, 64});
     const Step step = pointAt(button, "tutorial_upgrade_talent", Tail::DownRight, {0, button.size.height / 2}, kBoard);
-    show(parent, z, step)->setGlobalZOrder(9999);
+    addShadowLayer(parent, z, step)->setGlobalZOrder(9999);
 }
 
 void TutorialAdapter::add_exit_talent(Node* parent, int z) {
-    show(parent, z, atBackButton("tutorial_exit_talent"))->setGlobalZOrder(9999);
+    addShadowLayer(parent, z, atBackButton("tutorial_exit_talent"))->setGlobalZOrder(9999);
 }
 
-void TutorialAdapter::add_enter_hero(Node* parent, int z) { show(parent, z, atHeroesButton("tutorial_enter_hero")); }
+void TutorialAdapter::add_enter_hero(Node* parent, int z) {
+    addShadowLayer(parent, z, atHeroesButton("tutorial_enter_hero"));
+}
 
 void TutorialAdapter::add_battle_hero(Node* parent, int z) {
-    show(parent, z, above(control("hero_batttle_btn.png", {803, 60}), "tutorial_battle_hero"));
+    addShadowLayer(parent, z, above(control("hero_batttle_btn.png", {803, 60}), "tutorial_battle_hero"));
 }
 
 void TutorialAdapter::add_select_hero_skill(Node* parent, int z, Vec2 target) {
-    show(parent, z, atHeroTab(target, "tutorial_select_hero_skill"));
+    addShadowLayer(parent, z, atHeroTab(target, "tutorial_select_hero_skill"));
 }
 
 void TutorialAdapter::add_select_skill_item(Node* parent, int z) {
     const Rect skill = control("aura_of_courage.png", {559, 398});
-    show(parent, z, below(skill, "tutorial_choose_skill_item", skill.size.height / 2 + art(0, 20).y));
+    addShadowLayer(parent, z, below(skill, "tutorial_choose_skill_item", skill.size.height / 2 + art(0, 20).y));
 }
 
 void TutorialAdapter::add_upgrade_skill_item(Node* parent, int z) {
-    show(parent, z, above(control(kYellowButton, {803, 60}), "tutorial_upgrade_skill"));
+    addShadowLayer(parent, z, above(control(kYellowButton, {803, 60}), "tutorial_upgrade_skill"));
 }
 
 void TutorialAdapter::add_select_hero_equipment(Node* parent, int z, Vec2 target) {
-    show(parent, z, atHeroTab(target, "tutorial_select_hero_equipment"))->setName(kSelectHeroEquipment);
+    addShadowLayer(parent, z, atHeroTab(target, "tutorial_select_hero_equipment"))->setName(kSelectHeroEquipment);
 }
 
 void TutorialAdapter::add_select_equipment_item(Node* parent, int z, Vec2 target) {
     const Size size = boxOf("Assassin_armor_1.png", target).size;
     const Rect piece{target - Vec2(0, size.height), size};
-    show(parent, z, below(piece, "tutorial_select_equipment_item", size.height / 2))->setName(kSelectEquipmentItem);
+    addShadowLayer(parent, z, below(piece, "tutorial_select_equipment_item", size.height / 2))
+        ->setName(kSelectEquipmentItem);
 }
 
 void TutorialAdapter::add_upgrade_equipment_item(Node* parent, int z, Vec2 target) {
-    show(parent, z, above(boxOf(kYellowButton, target), "tutorial_upgrade_equipment_item"))
+    addShadowLayer(parent, z, above(boxOf(kYellowButton, target), "tutorial_upgrade_equipment_item"))
         ->setName(kUpgradeEquipmentItem);
 }
 
 void TutorialAdapter::add_enter_hero_bag(Node* parent, int z, Vec2 target) {
     const float side = 80 * ui::minScale();
-    show(parent, z,
-         pointAt(boxAround(target, {side, side}), "tutorial_select_hero_bag", Tail::Left, art(16, 0), kSideBoard))
+    addShadowLayer(
+        parent, z,
+        pointAt(boxAround(target, {side, side}), "tutorial_select_hero_bag", Tail::Left, art(16, 0), kSideBoard))
         ->setName(kEnterHeroBag);
 }
 
 void TutorialAdapter::add_buy_equipment_fragement(Node* parent, int z, Vec2 target) {
     const Size size = sized(kBoard, {{"ru us", {250, 170}}});
-    show(parent, z, above(boxOf(kYellowButton, target), "tutorial_buy_equipment_fragement", size))
+    addShadowLayer(parent, z, above(boxOf(kYellowButton, target), "tutorial_buy_equipment_fragement", size))
         ->setName(kBuyEquipmentFragement);
 }
 
 void TutorialAdapter::add_enter_pet(Node* parent, int z) {
-    show(parent, z, above(control("ui_pets.png", {680, 48}), "tutorial_enter_pet"));
+    addShadowLayer(parent, z, above(control("ui_pets.png", {680, 48}), "tutorial_enter_pet"));
 }
 
 void TutorialAdapter::add_incubate_egg(Node* parent, int z) {
-    show(parent, z, beside(control(kYellowButton, {160, 110}), "tutorial_incubate_pet"));
+    addShadowLayer(parent, z, beside(control(kYellowButton, {160, 110}), "tutorial_incubate_pet"));
 }
 
 void TutorialAdapter::add_select_compose_btn(Node* parent, int z) {
-    show(parent, z, above(control(kYellowButton, {798, 84}), "tutorial_select_compose_btn"));
+    addShadowLayer(parent, z, above(control(kYellowButton, {798, 84}), "tutorial_select_compose_btn"));
 }
 
 void TutorialAdapter::add_compose_pet(Node* parent, int z) {
-    show(parent, z, above(control(kYellowButton, {799, 89}), "tutorial_compose_pet"));
+    addShadowLayer(parent, z, above(control(kYellowButton, {799, 89}), "tutorial_compose_pet"));
 }
 
 void TutorialAdapter::add_compose_rule(Node* parent, int z) {
@@ -218,86 +227,91 @@ void TutorialAdapter::add_compose_rule(Node* parent, int z) {
         overlay.removeFromParent();
         return true;
     };
-    show(parent, z, step);
+    addShadowLayer(parent, z, step);
 }
 
 void TutorialAdapter::add_exit_pet(Node* parent, int z) {
-    show(parent, z, finishing(atBackButton("tutorial_exit_pet"), {kExitPet}));
+    addShadowLayer(parent, z, finishing(atBackButton("tutorial_exit_pet"), {kExitPet}));
 }
 
 void TutorialAdapter::add_enter_hero_choose_pet(Node* parent, int z) {
-    show(parent, z, atHeroesButton("tutorial_enter_hero_choose_pet"));
+    addShadowLayer(parent, z, atHeroesButton("tutorial_enter_hero_choose_pet"));
 }
 
 void TutorialAdapter::add_enter_choose_pet(Node* parent, int z, Vec2 target) {
-    show(parent, z, beside(boxOf("hero_pet_icon_lock.png", target), "tutorial_enter_select_pet"));
+    addShadowLayer(parent, z, beside(boxOf("hero_pet_icon_lock.png", target), "tutorial_enter_select_pet"));
 }
 
-void TutorialAdapter::add_choose_pet(Node* parent, int z) { show(parent, z, atFirstCell("tutorial_select_pet")); }
+void TutorialAdapter::add_choose_pet(Node* parent, int z) {
+    addShadowLayer(parent, z, atFirstCell("tutorial_select_pet"));
+}
 
 void TutorialAdapter::add_exit_choose_pet(Node* parent, int z) {
-    show(parent, z,
-         finishing(atBackButton("tutorial_exit_select_pet"),
-                   {kEnterHeroChoosePet, kEnterChoosePet, kChoosePet, kExitChoosePet}));
+    addShadowLayer(parent, z,
+                   finishing(atBackButton("tutorial_exit_select_pet"),
+                             {kEnterHeroChoosePet, kEnterChoosePet, kChoosePet, kExitChoosePet}));
 }
 
 void TutorialAdapter::add_start_daily_task_mode(Node* parent, int z) {
-    show(parent, z, beside(modeEntry({152.7004f, 146.602f, 92.6749f, 118.7813f}), "tutorial_start_daily_task"));
+    addShadowLayer(parent, z,
+                   beside(modeEntry({152.7004f, 146.602f, 92.6749f, 118.7813f}), "tutorial_start_daily_task"));
 }
 
 void TutorialAdapter::add_start_task_mode(Node* parent, int z) {
     const Rect entry = modeEntry({410.6399f, 451.562f, 141.3745f, 102.1399f});
-    show(parent, z, below(entry, "tutorial_start_task_mode", entry.size.height));
+    addShadowLayer(parent, z, below(entry, "tutorial_start_task_mode", entry.size.height));
 }
 
 void TutorialAdapter::add_start_endless_mode(Node* parent, int z) {
     const Rect entry = modeEntry({678.1094f, 162.3165f, 118.1486f, 88.3759f});
     const Vec2 tip = Vec2(0, entry.size.height / 2) + art(0, 20);
-    show(parent, z, pointAt(entry, "tutorial_start_endless_mode", Tail::DownRight, tip, kBoard));
+    addShadowLayer(parent, z, pointAt(entry, "tutorial_start_endless_mode", Tail::DownRight, tip, kBoard));
 }
 
 void TutorialAdapter::add_start_endless_first_level(Node* parent, int z) {
-    show(parent, z, beside(control("ui_selectflag.png", {185, 426}), "tutorial_endless_select_first_level"));
+    addShadowLayer(parent, z, beside(control("ui_selectflag.png", {185, 426}), "tutorial_endless_select_first_level"));
 }
 
 void TutorialAdapter::add_start_endless_to_select_hero(Node* parent, int z, Vec2 target) {
-    show(parent, z, beside(boxOf(kHeroBoard, target), "tutorial_endless_to_select_hero", {10, 0}));
+    addShadowLayer(parent, z, beside(boxOf(kHeroBoard, target), "tutorial_endless_to_select_hero", {10, 0}));
 }
 
 void TutorialAdapter::add_start_endless_select_hero(Node* parent, int z, Vec2 target) {
-    show(parent, z, atFirstHero(target));
+    addShadowLayer(parent, z, atFirstHero(target));
 }
 
 void TutorialAdapter::add_start_pvp_mode(Node* parent, int z) {
-    show(parent, z, beside(modeEntry({212.3263f, 353.0677f, 128.7819f, 121.4711f}), "tutorial_start_pvp"));
+    addShadowLayer(parent, z, beside(modeEntry({212.3263f, 353.0677f, 128.7819f, 121.4711f}), "tutorial_start_pvp"));
 }
 
 void TutorialAdapter::add_pvp_rule(Node* parent, int z, Vec2 target) {
-    show(parent, z, overArenaControl("pvp_main_problem_btn.png", target, "tutorial_pvp_rule"));
+    addShadowLayer(parent, z, overArenaControl("pvp_main_problem_btn.png", target, "tutorial_pvp_rule"));
 }
 
 void TutorialAdapter::add_pvp_to_select_hero(Node* parent, int z, Vec2 target) {
-    show(parent, z, overArenaControl(kHeroBoard, target, "tutorial_endless_to_select_hero"));
+    addShadowLayer(parent, z, overArenaControl(kHeroBoard, target, "tutorial_endless_to_select_hero"));
 }
 
-void TutorialAdapter::add_pvp_select_hero(Node* parent, int z, Vec2 target) { show(parent, z, atFirstHero(target)); }
+void TutorialAdapter::add_pvp_select_hero(Node* parent, int z, Vec2 target) {
+    addShadowLayer(parent, z, atFirstHero(target));
+}
 
 void TutorialAdapter::add_pvp_to_select_skill(Node* parent, int z, Vec2 target) {
-    show(parent, z, overArenaControl("pvp_skill_bg_icon.png", target, "tutorial_pvp_to_select_skill"));
+    addShadowLayer(parent, z, overArenaControl("pvp_skill_bg_icon.png", target, "tutorial_pvp_to_select_skill"));
 }
 
 void TutorialAdapter::add_pvp_select_skill(Node* parent, int z) {
-    show(parent, z, atFirstCell("tutorial_pvp_select_skill"));
+    addShadowLayer(parent, z, atFirstCell("tutorial_pvp_select_skill"));
 }
 
 void TutorialAdapter::add_pvp_edit(Node* parent, int z, Vec2 target) {
-    show(parent, z, overArenaControl(kArenaButton, target, "tutorial_pvp_edit"));
+    addShadowLayer(parent, z, overArenaControl(kArenaButton, target, "tutorial_pvp_edit"));
 }
 
 void TutorialAdapter::add_pvp_choose_player(Node* parent, int z, Vec2 target) {
-    show(parent, z, overArenaControl(kArenaButton, target, "tutorial_pvp_choose_player"));
+    addShadowLayer(parent, z, overArenaControl(kArenaButton, target, "tutorial_pvp_choose_player"));
 }
 
 void TutorialAdapter::add_pvp_to_battle(Node* parent, int z, Vec2 target) {
-    show(parent, z, beside(boxOf(kArenaButton, target), "tutorial_pvp_to_battle", {20, 0}));
+    addShadowLayer(parent, z, beside(boxOf(kArenaButton, target), "tutorial_pvp_to_battle", {20, 0}));
 }

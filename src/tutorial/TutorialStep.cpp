@@ -109,7 +109,7 @@ Node* makeBoard(const Hint& hint) {
     board->addChild(label);
     if (hint.appearsLate) {
         board->setVisible(false);
-        board->runAction(sequence(delay(0.15f), engine::show()));
+        board->runAction(sequence(delay(0.15f), show()));
     }
     return board;
 }
@@ -129,7 +129,7 @@ Overlay::Overlay(Step step) : step_(std::move(step)) {
     });
 }
 
-Overlay* show(Node* parent, int z, const Step& step) {
+Overlay* addShadowLayer(Node* parent, int z, const Step& step) {
     Overlay* overlay = Overlay::addTo(parent, z, step);
     overlay->addChild(makeDarkness(step.holes));
     for (const Hint& hint : step.hints) {

@@ -66,7 +66,7 @@ private:
 };
 
 /// An overlay with the darkness, the boards and the hand.
-Overlay* show(engine::Node* parent, int z, const Step& step);
+Overlay* addShadowLayer(engine::Node* parent, int z, const Step& step);
 engine::Node* makeBoard(const Hint& hint);
 
 /// The text of a key.
