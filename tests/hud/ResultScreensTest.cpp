@@ -28,7 +28,7 @@ protected:
     BattleMgr& start(int level) {
         session_.startBattle(level);
         session_.wait(2);
-        for (auto open = inspect::dialogNames().size(); open > 0; --open) session_.pressBack();
+        while (inspect::battleOutcome() == "paused") session_.pressBack();
         return *BattleMgr::getInstance();
     }
 
@@ -95,6 +95,8 @@ TEST_F(ResultScreensTest, ADefeatLosesItsFragmentsAndOffersANewTry) {
     session_.wait(1);
     EXPECT_THAT(inspect::battleOutcome(), testing::AnyOf("playing", "paused"));
 
+    session_.wait(2);
+    while (inspect::battleOutcome() == "paused") session_.pressBack();
     BattleMgr::getInstance()->lose();
     session_.wait(2);
     tapBeside();

@@ -33,8 +33,11 @@ protected:
 
     void startBattle() {
         session_.startBattle(kLevel, {"Warrior", "Priest"});
-        session_.wait(2);
-        for (auto open = inspect::dialogNames().size(); open > 0; --open) session_.pressBack();
+        // The cards that introduce the level's units and the pets come one after another.
+        for (int second = 0; second < 5; ++second) {
+            session_.wait(1);
+            while (inspect::battleOutcome() == "paused") session_.pressBack();
+        }
     }
 
     static Pet& petOf(const PetInfo& info) {

@@ -31,6 +31,7 @@ sprite(SHEET, "achiement_bar_0", (352, 24), bind(inset, radius=10))
 sprite(SHEET, "achiement_bar_1", (346, 16), bind(bar, GREEN))
 sprite(SHEET, "ach_btn_yellow", (176, 88), button)
 sprite(SHEET, "ach_btn_grey", (176, 64), bind(button, STONE))
+sprite(SHEET, "ui_skill_bg_paper_line", (4, 376), lambda c: c.box(0, 0, 2, 372, 1).fill(BRONZE, 0.6))
 sprite(SHEET, "ach_recieved", (72, 72), tick)
 
 

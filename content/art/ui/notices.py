@@ -22,6 +22,7 @@ def floor(c):
 
 @sprite(SHEET, "activity_tab_stone", (960, 44), origin=CORNER)
 def lintel(c):
+    c.rect(-4, 2, 964, 42).paint(STONE, 2, 4)
     bricks(c, -4, 2, 964, 42, STONE, 20)
 
 

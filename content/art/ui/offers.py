@@ -168,13 +168,15 @@ def plus(c):
     c.text("+", 0, 0, 44, GOLD)
 
 
-def mystery(name):
+def mystery(name, with_notice=False):
     """A chest over a row of cards: the sure crystals, then the four prizes. The game writes on the cards."""
     rig = skeleton("ui", name)
     rig.part("burst", sunburst, 0, 6, alpha=0, scale=1.3)
     rig.part("chest", mystery_chest, 0, 6)
     rig.part("plus", plus, -128, -120)
     rig.bone("text2", 0, 86)
+    if with_notice:
+        rig.part("notice", bind(plaque, NIGHT, radius=8), -96, 88, size=(262, 28))
     labels = ("x600", "x100", "x1000", "x5000", "hero_text")
     for place, (label, x) in enumerate(zip(labels, (-199, -58, 34, 126, 218))):
         holder = rig.part(f"card{place}", bind(card, light(VIOLET, 0.3), GOLD), x - 8 * bool(place), -122, size=(90, 96))
@@ -207,5 +209,5 @@ def mystery_glints():
 
 
 mystery("mysterious_gift_a2")
-mystery("mysterious_gift_a2_gp")
+mystery("mysterious_gift_a2_gp", with_notice=True)
 mystery_glints()

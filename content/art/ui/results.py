@@ -99,7 +99,7 @@ def sunburst(c):
 
 
 def wreath(c):
-    laurel(c, 128, leaves=7)
+    laurel(c, 128, LEAF, leaves=7)
 
 
 def glory(rig):

@@ -74,7 +74,12 @@ def bonus_ribbon(c):
     c.line((-87, 40), (-87, -31), (0, -27), (87, -31), (87, 40)).stroke(GOLD, 1.6)
 
 
-sprite("shop", "shop_cell_flag_1", (64, 64), lambda c: c.star(0, 8, 23, 0.82, 14).paint(RED, 1.8))
+def recommendation(c):
+    with c.at(0, 9, rotate=-30):
+        c.box(0, 0, 92, 24, 8).paint(RED, 1.8)
+
+
+sprite("shop", "shop_cell_flag_1", (100, 88), recommendation)
 
 sprite("talent", "props_item_bg", (530, 46), bind(plaque, radius=14))
 sprite("talent", "props_bg_cell", (438, 190), card)

@@ -42,7 +42,7 @@ bool BigGiftLayerGp::init() {
     addText(contentPanel_, "big_gift_des_gp", FntName::Title, at(321, 314).scaled(5.0f / 9));
     addLine(StringTunables::format("big_gift_price_gp", kShownPrice), {277, 257}, 2.0f / 3);
     addAfter(addLine(StringTunables::getString("big_gift_off_des_gp"), {277, 204}, 5.0f / 9), "big_gift_off.png");
-    wrap(addLine(StringTunables::getString("big_gift_props_des_gp"), {46, 115}, 5.0f / 9), 220);
+    wrap(addLine(StringTunables::getString("big_gift_props_des_gp"), {66, 110}, 5.0f / 9), 220);
     addBuyButton({321, 23}, kProductId);
     return true;
 }

@@ -67,9 +67,11 @@ void MysteriousGiftDialog::hang(Node* node, const char* bone, float scale) {
 void MysteriousGiftDialog::addPrizes(FntName baseBonusFont) {
     const std::string hero = MysteriousGift::getHero();
     const auto picture = [](const std::string& name) { return addPicture(nullptr, name, {0, 0}); };
-    attachToBone(StringTunables::makeBMF(format("x%d", MysteriousGift::getBaseBonus()), baseBonusFont), "x600", 2.0f / 3);
+    attachToBone(StringTunables::makeBMF(format("x%d", MysteriousGift::getBaseBonus()), baseBonusFont), "x600",
+                 2.0f / 3);
     for (int tier = 0; const char* bone : kTierBones) {
-        attachToBone(StringTunables::makeBMF(format("x%d", MysteriousGift::getBonus(tier++)), FntName::Tab), bone, 5.0f / 9);
+        attachToBone(StringTunables::makeBMF(format("x%d", MysteriousGift::getBonus(tier++)), FntName::Tab), bone,
+                     5.0f / 9);
     }
     attachToBone(picture(format("images/mysterious_gift_pad_%s.png", hero)), "hero_position", 1);
     attachToBone(StringTunables::makeBMF(heroText(), FntName::Tab), "hero_text", 11.0f / 18);
@@ -109,13 +111,14 @@ bool MysteriousGiftLayer::init() {
 int MysteriousGiftLayer::openGift() { return MysteriousGift::open(false); }
 
 bool MysteriousGiftLayerGp::init() {
-    if (!initStage({"mysterious_gift_a2_gp.json", "newer_gift_time_gp", FntName::Tab, MapMenuController::mysteriousRemainTime})) {
+    if (!initStage({"mysterious_gift_a2_gp.json", "newer_gift_time_gp", FntName::Tab,
+                    MapMenuController::mysteriousRemainTime})) {
         return false;
     }
     addText(contentPanel_, "mysterious_gift_des_gp", FntName::Content,
-            at(53, 320).anchored(0, 0.5).scaled(0.5833f).tinted({242, 110, 216}));
+            at(104, 320).anchored(0, 0.5).scaled(0.5833f).tinted({242, 110, 216}));
     payCountLabel_ = addLabel(contentPanel_, payCountText(), FntName::Content,
-                              at(53, 295).anchored(0, 0.5).scaled(2.0f / 3).tinted({5, 49, 115}));
+                              at(104, 295).anchored(0, 0.5).scaled(2.0f / 3).tinted({5, 49, 115}));
     const float scale = StringTunables::isLocaleRussian() ? 0.44f : 0.5f;
     addText(contentPanel_, "mysterious_gift_baseReceive_des_gp", FntName::Title, at(122, 172).scaled(scale));
     addText(contentPanel_, "mysterious_gift_awardReceive_des_gp", FntName::Title, at(330, 176).scaled(scale));

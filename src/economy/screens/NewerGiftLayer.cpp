@@ -23,7 +23,7 @@ bool NewerGiftLayer::init() {
     observe(Notify::kNewerGiftHasBuy, [this] { onBack(); });
     addPackArea();
     addText(contentPanel_, "newer_gift_des", FntName::Content,
-            at(31, 356).anchored(0, 1).scaled(0.8333f).tinted({161, 114, 59}));
+            at(321, 356).anchored(0.5, 1).scaled(0.8333f).tinted({161, 114, 59}));
 
     const bool isChinese = StringTunables::isLocaleChina() && !BuildConfig::getInstance()->isIOS();
     const std::vector<NewerGift> packs = StoreManager::getInstance()->getNewerGiftItem();

@@ -48,15 +48,21 @@ QVDeformationSprite* makePage(const ActivityItem& activity) {
 }
 
 void addAwardIcons(Node* board, const AwardItem& award) {
-    Vec2 center(80, 70);
+    constexpr int kSlotsThatFit = 5;
+    Node* strip = add(board, Node::create(), {36, 70});
+    int slots = 0;
     const auto addSlot = [&](int count) {
-        addPicture(board, "ui_message_award_bg.png", center);
-        addLabel(board, format("x%d", count), FntName::Title, Spot(center, 0.5556f).shifted(40, -40).anchored(1, 0).z(1));
-        return std::exchange(center, center + Vec2(88, 0));
+        const Vec2 center(44 + 88 * slots++, 0);
+        addPicture(strip, "ui_message_award_bg.png", center);
+        addLabel(strip, format("x%d", count), FntName::Title,
+                 Spot(center, 0.5556f).shifted(40, -40).anchored(1, 0).z(1));
+        return center;
     };
-    for (const Grant& grant : claims::contentsOf(award)) addGrantIcon(board, grant, addSlot(grant.count));
-    if (award.petName.empty()) return;
-    addPicture(board, PetAdapter::getPetCardTextureName(award.petName, award.petLevel), {addSlot(1), 0.32f});
+    for (const Grant& grant : claims::contentsOf(award)) addGrantIcon(strip, grant, addSlot(grant.count));
+    if (!award.petName.empty()) {
+        addPicture(strip, PetAdapter::getPetCardTextureName(award.petName, award.petLevel), {addSlot(1), 0.32f});
+    }
+    if (slots > kSlotsThatFit) strip->setScale(static_cast<float>(kSlotsThatFit) / slots);
 }
 
 } // namespace
@@ -103,7 +109,8 @@ void ActivityAndMessageLayer::addTabs() {
                               withSound([this, activities] { showPage(activities); }), {},
                               format("%s_selected_%s.png", name, locale));
     };
-    activityTab_ = addTab("activity", StringTunables::isLocaleGerman() || StringTunables::isLocaleRussian() ? -63 : -58, true);
+    activityTab_ =
+        addTab("activity", StringTunables::isLocaleGerman() || StringTunables::isLocaleRussian() ? -63 : -58, true);
     messageTab_ = addTab("mail", 58, false);
     redDot_ = addPicture(contentPanel_, "activity_red_dot.png", aboveTop(112, 40).named("dot"));
     redDot_->runAction(repeatForever(sequence(scaleTo(0.2f, 1.2f * minScale()), scaleTo(0.3f, minScale()), delay(4))));
@@ -121,14 +128,16 @@ void ActivityAndMessageLayer::showPage(bool activities) {
 Node* ActivityAndMessageLayer::addPlaceholder(Node* page, const std::string& name, const std::string& textKey) {
     const Spot spot = Spot(panelPoint(1 / 6.0f, 0.4175f), minScale()).anchored(0, 0.59).named(name);
     Node* bubble = addPanel(page, "frame_left.png", {250, 104}, spot, {40, 20, 40, 20});
-    wrap(addText(bubble, textKey, FntName::Content, at(36, 89).anchored(0, 1).scaled(0.9167f).tinted({121, 40, 26})), 208);
+    wrap(addText(bubble, textKey, FntName::Content, at(36, 89).anchored(0, 1).scaled(0.9167f).tinted({121, 40, 26})),
+         208);
     return bubble;
 }
 
 void ActivityAndMessageLayer::addActivityPage() {
     activityPage_ = add(contentPanel_, Node::create(), {0, 0});
     noActivity_ = addPlaceholder(activityPage_, "noactivity", "message_page_no_activity");
-    carousel_ = add(activityPage_, QVPerspectiveScrollView::create({854, 364}), {panelPoint(0.5f, kCarouselLevel), minScale()});
+    carousel_ =
+        add(activityPage_, QVPerspectiveScrollView::create({854, 364}), {panelPoint(0.5f, kCarouselLevel), minScale()});
     reloadActivityViewData();
     carousel_->onPageClicked = [this](int page) { onActivityClicked(page); };
     carousel_->onPageChanged = [this](int page) { showDots(page); };
@@ -159,7 +168,8 @@ void ActivityAndMessageLayer::reloadActivityViewData() {
 
 void ActivityAndMessageLayer::showDots(int selected) {
     if (selected < 0 || selected >= std::ssize(dots_)) return;
-    for (Sprite* dot : dots_) setPicture(dot, dot == dots_[selected] ? "activity_dot_selected.png" : "activity_dot_normal.png");
+    for (Sprite* dot : dots_)
+        setPicture(dot, dot == dots_[selected] ? "activity_dot_selected.png" : "activity_dot_normal.png");
 }
 
 void ActivityAndMessageLayer::onActivityClicked(int page) const {
@@ -179,9 +189,9 @@ void ActivityAndMessageLayer::addMessagePage() {
     const Size size = contentPanel_->getContentSize();
     messagePage_ = add(contentPanel_, Node::create(), {0, 0});
     noMessage_ = addPlaceholder(messagePage_, "nomessage", "message_page_no_message");
-    messages_ = ListView::create({size.width, 0.945f * size.height}, {size.width, 200 * minScale()},
-                                 [] { return static_cast<int>(inbox().size()); },
-                                 std::bind_front(&ActivityAndMessageLayer::fillMessage, this));
+    messages_ = ListView::create(
+        {size.width, 0.945f * size.height}, {size.width, 200 * minScale()},
+        [] { return static_cast<int>(inbox().size()); }, std::bind_front(&ActivityAndMessageLayer::fillMessage, this));
     messagePage_->addChild(messages_);
     onUpdateMessageView();
     observe(Notify::kAddAward, [this] { onUpdateMessageView(); });
@@ -190,7 +200,8 @@ void ActivityAndMessageLayer::addMessagePage() {
 void ActivityAndMessageLayer::fillMessage(Node* cell, int row) {
     // The newest is on top.
     const AwardItem& award = inbox().rbegin()[row];
-    Node* board = addPanel(cell, "ui_message_cell_board.png", {632, 188}, onScreen(480, 0).anchored(0.5, 0), {40, 0, 40, 188});
+    Node* board =
+        addPanel(cell, "ui_message_cell_board.png", {632, 188}, onScreen(480, 0).anchored(0.5, 0), {40, 0, 40, 188});
     wrap(addText(board, award.descKey, FntName::Content, at(43, 167).anchored(0, 1).tinted({86, 38, 16})), 544);
     addAwardIcons(board, award);
 

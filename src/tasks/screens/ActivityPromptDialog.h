@@ -11,7 +11,6 @@ public:
     static inline bool isShowShopDiscount = true;
     static inline bool isShowPetMix = true;
     static inline bool isShowExpDrop = true;
-    /// The same for the prompt for better odds in composing pets.
 
     static ActivityPromptDialog* create(GameUILayer* owner, ActivityPromptType type);
     using OfferDialog::OfferDialog;

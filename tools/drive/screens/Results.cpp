@@ -16,7 +16,8 @@ constexpr int kEndless = LevelAdapter::kLastExpeditionLevel + 1;
 void dropLoot(int level) {
     PetSystem::getInstance()->setTotalDropCount(2);
     for (const auto& wave : BattleMgr::getInstance()->getLevelInfo()->waves) {
-        for (const auto& enemy : wave.enemies) EquipmentSystem::getInstance()->getFragmentWhenEnemyDie(enemy.name, level);
+        for (const auto& enemy : wave.enemies)
+            EquipmentSystem::getInstance()->getFragmentWhenEnemyDie(enemy.name, level);
     }
 }
 
@@ -24,7 +25,7 @@ Screens::Open ending(int level, void (BattleMgr::*verdict)()) {
     return [=](Session& session) {
         session.startBattle(level);
         session.wait(2);
-        for (auto cards = inspect::dialogNames().size(); cards > 0; --cards) session.pressBack();
+        while (inspect::battleOutcome() == "paused") session.pressBack();
         dropLoot(level);
         (BattleMgr::getInstance()->*verdict)();
         session.wait(3);

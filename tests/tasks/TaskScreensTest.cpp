@@ -1,0 +1,113 @@
+#include "economy/SupplyTunables.h"
+#include "pets/PetSystem.h"
+#include "support/Player.h"
+#include "tasks/AchievementTunables.h"
+#include "tasks/DailyTaskMgr.h"
+#include "tasks/MessageCenter.h"
+#include "tasks/screens/AchievementLayer.h"
+#include "tasks/screens/ActivityAndMessageLayer.h"
+#include "tasks/screens/DailyTaskLayer.h"
+
+namespace {
+
+class TaskScreensTest : public testing::Test, protected Player {
+protected:
+    explicit TaskScreensTest(const std::string& profile = "3") : Player(profile) {
+        session.wait(2);
+        open(GameUILayer::create());
+    }
+
+    static int blue() { return has(CrystalType::Blue); }
+
+    /// Shows a day of that one task, and its final one.
+    std::vector<Task>& showDayOf(const Task& task) {
+        auto* dialog = DailyTaskLayer::create(nullptr);
+        show(dialog);
+        std::vector<Task>& tasks = DailyTaskMgr::getInstance()->getTasks();
+        tasks = {task, Task(TaskKind::kTotal, 1, task.isComplete())};
+        tasks.back().purpleCrystal = 7;
+        dialog->onBackground();
+        return tasks;
+    }
+};
+
+class VeteranTaskScreensTest : public TaskScreensTest {
+protected:
+    VeteranTaskScreensTest() : TaskScreensTest("veteran") {}
+};
+
+TEST_F(TaskScreensTest, AClaimPaysTheAchievementInItsRowOnce) {
+    const AchievementInfo& late = *AchievementTunables::getAchievementInfo(30);
+    AchievementTunables::updateAndSave(late.index, late.request);
+    const int purse = blue(), bonus = late.bonus;
+    ASSERT_EQ(AchievementTunables::canRecieveCount(), 1);
+
+    open(AchievementLayer::create());
+    tap({"ach_btn_yellow.png", "ach_recieved.png"});
+    EXPECT_EQ(blue(), purse + bonus);
+    EXPECT_EQ(AchievementTunables::canRecieveCount(), 0);
+}
+
+TEST_F(TaskScreensTest, ATaskAndTheFinalAwardOfTheDayShownPayOnce) {
+    Task task(TaskKind::kProp, 2, 2);
+    task.propName = "freezeAll";
+    const int stock = SupplyTunables::getSupplyCount(PropKey::kFreeze), purple = has(CrystalType::Purple);
+    showDayOf(task);
+    tap({"daily_task_receive_green_btn.png", "daily_task_complete_icon.png", "final_award", "final_award"});
+    EXPECT_EQ(SupplyTunables::getSupplyCount(PropKey::kFreeze), stock + 1);
+    EXPECT_EQ(has(CrystalType::Purple), purple + 7);
+}
+
+TEST_F(TaskScreensTest, AnUnfinishedDayPaysNothingAndALockedModeStaysShut) {
+    const int purple = has(CrystalType::Purple);
+    showDayOf(Task(TaskKind::kEndless, 1));
+    tap({"final_award", "Go"});
+    EXPECT_EQ(has(CrystalType::Purple), purple);
+    EXPECT_THAT(inspect::dialogNames(), testing::Contains("DailyTaskLayer"));
+}
+
+TEST_F(VeteranTaskScreensTest, EachGoButtonArrives) {
+    const std::pair<const char*, const char*> ways[] = {
+        {TaskKind::kTalent, "TalentLayer"},       {TaskKind::kSkill, "HeroLayer"},
+        {TaskKind::kEquip, "HeroLayer"},          {TaskKind::kPetMix, "PetComposeLayer"},
+        {TaskKind::kBuyBlueCrystal, "ShopLayer"}, {TaskKind::kBuyPurpleCrystal, "ShopLayer"},
+        {TaskKind::kExpedition, "TaskMapLayer"},  {TaskKind::kEndless, "EndlessMapLayer"},
+        {TaskKind::kEgg, "MissionLayer"},
+    };
+    for (const auto& [kind, screen] : ways) {
+        open(GameUILayer::create());
+        showDayOf(Task(kind, 1));
+        tap({"Go"});
+        EXPECT_EQ(inspect::screenName(), screen) << kind;
+    }
+}
+
+TEST_F(TaskScreensTest, TheInboxPaysTheNewestFirstAndSurvivesAnUnknownPet) {
+    ASSERT_THAT(MessageCenter::getInstance()->getAwards(), testing::IsEmpty());
+    show(ActivityAndMessageLayer::create(nullptr));
+    for (const auto& [pet, crystals] : {std::pair{"slime", 10}, {"unicorn", 200}}) {
+        AwardItem award;
+        award.descKey = "award_level";
+        award.petName = pet;
+        award.petLevel = 1;
+        award.blueCrystal = crystals;
+        MessageCenter::getInstance()->addAward(award);
+    }
+    const int purse = blue();
+    const auto pets = PetSystem::getInstance()->getPetInfos().size();
+    const auto claimTopRow = [this] {
+        session.tap({709, 288});
+        session.wait(0.5f);
+    };
+    tap({"mail"});
+    claimTopRow();
+    EXPECT_EQ(blue(), purse + 200);
+    EXPECT_EQ(PetSystem::getInstance()->getPetInfos().size(), pets);
+    claimTopRow();
+    claimTopRow();
+    EXPECT_EQ(blue(), purse + 210);
+    EXPECT_EQ(PetSystem::getInstance()->getPetInfos().size(), pets + 1);
+    EXPECT_TRUE(reads("No post"));
+}
+
+} // namespace
