@@ -92,3 +92,11 @@ void DailyBonusLayer::addDay(int day, int today) {
         cell->setOpacity(140);
     }
 }
+
+std::vector<Vec2> DailyBonusLayer::posInCell(int count, const Node* cell) {
+    const auto [width, height] = cell->getContentSize();
+    const float left = width / 3 - 5, right = 2 * width / 3 + 5, low = height / 3 - 5;
+    if (count == 2) return {{left, height / 2}, {right, height / 2}};
+    if (count == 3) return {{width / 2, 2 * height / 3 + 5}, {left, low}, {right, low}};
+    return {};
+}
