@@ -25,6 +25,8 @@ constexpr float kDepth = 24;
 
 int levelIndex() { return BattleMgr::getInstance()->getLevelIndex(); }
 
+float restingScale() { return artScale() * BattleMgr::s_portal_scale; }
+
 } // namespace
 
 Portal* Portal::createWithType(const std::string& type) {
@@ -34,7 +36,7 @@ Portal* Portal::createWithType(const std::string& type) {
 }
 
 Portal* Portal::addTo(Node& layer, const std::string& type, Vec2 fieldPoint, int index) {
-    const float scale = artScale() * BattleMgr::s_portal_scale;
+    const float scale = restingScale();
     Portal* portal = createWithType(type);
     portal->setPortalIndex(index);
     portal->placeAt(toScreen(fieldPoint));
@@ -51,7 +53,7 @@ bool Portal::initWithType(const std::string&) {
     setSpriteFrame(ground->getSpriteFrame());
     upperFrame_ = LevelAdapter::getPortalUpTextureName(levelIndex());
     upper_ = makePicture(upperFrame_);
-    upper_->setScale(artScale() * BattleMgr::s_portal_scale);
+    upper_->setScale(restingScale());
     battle::unitLayer()->addChild(upper_, kUpperZ);
     addTouchListener([this](const Touch& touch) { return onTouchBegan(touch); });
     return true;
@@ -140,8 +142,6 @@ bool Portal::onTouchBegan(const Touch& touch) {
     if (!battle::scene().getBuildingLayer()->displayPortal(index_) && !LevelAdapter::isArena(levelIndex()))
         return false;
     // From its resting scale, so that quick taps cannot pump it up.
-    const float scale = artScale() * BattleMgr::s_portal_scale;
-    upper_->runAction(sequence(scaleTo(0.1f, scale + 0.05f), scaleTo(0.1f, scale)));
-    upper_->runAction(sequence(moveBy(0.1f, {0, 5}), moveBy(0.1f, {0, -5})));
+    upper_->runAction(hopAction(restingScale()));
     return true;
 }
