@@ -575,7 +575,8 @@ void Role::beginRebirth() {
     addInFront(light.node, kHeroZ);
     light.playOnce();
     runAfterBattleDelay(light.action->getKeyFrameTime(), call([id = getID()] {
-                            if (Role* role = battle::role(id)) role->reborn();
+                            // A revival cast while the light shows starts a second rebirth.
+                            if (Role* role = battle::role(id); role && role->isDead()) role->reborn();
                         }));
 }
 
