@@ -90,7 +90,7 @@ void MainmenuLayer::addButtons() {
         ->setVisible(CVUserDefault::getBoolForKey(kShareDotKey, true));
 
     if (build().isAboutShowEnable()) {
-        MenuItem* about = addButton(this, "home_btn.png", onScreen(190, 537), withSound(MXJavaHelper::showAbloutDialog));
+        MenuItem* about = addButton(this, "home_btn.png", onScreen(usesIcons ? 236 : 190, 537), withSound(MXJavaHelper::showAbloutDialog));
         contactLabel_ = addCaption(about, "ui_contact_btn", FntName::Button, kCaptionScale);
     }
     if (build().isTelecomPayEnable() || build().isYdjdPayEnable()) {

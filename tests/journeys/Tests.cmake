@@ -17,3 +17,9 @@ foreach(journey ${journeys})
 endforeach()
 
 add_test(NAME Journey.EveryScreenOpens COMMAND fenbrook-drive screens)
+
+foreach(case FailsWhatDoesNotHold FailsOnAMissingPicture PlaysTheSameDrawnOrNot)
+    add_test(NAME Driver.${case}
+             COMMAND ${CMAKE_CURRENT_LIST_DIR}/driver.sh $<TARGET_FILE:fenbrook-drive> ${CMAKE_BINARY_DIR}/assets ${case})
+endforeach()
+set_tests_properties(Driver.PlaysTheSameDrawnOrNot PROPERTIES LABELS release-only)

@@ -11,6 +11,7 @@
 #include "framework/FileStorage.h"
 #include "framework/Format.h"
 #include "framework/KslPrefs.h"
+#include "engine/Engine.h"
 #include "tutorial/TutorialAdapter.h"
 #include "tutorial/TutorialKey.h"
 #include "ui/campaign/LevelTunables.h"
@@ -120,5 +121,10 @@ void applyProfile(const std::string& profile) {
         throw DriveError("there is no profile " + profile);
     }
     for (const char* key : TutorialKey::kAll) TutorialAdapter::finishTutorial(key);
+    KslPrefs::finishFirstPlayAnimation();
+    // The home screen was built for a newcomer.
+    for (const auto& layer : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+        layer->removeChildByTag(TutorialAdapter::kLayerTag);
+    }
     corvane::CVUserDefault::flush();
 }

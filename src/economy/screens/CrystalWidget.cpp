@@ -43,9 +43,13 @@ void CrystalWidget::addCounters(float x, float labelX) {
         const float middle = panel->getContentCenter().y;
         addPicture(panel, counter.icon, at(12, middle + counter.iconRise));
 
-        const auto balance = [type = counter.type] { return CrystalManager::getInstance()->getCoinInString(type); };
-        Label* label = addLabel(panel, balance(), FntName::Title,
-                                at(labelX, middle + counter.labelRise).anchored(0, 0.5).scaled(2.f / 3));
-        observe(counter.update, [label, balance] { label->setString(balance()); });
+        Label* label = addLabel(panel, "", FntName::Title, at(labelX, middle + counter.labelRise).anchored(0, 0.5));
+        const auto showBalance = [label, type = counter.type] {
+            label->setString(CrystalManager::getInstance()->getCoinInString(type));
+            label->setScale(2.f / 3);
+            shrinkToWidth(label, 72);
+        };
+        showBalance();
+        observe(counter.update, showBalance);
     }
 }

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Tests the driver itself. Arguments: the driver, the assets, and the name of a case below.
+set -uo pipefail
+drive=$1 assets=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR=$scratch
+
+# expect_exit CODE TEXT SCRIPT [FLAG...]
+expect_exit() {
+    local said
+    said=$("$drive" "${@:4}" run - <<<"$3" 2>&1)
+    [[ $? == "$1" && $said == *"$2"* ]] || { echo "expected exit $1 and '$2', got: $said"; exit 1; }
+}
+
+FailsWhatDoesNotHold() {
+    expect_exit 0 "" 'expect /screen == "MainmenuLayer"'
+    expect_exit 1 MainmenuLayer 'expect /screen == "ModeLayer"'
+    expect_exit 2 dance 'dance 1 2'
+}
+
+FailsOnAMissingPicture() {
+    cp -rs "$assets" "$scratch/assets"
+    rm "$scratch"/assets/images/ui_home_page.*
+    expect_exit 1 ui_home_page 'wait 1' --assets "$scratch/assets"
+}
+
+PlaysTheSameDrawnOrNot() {
+    local script=$'battle 1\nautoplay\nstate'
+    play() { SDL_VIDEODRIVER=offscreen "$drive" --profile 1 --size 480x288 "${@:2}" run - <<<"$1" | sed 's/"wall_seconds":[^,]*//'; }
+    local first
+    first=$(play "$script") || exit 1
+    [[ $first == "$(play "$script" --window)" ]] || { echo "drawing changed the battle"; exit 1; }
+    [[ $first != "$(play "$script" --seed 2)" ]] || { echo "the seed changed nothing"; exit 1; }
+}
+
+"$3"

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "drive/Inspector.h"
+#include "drive/Session.h"
+#include "economy/AwardItem.h"
+#include "economy/CrystalManager.h"
+#include "economy/screens/GlobalAwardUtil.h"
+#include "framework/AudioMgr.h"
+#include "framework/KslPrefs.h"
+#include "ui/Layout.h"
+#include "ui/MainmenuLayer.h"
+#include "ui/RateManager.h"
+#include "ui/UIAdapter.h"
+#include "ui/WarnLayer.h"
+#include "ui/campaign/LevelLayer.h"
+#include "ui/campaign/LevelTunables.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// The player has won four levels.
+class MenusTest : public testing::Test {
+protected:
+    MenusTest() { session_.wait(1); }
+
+    void tapNamed(const std::string& name) { tap(inspect::findNamed(name).value()); }
+    void tapText(const std::string& text) { tap(inspect::findText(text).value()); }
+    void tap(engine::Vec2 point) {
+        session_.tap(point);
+        session_.wait(0.6f);
+    }
+    void back() {
+        session_.pressBack();
+        session_.wait(0.6f);
+    }
+    void show(engine::Node* dialog) {
+        ui::showOnScene(dialog);
+        session_.wait(0.6f);
+    }
+    void openBackdrop() {
+        screen_ = GameUILayer::create();
+        ui::replaceScreen(screen_);
+        session_.wait(1.5f);
+    }
+    static int crystals() { return CrystalManager::getInstance()->getCoin(CrystalType::Blue); }
+
+    Session session_{{.profile = "5"}};
+    GameUILayer* screen_ = nullptr;
+};
+
+TEST_F(MenusTest, TheBackKeyClosesOnlyTheTopDialog) {
+    tapNamed("ui_setting_btn.png");
+    tapText("Language");
+    EXPECT_THAT(inspect::dialogNames(), ElementsAre("SettingLayer", "SelectLanguageDialog"));
+    tap({100, 100});
+    back();
+    EXPECT_THAT(inspect::dialogNames(), ElementsAre("SettingLayer"));
+    back();
+    EXPECT_THAT(inspect::dialogNames(), IsEmpty());
+    EXPECT_FALSE(engine::Director::getInstance()->hasEnded());
+}
+
+TEST_F(MenusTest, TheSwitchesChangeTheSoundAndTenTapsOnTheTitleUnlockLevels) {
+    tapNamed("ui_setting_btn.png");
+    tapNamed("music_switch");
+    EXPECT_FALSE(corvane::AudioMgr::getInstance()->getBGMOn());
+    EXPECT_TRUE(corvane::AudioMgr::getInstance()->getSEOn());
+
+    for (int i = 0; i < 9; ++i) tapText("Settings");
+    tap({480, 300});
+    EXPECT_FALSE(LevelTunables::canLevelBattle(5, 3, "normal"));
+    tapText("Settings");
+    EXPECT_TRUE(LevelTunables::canLevelBattle(5, 3, "normal"));
+}
+
+TEST_F(MenusTest, AMapOffersThePassedLevelsAndTheNextOne) {
+    openBackdrop();
+    const struct {
+        int map;
+        const char* mode;
+        int playable;
+    } cases[] = {{1, "normal", 3}, {2, "normal", 2}, {3, "normal", 0}, {1, "no such chain", 0}};
+    for (const auto& c : cases) {
+        show(LevelLayer::create(screen_, c.map, c.mode));
+        EXPECT_EQ(std::ranges::count(inspect::buttons(), "ui_level_btn.png", &inspect::Item::name), c.playable) << c.map;
+        back();
+    }
+}
+
+TEST_F(MenusTest, EachModeReturnsToItsOwnMap) {
+    for (const auto& [mode, screen] : {std::pair{"normal", "MissionLayer"}, {"", "ModeLayer"}, {"hard", "MissionLayer"}}) {
+        UIAdapter::backToUIMap(mode);
+        session_.wait(1.5f);
+        EXPECT_EQ(inspect::screenName(), screen);
+    }
+}
+
+TEST_F(MenusTest, TheWarningStoresItsBoxOnlyOnOkAndADoubleTapConfirmsOnce) {
+    openBackdrop();
+    int confirmations = 0;
+    const auto tickTheBox = [&] {
+        show(WarnLayer::create(screen_, "Sure?", [&] { ++confirmations; }));
+        tapNamed("setting_no.png");
+    };
+    tickTheBox();
+    back();
+    EXPECT_TRUE(KslPrefs::getIsFragementBuyWarn());
+
+    tickTheBox();
+    const engine::Vec2 ok = inspect::findNamed("btn_yellow_normal.png").value();
+    session_.tap(ok);
+    session_.tap(ok);
+    EXPECT_EQ(confirmations, 1);
+    EXPECT_FALSE(KslPrefs::getIsFragementBuyWarn());
+}
+
+TEST_F(MenusTest, RatingIsOfferedOnceAndPaidOnce) {
+    RateManager& rating = *RateManager::getInstance();
+    rating.setEnable();
+    EXPECT_TRUE(rating.isShowRateUs());
+    EXPECT_FALSE(rating.isShowRateUs());
+
+    const int before = crystals();
+    rating.reward();
+    EXPECT_EQ(crystals(), before);
+    rating.onRate();
+    rating.reward();
+    const int paid = crystals();
+    EXPECT_GT(paid, before);
+    rating.onRate();
+    rating.reward();
+    EXPECT_EQ(crystals(), paid);
+}
+
+TEST_F(MenusTest, AwardsFloatOneAfterAnotherWithoutGaps) {
+    openBackdrop();
+    const int others = screen_->getChildrenCount();
+    AwardItem award;
+    award.blueCrystal = 120;
+    award.freezeAll = 2;
+    GlobalAwardUtil::show(screen_, award);
+    GlobalAwardUtil::show(screen_, "egg_star", 3);
+    for (const int left : {2, 1, 0}) {
+        EXPECT_EQ(screen_->getChildrenCount() - others, left);
+        session_.wait(0.62f);
+    }
+}
+
+TEST_F(MenusTest, AnAvatarsFileIgnoresTheCaseOfItsAddress) {
+    EXPECT_EQ(MainmenuLayer::getPicSavedFilePath("http://a/B.png"), MainmenuLayer::getPicSavedFilePath("HTTP://A/b.png"));
+    EXPECT_THAT(MainmenuLayer::getPicSavedFilePath("ABC"), testing::EndsWith("/avatar/900150983cd24fb0d6963f7d28e17f72.png"));
+    EXPECT_EQ(MainmenuLayer::getPicSavedFilePath(""), "");
+}
+
+} // namespace
