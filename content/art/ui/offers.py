@@ -158,6 +158,9 @@ for name, figure in (("Priest", maud()), ("BombMan", fizzwick())):
     sprite(SHEET, f"mysterious_gift_icon_{name}", (96, 96), bind(face, figure, 43))
 
 
+sprite(SHEET, "priest_award_icon", (96, 96), bind(face, maud(), 43))
+
+
 def mystery_chest(c):
     c.glow(0, 0, 76, VIOLET, 0.7)
     chest(c, size=112, colour=VIOLET)
