@@ -29,6 +29,7 @@
 #include "units/towers/EnergyTower.h"
 #include "units/towers/ShooterTowers.h"
 #include "units/towers/WareHouse.h"
+#include "worldboss/WDBossLimbs.h"
 
 namespace {
 
@@ -53,6 +54,9 @@ constexpr Kind<Enemy> kEnemies[] = {
     {"Wurm", makeAs<Enemy, Wurm>},
     {"Primal_demon", makeAs<Enemy, PrimalDemon>},
     {"Royal_wizard", makeAs<Enemy, RoyalWizard>},
+    {"WDBoss", makeAs<Enemy, WDBoss>},
+    {"WDBossLeg", makeAs<Enemy, WDBossLeg>},
+    {"WDBossHead", makeAs<Enemy, WDBossHead>},
 };
 
 constexpr Kind<Hero> kHeroes[] = {

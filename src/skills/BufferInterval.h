@@ -31,6 +31,7 @@ public:
     /// False, and no time at all, for a duration that is not positive.
     bool setDuration(float duration);
     float getElapsed() const { return elapsed_; }
+    void setElapsed(float elapsed) { elapsed_ = elapsed; }
     float getTimeLeft() const { return duration_ - elapsed_; }
 
 protected:

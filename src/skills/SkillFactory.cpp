@@ -45,6 +45,9 @@
 #include "skills/tower/TowerBoosts.h"
 #include "skills/tower/TowerBuffSkills.h"
 #include "skills/tower/TrueSight.h"
+#include "worldboss/skills/GroundSkills.h"
+#include "worldboss/skills/TowerSkills.h"
+#include "worldboss/skills/WDBossSummon.h"
 
 namespace {
 
@@ -134,6 +137,18 @@ void SkillFactory::init() {
         {"ExpAura", createSkillFunc<ExpAuraSkill>},
         {"DizzyBucketBomb", createSkillFunc<DizzyBucketBombSkill>},
         {"Nightmare", createSkillFunc<Nightmare>},
+        {"WDBossDestroy", createSkillFunc<WDBossDestroy>},
+        {"WDBossFire", createSkillFunc<WDBossFire>},
+        {"WDBossForbid", createSkillFunc<WDBossForbid>},
+        {"WDBossForbidSingle", createSkillFunc<WDBossForbidSingle>},
+        {"WDBossPoision", createSkillFunc<WDBossPoision>},
+        {"WDBossSpwan", createSkillFunc<WDBossSpwan>},
+        {"WDBossSummon", createSkillFunc<WDBossSummon>},
+        {"WDBossTrample", createSkillFunc<WDBossTrample>},
+        {"WDBossTrample_LeftUp", createSkillFunc<WDBossTrample>},
+        {"WDBossTrample_RightUp", createSkillFunc<WDBossTrample>},
+        {"WDBossTrample_LeftDown", createSkillFunc<WDBossTrample>},
+        {"WDBossTrample_RightDown", createSkillFunc<WDBossTrample>},
         {"Doomsday", createSkillFunc<Doomsday>},
         {"godBlessing", createSkillFunc<GodBlessing>},
         {"trueSight", createSkillFunc<TrueSight>},

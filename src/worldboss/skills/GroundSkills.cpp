@@ -1,0 +1,248 @@
+#include "worldboss/skills/GroundSkills.h"
+
+#include "units/heroes/HeroController.h"
+#include "battle/level/EnemyInfo.h"
+#include "framework/DebugDraw.h"
+#include "skills/Moves.h"
+#include "skills/buffers/ControlBuffers.h"
+#include "skills/buffers/DamageOverTime.h"
+#include "skills/buffers/HazardAreas.h"
+#include "skills/buffers/SpeedBuffers.h"
+#include "worldboss/WDBossLimbs.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kCrazyCoolDownShare = 0.25f;
+
+Vec2 below(const Unit& unit, float shareOfHeight) {
+    return unit.getPosition() - Vec2(0, shareOfHeight * unit.getBound().size.height);
+}
+
+struct Stomp {
+    void operator()(Unit& stamper) const {
+        const bool byBoss = WDBoss::find(stamper.getID());
+        const Vec2 center = byBoss ? legPosition : underMouth(static_cast<Role&>(stamper));
+        drawAutoRemoveDotOnLayer(center, 3, 3);
+        for (Hero* hero : battle::heroes().searchHeroesInRangeWithWalking(center, range, true, PVPFaction::None))
+            hit(*hero);
+        if (byBoss) {
+            for (Enemy* enemy : groundEnemiesAround(center, range, Hidden::Included, PVPFaction::None)) hit(*enemy);
+        }
+        drawAutoRemoveEllipseOnLayer(center, range, 3);
+        Effect::flash("wdboss_tramp_up", center);
+        Effect::flash("wdboss_tramp_down", center).reorder(kCorpseZ);
+        if (heavy) shakeMap(0.2f, 0.02f, 3, 2);
+    }
+
+    static Vec2 underMouth(const Role& role) {
+        const float reach = bonePosition(role.getNode(), "shoot").x;
+        return role.getPosition() + roleOffset({role.getRoleOrientation() == RoleOrientation::Right ? reach : -reach, 0});
+    }
+
+    void hit(Role& victim) const {
+        victim.hurt(damage);
+        if (heavy && !victim.isFlying()) Dizzy::create(dizzyDuration)->applyTo(victim.getID());
+    }
+
+    Vec2 legPosition;
+    float range;
+    bool heavy;
+    float damage;
+    float dizzyDuration;
+};
+
+void setLegLifted(int legId, bool lifted) {
+    Role* leg = alive(roleById(legId));
+    if (!leg) return;
+    leg->setRoleState(lifted ? RoleState::OutOfPlay : RoleState::Standing);
+    fadeLifeBar(*leg, !lifted);
+}
+
+bool hasLostPair(const WDBoss& boss) {
+    const auto lost = [&](Corner corner) { return !alive(boss.getLeg(corner)); };
+    return (lost(Corner::LeftUp) && lost(Corner::RightUp)) || (lost(Corner::LeftDown) && lost(Corner::RightDown));
+}
+
+struct RP {
+    int roadIndex;
+    int pointIndex;
+};
+constexpr RP kBroodSpots[] = {{26, 7}, {29, 7}, {32, 8}, {35, 10}};
+constexpr int kBroodPerLeg = 4;
+
+void onSideBornEnd(RP spot, Vec2 position) {
+    EnemyInfo info;
+    info.name = "Hopper2";
+    info.roadIndex = spot.roadIndex;
+    info.pointIndex = spot.pointIndex;
+    info.position = position;
+    Enemy* hatchling = battle::enemies().produceEnemy(info);
+    if (!hatchling) return;
+    hatchling->setTotalMoveDis(150);
+    hatchling->setRoadOffset({});
+    Stun::create(0.1f, 99)->applyTo(hatchling->getID());
+}
+
+void onSpawnKeyFrame(size_t count) {
+    std::vector<RP> spots;
+    for (int round = 0; round < kBroodPerLeg; ++round) spots.insert(spots.end(), kBroodSpots, std::end(kBroodSpots));
+    corvane::makeOrderless(spots);
+    spots.resize(std::min(count, spots.size()));
+    for (const RP spot : spots) {
+        const auto points = roadPoints(spot.roadIndex);
+        if (spot.pointIndex >= std::ssize(points)) continue;
+        const Vec2 position = points[spot.pointIndex].position + scatter({-10, 10}, {-10, 10});
+        Effect::frames("Hopper2_side_born").at(position, kEnemyZ).mirrored(qvrand() % 2 == 0).playOnce([=] {
+            onSideBornEnd(spot, position);
+        });
+    }
+}
+
+} // namespace
+
+void WDBossBreath::init(const PropertyMap& properties) {
+    Skill::init(properties);
+    duration_ = properties.getFloat("duration", 1);
+    properties.read("damagePTPS", damagePTPS_);
+    properties.read("damageRange", range_);
+    startHalfReady();
+}
+
+std::string WDBossBreath::getDesc() const { return describe({{"duration", duration_}, {"damagePTPS", damagePTPS_}}); }
+
+bool WDBossFire::shouldAutoTriggle() {
+    const WDBoss* caster = readyBoss();
+    if (!caster) return false;
+    const Vec2 front = below(*caster, 0.2f);
+    return std::ranges::any_of(heroesAround(front, range_, Hidden::Included, PVPFaction::None),
+                               [&](const Hero* hero) { return hero->getPosition().y <= front.y; });
+}
+
+void WDBossFire::trigger() {
+    Role* caster = ownerRole();
+    if (!caster) return;
+    corvane::playEffect("BOSS_fire");
+    const Vec2 center = caster->getPosition() - artOffset({0, caster->getBound().size.height / 2});
+    cast(*caster, [center, range = range_, duration = duration_, heat = percentOfAttack(*caster, damagePTPS_)](Unit&) {
+        drawAutoRemoveEllipseOnLayer(center, range, 3);
+        for (const Hero* hero : heroesAround(center, range, Hidden::Included, PVPFaction::None))
+            Burn::create(duration, heat)->applyTo(hero->getID());
+    });
+    Effect::flash("wdboss_fire", caster->getPosition());
+}
+
+bool WDBossPoision::shouldAutoTriggle() {
+    const WDBoss* caster = readyBoss();
+    return caster &&
+           (hasFoe(caster->getLeg(Corner::LeftDown)) || hasFoe(caster->getLeg(Corner::RightDown)) || hasFoe(caster));
+}
+
+void WDBossPoision::trigger() {
+    Role* caster = ownerRole();
+    if (!caster) return;
+    corvane::playEffect("BOSS_poision");
+    cast(*caster, [center = below(*caster, 0.05f), range = range_, duration = duration_,
+                   venom = percentOfAttack(*caster, damagePTPS_)](Unit&) {
+        drawAutoRemoveEllipseOnLayer(center, range, 3);
+        auto* pool = PoisionArea::create(duration, 0.1f);
+        pool->setDamageType(AoeDamageType::Both);
+        pool->setDamagePerSecond(venom);
+        pool->setPercent(50);
+        pool->setPos(center);
+        pool->setRange(range);
+        pool->placeOnMap();
+    });
+}
+
+void WDBossTrample::init(const PropertyMap& properties) {
+    Skill::init(properties);
+    properties.read("dizzyDuration", dizzyDuration_);
+    properties.read("damagePT", damagePT_);
+    properties.read("damageRange", damageRange_);
+    properties.read("resetCDChance", resetCDChance_);
+    properties.read("dizzyChance", dizzyChance_);
+    properties.read("leg", leg_);
+    startHalfReady();
+}
+
+std::string WDBossTrample::getDesc() const {
+    return describe({{"DizzyDuration", dizzyDuration_}, {"damagePT", damagePT_}});
+}
+
+bool WDBossTrample::shouldAutoTriggle() {
+    if (const WDBoss* caster = readyBoss()) {
+        for (const Corner corner : kCorners) {
+            const Enemy* leg = caster->getLeg(corner);
+            if (nameOf(corner) != leg_ || !hasFoe(leg) || !leg->getCanUseSkill()) continue;
+            legUId_ = leg->getID();
+            return true;
+        }
+        return false;
+    }
+    const Role* stamper = alive(ownerRole());
+    if (!hasFoe(stamper) || !isInState(stamper, RoleState::Standing)) return false;
+    legUId_ = kNoUnit;
+    return stamper->getCanUseSkill();
+}
+
+void WDBossTrample::trigger() {
+    Role* stamper = shown(ownerRole());
+    if (!stamper) return;
+    setLegLifted(legUId_, true);
+    quicken(*stamper);
+    corvane::playEffect("BOSS_trample");
+
+    const bool heavy = qvrand() % 100 < dizzyChance_;
+    const Stomp stomp{boss() ? boss()->getPosOfLeg(leg_) : Vec2(), damageRange_, heavy,
+                      percentOfAttack(*stamper, damagePT_) * (heavy ? 2 : 1), dizzyDuration_};
+    stamper->useSkillOnce(animationFor(*stamper), 0, std::exchange(isCDReset_, false) ? 1.5f : 1);
+    stamper->setSkillKeyFrameCallback(KeyFrameStep(stomp).run);
+    stamper->setSkillFinishedCallback([legId = legUId_, chance = resetCDChance_, name = getName()](Unit* unit) {
+        onStompFinished(*unit, legId, chance, name);
+        return false;
+    });
+}
+
+void WDBossTrample::quicken(const Role& stamper) {
+    if (originCoolDown_ < 0) originCoolDown_ = getCoolDown();
+    const float crazyCoolDown = originCoolDown_ * kCrazyCoolDownShare;
+    if (getCoolDown() <= crazyCoolDown) return;
+    if (boss() && hasLostPair(*boss())) {
+        corvane::cvlog("WDBossTrample, pair leg die, became crazy!");
+        return setCoolDown(crazyCoolDown);
+    }
+    const float lost = stamper.getHP() > 0 ? 1 - stamper.getHPLeft() / stamper.getHP() : 0;
+    setCoolDown(originCoolDown_ * std::clamp(1 - lost / 2, 0.5f, 1.0f));
+}
+
+void WDBossTrample::onStompFinished(const Unit& stamper, int legId, float resetChance, const std::string& skillName) {
+    setLegLifted(legId, false);
+    if (qvrand() % 100 >= resetChance) return;
+    if (auto* trample = stamper.getEnabledSkill<WDBossTrample>(skillName)) {
+        trample->setElapsed(trample->getCoolDownTmp());
+        trample->isCDReset_ = true;
+    }
+}
+
+void WDBossSpwan::init(const PropertyMap& properties) {
+    Skill::init(properties);
+    count_ = properties.getInt("count", 1);
+}
+
+std::string WDBossSpwan::getDesc() const { return describe({{"count", count_}}); }
+
+bool WDBossSpwan::shouldAutoTriggle() {
+    const WDBoss* caster = readyBoss();
+    if (!caster || caster->isEngaged()) return false;
+    count_ = kBroodPerLeg * caster->countLostLegs();
+    return count_ > 0;
+}
+
+void WDBossSpwan::trigger() {
+    Role* caster = ownerRole();
+    if (!caster) return;
+    corvane::playEffect("BOSS_poision");
+    cast(*caster, [count = std::max(0, count_)](Unit&) { onSpawnKeyFrame(count); });
+}
