@@ -2,6 +2,7 @@
 from art.effects.shapes import bubble, glow
 from art.worldboss.mire_mother import portrait
 from kit import *
+from kit.canvas import CHINESE_FACE
 from kit.scenery import dead_tree, reeds
 from kit.widgets import bar, button, inset, medallion, panel, plaque
 

@@ -50,4 +50,4 @@ gaze.animation("end2", 0.5).scale("all", {0: 1, 0.2: (0.4, 1.1)}).fade_all({0.2:
 
 sprite("mapElements", "map_bar_bg", (64, 9), lambda c: c.box(0, 0, 62, 7, 3).fill(GREEN, line=1.2))
 sprite("mapElements", "map_bar", (64, 9), lambda c: c.box(0, 0, 62, 7, 3).fill(RED, line=1.2))
-sprite("mapElements", "map_boss_bar", (48, 6), lambda c: c.box(0, 0, 46, 4, 1).fill(GOLD))
+sprite("mapElements", "map_boss_bar", (56, 6), lambda c: c.box(0, 0, 54, 4, 1).fill(GOLD))

@@ -1,3 +1,0 @@
-#include "worldboss/screens/WorldBossMapLayer.h"
-
-WorldBossMapLayer* WorldBossMapLayer::create() { return nullptr; }
