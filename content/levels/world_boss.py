@@ -25,10 +25,11 @@ _inner = ((470, 424), (400, 384), (378, 318), (408, 252), (466, 206), (480, 156)
 # her great net falls on sites 3, 8 and 16. The waves come in from the sides.
 LAIR = register(Battlefield(
     "_wdboss", FEN, [_side, mirrored(_side)] * 4 + [_outer, mirrored(_outer), _inner, mirrored(_inner)], (17,),
-    pins={0: {0: (330, 250), 1: (630, 250), 2: (380, 104), 3: (292, 336), 4: (132, 306), 5: (828, 306), 8: (668, 336),
-              16: (480, 312)}},
+    pins={0: {0: (330, 250), 1: (630, 250), 2: (394, 104), 3: (292, 336), 4: (132, 306), 5: (828, 306),
+              6: (236, 150), 7: (724, 150), 8: (668, 336), 9: (140, 386), 10: (820, 386), 11: (150, 180),
+              12: (810, 180), 13: (572, 120), 14: (60, 172), 15: (316, 122), 16: (480, 312), 17: (644, 128)}},
     ponds=[(480, 500, 150, 44)],
-    landmarks=marks(ribcage, 70, 46, (770, 492), (110, 130)) + marks(menhir, 44, 18, (300, 500), (660, 500))))
+    landmarks=marks(ribcage, 70, 46, (770, 492)) + marks(menhir, 44, 18, (300, 500), (660, 500))))
 
 for _number, _cast in enumerate(CASTS, 1):
     _waves = compose_waves(f"world boss {_number}", LAIR, [0, 1], _cast, WAVES, BOUNTY)

@@ -1,0 +1,177 @@
+#include "battle/level/EnemyInfo.h"
+#include "framework/KslPrefs.h"
+#include "framework/Notifications.h"
+#include "skills/Skill.h"
+#include "skills/Targets.h"
+#include "support/Player.h"
+#include "units/towers/TowerController.h"
+#include "worldboss/WDBoss.h"
+#include "worldboss/WDBossMgr.h"
+#include "worldboss/WorldBossModeMgr.h"
+#include "worldboss/screens/WorldBossMapLayer.h"
+
+namespace {
+
+/// The lobby of a running war on the local server, with two heroes on the boards.
+class BossLobbyTest : public testing::Test, protected Player {
+protected:
+    BossLobbyTest() : Player("veteran") {
+        KslPrefs::setEndlessPlayerName("Wren");
+        mode().setBoardInfo("board_1", "Warrior");
+        mode().setBoardInfo("board_2", "Wizard");
+        session.wait(2);
+        open(WorldBossMapLayer::create());
+        session.wait(1);
+    }
+
+    static WorldBossModeMgr& mode() { return *WorldBossModeMgr::getInstance(); }
+};
+
+/// The boss stands alone on the field, and uses only the skills that a test fires.
+class BossFightTest : public BossLobbyTest {
+protected:
+    void SetUp() override {
+        tap({"Fight"});
+        ASSERT_TRUE(session.waitUntil([this] { return session.isInBattle(); }, 20));
+        session.wait(1);
+        while (!inspect::dialogNames().empty()) session.pressBack();
+        EnemyInfo info;
+        info.name = "WDBoss";
+        battle::enemies().produceEnemy(info);
+        for (const auto& [name, skill] : boss().getSkills()) skill->setEnabled(false);
+        session.wait(3);
+    }
+
+    static WDBoss& boss() { return *WDBoss::find(WDBossMgr::getInstance()->getWDBossId()); }
+    static int build(int site) { return battle::towers().buildTower("cannon", site, false)->getID(); }
+    static bool isLocked(int towerId) { return towerById(towerId)->getTowerState() == TowerState::Stunned; }
+
+    static std::vector<Enemy*> named(const std::string& name) {
+        std::vector<Enemy*> found;
+        for (Enemy* enemy : allEnemies()) {
+            if (enemy->getName() == name && !isInState(enemy, RoleState::Dead)) found.push_back(enemy);
+        }
+        return found;
+    }
+
+    void fire(const std::string& name) {
+        Skill* skill = boss().getSkill(name);
+        skill->setEnabled(true);
+        skill->setElapsed(skill->getCoolDownTmp());
+        ASSERT_TRUE(session.waitUntil([] { return isInState(&boss(), RoleState::UsingSkill); }, 2)) << name;
+    }
+
+    void expectBossToRecover(float seconds) {
+        const auto recovered = [] {
+            return isAtLeisure(&boss()) &&
+                   std::ranges::all_of(kCorners, [](Corner corner) { return boss().getLeg(corner)->isInPlay(); });
+        };
+        EXPECT_TRUE(session.waitUntil(recovered, seconds));
+        session.requireNothingMissing();
+    }
+};
+
+TEST_F(BossLobbyTest, OnlyAPendingBoardIsChargedFor) {
+    own(CrystalType::Purple, 25);
+    engine::postNotification(Notify::kConfirmOk);
+    EXPECT_EQ(has(CrystalType::Purple), 25);
+    tap({"board_3"});
+    engine::postNotification(Notify::kConfirmOk);
+    engine::postNotification(Notify::kConfirmOk);
+    EXPECT_EQ(has(CrystalType::Purple), 15);
+    EXPECT_EQ(mode().getBoardInfo("board_3"), BoardState::kOpen);
+}
+
+TEST_F(BossFightTest, LegsShareABlowAtTheBody) {
+    const WDBossParts before = boss().getHPsLeft();
+    boss().hurt(400);
+    const WDBossParts after = boss().getHPsLeft();
+    EXPECT_EQ(after[0].getValue(), before[0].getValue());
+    for (size_t part = 1; part < after.size(); ++part) EXPECT_EQ(before[part].getValue() - after[part].getValue(), 100);
+    EXPECT_FLOAT_EQ(WDBossMgr::getInstance()->getTotalDamage(), 400);
+}
+
+TEST_F(BossFightTest, HitsOnTheSmallHeadsSaveATower) {
+    const int tower = build(6);
+    fire("WDBossDestroy");
+    ASSERT_TRUE(session.waitUntil([] { return named("WDBossSmallHead").size() == 2; }, 3));
+    EXPECT_TRUE(isLocked(tower));
+    for (int round = 0; round < 12; ++round) {
+        for (Enemy* head : named("WDBossSmallHead")) head->hurt(200);
+        session.wait(0.2f);
+    }
+    expectBossToRecover(3);
+    EXPECT_FALSE(isLocked(tower));
+    EXPECT_TRUE(named("WDBossSmallHead").empty());
+}
+
+TEST_F(BossFightTest, AnUndefendedTowerIsCrushed) {
+    const int tower = build(6);
+    fire("WDBossDestroy");
+    expectBossToRecover(25);
+    EXPECT_EQ(towerById(tower), nullptr);
+}
+
+TEST_F(BossFightTest, TheLegsComeBackWhenTheTowerIsSold) {
+    const int tower = build(6);
+    fire("WDBossDestroy");
+    battle::towers().sellTower(tower);
+    expectBossToRecover(3);
+}
+
+TEST_F(BossFightTest, TheGreatNetSpreadsAndLetsGo) {
+    const int first = build(3), neighbour = build(0), distant = build(12);
+    fire("WDBossForbid");
+    session.wait(2);
+    EXPECT_TRUE(isLocked(first) && isLocked(neighbour));
+    EXPECT_FALSE(isLocked(distant));
+    session.wait(8);
+    EXPECT_FALSE(isLocked(first) || isLocked(neighbour));
+    expectBossToRecover(2);
+}
+
+TEST_F(BossFightTest, OneHeadBeatenBackEndsTheSummonAndItsLegKeepsTheWounds) {
+    fire("WDBossSummon");
+    ASSERT_EQ(named("WDBossHead").size(), 4);
+    session.wait(1);
+    for (int round = 0; round < 10; ++round) {
+        boss().getHead(Corner::LeftUp)->hurt(250);
+        session.step();
+    }
+    expectBossToRecover(3);
+    EXPECT_TRUE(named("WDBossHead").empty());
+    EXPECT_NEAR(boss().getLeg(Corner::RightUp)->getHPLeft() - boss().getLeg(Corner::LeftUp)->getHPLeft(), 2500, 50);
+}
+
+TEST_F(BossFightTest, ASummonWhoseHeadsAreGoneAtOnceEnds) {
+    fire("WDBossSummon");
+    for (Enemy* head : named("WDBossHead")) head->setRoleState(RoleState::OutOfPlay);
+    expectBossToRecover(3);
+}
+
+TEST_F(BossFightTest, ALostLegBringsFourOfTheBrood) {
+    boss().getLeg(Corner::LeftDown)->hurt(1e6f);
+    ASSERT_TRUE(session.waitUntil([] { return boss().countLostLegs() == 1; }, 5));
+    fire("WDBossSpwan");
+    session.wait(3);
+    EXPECT_EQ(named("Hopper2").size(), 4);
+}
+
+TEST_F(BossFightTest, AKillIsRankedAndPaidOnce) {
+    for (const Corner corner : kCorners) boss().getLeg(corner)->hurt(1e6f);
+    session.wait(1);
+    boss().hurt(1e7f);
+    session.wait(8);
+    ASSERT_TRUE(WDBossMgr::getInstance()->getStatus().dead);
+
+    ui::replaceScreen(WorldBossMapLayer::create());
+    session.wait(3);
+    const int before = has(CrystalType::Purple);
+    tap({"world_boss_rank_normal_us.png", "world_boss_receive_btn.png"});
+    tap({"world_boss_info_normal_us.png", "world_boss_rank_normal_us.png"});
+    EXPECT_FALSE(inspect::findNamed("world_boss_receive_btn.png"));
+    EXPECT_EQ(has(CrystalType::Purple) - before, WorldBossModeMgr::rankToAward(1));
+    EXPECT_EQ(mode().getTotalScore(), WorldBossModeMgr::rankToScore(1));
+}
+
+} // namespace
