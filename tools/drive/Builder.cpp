@@ -34,8 +34,10 @@ struct Line {
 
 /// Handed out in turn, from the best site down.
 constexpr Line kLines[] = {
-    {"magicTower", "power_tower"}, {"cannon", "super_cannons"}, {"bunker", "flying_fortress"}, {"bunker", "alchemist_lab"}, {"cannon", "artillery"}, {"magicTower", "black_arts_tower"}, {"magicTower", "power_tower"}, {"barracks", "steel_works"},
-    {"bunker", "flying_fortress"}, {"cannon", "super_cannons"}, {"bunker", "alchemist_lab"}, {"barracks", "steam_works"},
+    {"magicTower", "power_tower"}, {"cannon", "super_cannons"}, {"bunker", "flying_fortress"},
+    {"bunker", "alchemist_lab"},   {"cannon", "artillery"},     {"magicTower", "black_arts_tower"},
+    {"magicTower", "power_tower"}, {"barracks", "steel_works"}, {"bunker", "flying_fortress"},
+    {"cannon", "super_cannons"},   {"bunker", "alchemist_lab"}, {"barracks", "steam_works"},
 };
 
 bool isAllowed(const std::string& kind) {

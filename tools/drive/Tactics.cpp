@@ -86,7 +86,8 @@ void tactics::breakStandoff() {
     constexpr float kSoldiersBeat = 250;
     for (const Enemy* enemy : battle::enemies().getEnemies()) {
         if (!enemy->isFlying() || enemy->getRoleState() == RoleState::Walking) continue;
-        for (const Tower* tower : battle::towers().searchTowersInRange(enemy->getPosition(), kSoldiersBeat, PVPFaction::None)) {
+        for (const Tower* tower :
+             battle::towers().searchTowersInRange(enemy->getPosition(), kSoldiersBeat, PVPFaction::None)) {
             if (!dynamic_cast<const BarracksTower*>(tower)) continue;
             battle::menu().gainWood(tower->getSellPrice());
             battle::towers().sellTower(tower->getID());

@@ -7,7 +7,8 @@ namespace tactics {
 void castSpells();
 /// Sends the heroes who are not fighting to meet the enemy that leads on foot.
 void moveHeroes();
-/// A flyer that hovers out of every tower's reach would shoot at a barracks' soldiers for ever. This sells the barracks.
+/// A flyer that hovers out of every tower's reach would shoot at a barracks' soldiers for ever. This sells the
+/// barracks.
 void breakStandoff();
 
 } // namespace tactics

@@ -1,0 +1,59 @@
+// Every level played to its end by the driver's bot, with the means of a player who has never paid.
+
+#include "battle/LevelAdapter.h"
+#include "drive/Bot.h"
+#include "drive/Session.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr double kMinute = 60;
+// An unoptimised build plays a sample.
+#ifdef NDEBUG
+constexpr int kStride = 1;
+#else
+constexpr int kStride = 13;
+#endif
+
+BattleReport play(int level, const std::string& profile, const BotStyle& style = {}) {
+    SessionOptions options;
+    options.host.offline = true;
+    options.profile = profile;
+    Session session(options);
+    session.startBattle(level);
+    return Bot(session, style).play();
+}
+
+std::string profileFor(int level) { return LevelAdapter::isStory(level) ? std::to_string(level) : "veteran"; }
+
+using EveryLevel = TestWithParam<int>;
+
+TEST_P(EveryLevel, IsWonInThreeToTwelveMinutes) {
+    const BattleReport report = play(GetParam(), profileFor(GetParam()));
+    EXPECT_EQ(report.outcome, "win");
+    EXPECT_THAT(report.battleSeconds, AllOf(Ge(3 * kMinute), Le(12 * kMinute)));
+}
+
+TEST_P(EveryLevel, IsLostByDoingNothing) {
+    EXPECT_EQ(play(GetParam(), profileFor(GetParam()), {.idle = true, .onlyKind = {}}).outcome, "lose");
+}
+
+INSTANTIATE_TEST_SUITE_P(Balance, EveryLevel, Range(1, LevelAdapter::kLastExpeditionLevel + 1, kStride), PrintToStringParamName());
+
+using OneKindOfTower = TestWithParam<std::string>;
+
+TEST_P(OneKindOfTower, DoesNotGetThroughTheLastMap) {
+    const bool isMortar = GetParam() == "super_cannons" || GetParam() == "artillery";
+    const int level = isMortar ? 43 : 44;
+    EXPECT_NE(play(level, profileFor(level), {.onlyKind = GetParam()}).outcome, "win");
+}
+
+INSTANTIATE_TEST_SUITE_P(Balance, OneKindOfTower, Values("alchemist_lab", "flying_fortress", "steel_works", "steam_works", "super_cannons", "artillery", "power_tower", "black_arts_tower"),
+                         [](const auto& test) { return test.param; });
+
+TEST(Balance, AnEarlyLevelForgivesABeginner) { EXPECT_EQ(play(5, "1", {.onlyKind = "alchemist_lab"}).outcome, "win"); }
+
+TEST(Balance, ALateLevelDoesNot) { EXPECT_EQ(play(40, "5").outcome, "lose"); }
+
+} // namespace
