@@ -9,7 +9,7 @@ HUNTED_SHARE, HOARDED_SHARE = 0.9, 0.3
 
 # For each: the mission, what may not be used, the enemies' health, and the cast. A hunt is for the first of the cast.
 EXPEDITIONS = (
-    (HOLD, ("cannon",), 3.70, RAIDER, GRUNT, SNEAK, HOUND, BAT),
+    (HOLD, ("cannon",), 3.70, BAT, GRUNT, RAIDER, HOUND, MOTH),
     (HUNT, ("freeze",), 4.60, HOUND, GRUNT, RAIDER, BAT, IRONBACK),
     (HOARD, ("magicTower",), 3.40, OGRE, SNEAK, RAIDER, BOWMAN, BAT),
     (ESCORT, ("barracks",), 5.40, ADDER, GRUNT, HOUND, WILLOW, QUACK),
