@@ -50,11 +50,15 @@ void RateManager::reward() {
     cvlog("RateManager::reward 2");
     wentToStore_ = false;
     setRated();
+    cvlog("RateManager::reward a");
     const int amount = static_cast<int>(GlobalConfig::getInstance()->getFloatValue("rate_reward"));
     cvlog("RateManager::reward 3 %d", amount);
     CrystalManager::getInstance()->addCoin(CrystalType::Blue, amount);
+    cvlog("RateManager::reward b");
     StatisticAdapter::blueC_get("countly_bc_get_rateUs", amount);
+    cvlog("RateManager::reward c");
     CrystalManager::flush();
+    cvlog("RateManager::reward d");
     rateEnabled_ = false;
     cvlog("RateManager::reward 4");
 }

@@ -80,6 +80,14 @@ TEST_F(ResultScreensTest, AVictoryPaysAtOnceAndCanBeLeftAfterItsLastStar) {
     EXPECT_FALSE(session_.isInBattle());
 }
 
+TEST_F(ResultScreensTest, TwoFingersAtOnceStillLeadToTheMap) {
+    start(kLevel).win();
+    session_.wait(5);
+    session_.host().touchBegan(1, {60, 400});
+    tapBeside();
+    EXPECT_EQ(inspect::screenName(), "MissionLayer");
+}
+
 TEST_F(ResultScreensTest, ADefeatLosesItsFragmentsAndOffersANewTry) {
     BattleMgr& battle = start(kLevel);
     const int stock = fragmentsInStock();

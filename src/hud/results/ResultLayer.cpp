@@ -33,7 +33,8 @@ bool ResultLayer::init() {
     levelIndex_ = BattleMgr::getInstance()->getLevelIndex();
     ui::addShade(this, 0)->runAction(fadeTo(0.2f, 128));
     addTouchListener([this](const Touch&) {
-        if (canContinue_) leaveBattleForMap();
+        // Only once: making the map uses up the mode to return to, so a second finger would lead elsewhere.
+        if (std::exchange(canContinue_, false)) leaveBattleForMap();
         return true;
     });
     return true;
