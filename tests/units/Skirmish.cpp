@@ -8,8 +8,11 @@
 #include "framework/AnimationProto.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Format.h"
+#include "framework/Random.h"
 #include "framework/ResourceUtil.h"
+#include "framework/StringTunables.h"
 #include "support/Frames.h"
+#include "ui/handbook/HandbookAdapter.h"
 
 using namespace engine;
 
@@ -69,12 +72,16 @@ constexpr char kLevel[] = R"(<level>
 Skirmish::Skirmish() {
     corvane::CVUserDefault::init({});
     ResourceEncryptUtil::setEncryptKey("0123456789abcdef");
+    qvsrand(1);
+    writeBlankFonts();
     UnitFactory* factory = UnitFactory::getInstance();
     factory->setMainHeroNames({"Champion"});
     factory->loadEnemyProtoWithFile(writeData("enemies.xml", kEnemies));
     factory->loadHeroProtoWithFile(writeData("heroes.xml", kHeroes));
     factory->loadTowerProtoWithFile(writeData("towers.xml", kTowers));
     addAnimation("door", 3);
+    // The card that introduces a new enemy would pause the battle.
+    for (const auto& [name, proto] : factory->getRoleProtosMap()) HandbookAdapter::unlockEnemy(name);
 
     const std::string openGround(MapInfo::kColumns * MapInfo::MAPY, '0');
     const std::string map = writeData("map.xml", corvane::format(kMap, openGround));
@@ -82,6 +89,15 @@ Skirmish::Skirmish() {
     EXPECT_TRUE(BattleMgr::getInstance()->loadWithFile(level));
     Director::getInstance()->replaceScene(BattleScene::createWithFile(level, {}, kLevelIndex));
     runFrames();
+}
+
+// The control bar does without its pictures, but not without its fonts.
+void Skirmish::writeBlankFonts() const {
+    for (const FntName font : {FntName::Content, FntName::Button, FntName::Title, FntName::Tab}) {
+        writeFile(StringTunables::getBMFontPath(font),
+                  "common lineHeight=9\npage id=0 file=\"blank.png\"\nchar id=32 width=1 height=1\n");
+    }
+    writePicture("fonts/blank.png", {{kClear}}, 1);
 }
 
 std::string Skirmish::writeData(const std::string& name, const std::string& text) const {
