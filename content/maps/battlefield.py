@@ -12,7 +12,6 @@ from kit import along
 
 HEIGHT, CELL = 576, 8
 ROAD_REACH = 25
-LANES = (-12, 0, 12)
 POINT_SPACING = 16
 WORMHOLE_SECONDS = 2
 SITE_SIZE = (34, 19)
@@ -86,6 +85,7 @@ class Battlefield:
     A route is walked in three lanes, which are the game's roads: route r has the roads 3r to 3r + 2. `trails` are
     footpaths for the player's side, `ponds` are (x, y, rx, ry), and a river is bridged wherever a road crosses it.
     """
+    lanes = (-12, 0, 12)
 
     def __init__(self, name, land, routes, sites, *, pins=None, landmarks=(), ponds=(), rivers=(), trails=(),
                  width=960):
@@ -108,7 +108,11 @@ class Battlefield:
         return twin
 
     def roads_of(self, route):
-        return list(range(len(LANES) * route, len(LANES) * (route + 1)))
+        return list(range(len(self.lanes) * route, len(self.lanes) * (route + 1)))
+
+    def road_groups(self):
+        """What generated waves choose among."""
+        return [self.roads_of(route) for route in range(len(self.routes))]
 
     def is_taken(self, points, margin=0):
         """For each point, whether water or a landmark lies within the margin."""
@@ -181,12 +185,12 @@ class Battlefield:
         _add_points(SubElement(root, "call_solider_locations"), self.spread(6))
         self._add_markers(SubElement(root, "wave_tips"), [(route.flag, route.points[0]) for route in self.routes])
         self._add_markers(SubElement(root, "road_signs"), [route.points[-2:] for route in self.routes])
-        SubElement(root, "roadMode", roads=json.dumps([self.roads_of(route) for route in range(len(self.routes))]))
+        SubElement(root, "roadMode", roads=json.dumps(self.road_groups()))
         return tostring(root, "unicode")
 
     def _add_roads(self, parent):
         for route in self.routes:
-            for offset in LANES:
+            for offset in self.lanes:
                 road = SubElement(parent, "road", center=str(offset == 0).lower())
                 for index, leg in enumerate(route.legs):
                     if index:

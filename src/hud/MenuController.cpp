@@ -252,8 +252,8 @@ void MenuController::reduceLife(int lives, bool opponent) {
     showLives(opponent);
 }
 
-void MenuController::onGainLifeArrived(int index) {
-    reduceLife(-1, false);
+void MenuController::onGainLifeArrived(int index, bool opponent) {
+    reduceLife(-1, opponent);
     if (index == 0) bar::pulse(controlBar().getHeartSprite());
 }
 

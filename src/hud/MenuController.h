@@ -43,7 +43,7 @@ public:
     /// A negative number gives lives.
     void reduceLife(int lives, bool opponent);
     /// One of a flight of hearts has reached the counter.
-    void onGainLifeArrived(int index);
+    void onGainLifeArrived(int index, bool opponent);
 
     /// A spell stays ready from when it can first be cast until it is, even if the mana drops meanwhile.
     bool isReady(Spell spell) const { return ready_[spell]; }

@@ -28,7 +28,7 @@ void sendHeart(Vec2 from, int index) {
 
     const float wait = 0.1f * index + 0.1f;
     const auto eased = [index](Action* action) { return easeOut(action, 1 + 0.2f * index); };
-    const auto arrive = [index] { battle::menu().onGainLifeArrived(index); };
+    const auto arrive = [index] { battle::menu().onGainLifeArrived(index, false); };
     runOnBattleClock(heart, fadeTo(1 + 0.1f * index, 255));
     runOnBattleClock(heart,
                      sequence(delay(wait), eased(scaleTo(0.6f, 0.5f * artScale())), eased(scaleTo(0.4f, artScale()))));

@@ -1,0 +1,56 @@
+#include "arena/screens/PvpRankListLayer.h"
+
+#include "arena/ArenaMgr.h"
+
+using namespace engine;
+using namespace ui;
+
+namespace {
+
+const std::vector<ArenaItem>& ranking() { return ArenaMgr::getInstance()->getArenaRankInfo().rank; }
+
+Spot column(double x, double y) { return at(x, y).anchored(0, 0.5); }
+
+} // namespace
+
+bool PvpRankListLayer::init() {
+    if (!NoTouchLayer::init(true, true)) return false;
+    addList("dialog_rank_title", "pvp_no_rank_message", 298);
+    addColumnTitle("dialog_ranklist_rank", {87, 364});
+    addColumnTitle("dialog_ranklist_player", column(145, 364));
+    addColumnTitle("dialog_ranklist_score", column(376, 364));
+    addColumnTitle("dialog_ranklist_winlose", column(482, 364));
+    addColumnTitle("dialog_ranklist_combat_energy", column(637, 364));
+    ArenaMgr::getInstance()->getRankList(whileAlive(this, [this](bool loaded) { onRankInfoLoaded(loaded); }));
+    return true;
+}
+
+void PvpRankListLayer::addColumnTitle(const std::string& key, const Spot& spot) {
+    addText(contentPanel_, key, FntName::Content, spot.scaled(0.9166667f).tinted({94, 75, 1}));
+}
+
+void PvpRankListLayer::onRankInfoLoaded(bool loaded) {
+    arenaui::dismissLoading(this);
+    emptyNote_->setVisible(ranking().empty());
+    reloadList();
+    if (!loaded) arenaui::showNetworkError(this);
+}
+
+int PvpRankListLayer::countRows() const { return static_cast<int>(ranking().size()); }
+
+void PvpRankListLayer::fillRow(Node* row, int index) {
+    constexpr const char* kMedals[] = {"endless_rank_first.png", "endless_rank_second.png", "endless_rank_third.png"};
+    const ArenaItem& player = ranking()[index];
+    if (index < std::ssize(kMedals)) {
+        addPicture(row, kMedals[index], {55, 28});
+    } else {
+        addLabel(row, std::to_string(index + 1), FntName::Content, at(55, 28).scaled(0.9166667f).tinted(kRowInk));
+    }
+    const float nameX = 121 + addFlag(row, player.region, {115, 28})->getContentSize().width;
+    shrinkToWidth(addSystemLabel(row, player.name, 18, column(nameX, 28).tinted(kRowInk)), 336 - nameX);
+    for (const auto& [x, figure] : {std::pair(346, std::to_string(player.score)),
+                                    std::pair(452, corvane::format("%d/%d", player.wins, player.losses)),
+                                    std::pair(607, std::to_string(player.power))}) {
+        addLabel(row, figure, FntName::Content, column(x, 28).scaled(0.75f).tinted(kRowInk));
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "battle/UnitTypes.h"
+#include "engine/core/Geometry.h"
+
+/// What the battle props and the arena skills both bring down on the field. None of it costs mana.
+namespace strikes {
+
+/// Snow over the whole screen, with `freeze` called as it falls. False when the content has no snow.
+bool letItSnow(std::function<void()> freeze);
+/// Each point is hit within two seconds.
+void rainFire(const std::vector<engine::Vec2>& points, PVPFaction side);
+/// False when no soldier is on the way.
+bool dropSoldiers(const std::vector<engine::Vec2>& points, PVPFaction side);
+
+/// Hearts that fly to a life counter, each bringing a life. Places are on the screen.
+struct HeartFlight {
+    engine::Vec2 counter;
+    /// The seconds in which the first heart becomes opaque.
+    float fadeIn;
+    bool forOpponent = false;
+};
+void sendHearts(int count, const HeartFlight& flight);
+
+} // namespace strikes
