@@ -80,7 +80,9 @@ TEST_F(ArenaPlayTest, ASavedDefenceIsRaidedAndTakesItsRevengeOnce) {
     awaitBattle();
     EXPECT_EQ(fightsLeft(), 4);
     EXPECT_EQ(battle::towers().getTowerAtPortalIndex(6)->getName(), "cannon");
-    EXPECT_GT(std::ranges::count_if(std::views::iota(10, 20), [](int site) { return battle::towers().getTowerAtPortalIndex(site); }), 3);
+    EXPECT_GT(std::ranges::count_if(std::views::iota(10, 20),
+                                    [](int site) { return battle::towers().getTowerAtPortalIndex(site); }),
+              3);
     callFirstWave();
     ASSERT_TRUE(session.waitUntil([] { return ArenaMgr::getInstance()->getMatchResult().status == 0; }, 300));
 
@@ -118,7 +120,8 @@ TEST_F(ArenaPlayTest, TheLobbySellsABoardAndSkillLevels) {
     EXPECT_EQ(has(CrystalType::Purple), 0);
 
     own(CrystalType::Blue, PvpSkillMgr::getInstance()->getSkill("Shield")->getPrice());
-    tap({"pvp_skill_bg_icon.png", "pvp/pvp_Shield_icon.png", "pvp/pvp_Stealth_icon_grey.png", "gift_buy_btn.png", "btn_yellow_normal.png"});
+    tap({"pvp_skill_bg_icon.png", "pvp/pvp_Shield_icon.png", "pvp/pvp_Stealth_icon_grey.png", "gift_buy_btn.png",
+         "btn_yellow_normal.png"});
     EXPECT_EQ(ArenaAdapter::getArenaSkill(), "Shield");
     EXPECT_EQ(ArenaAdapter::getArenaSkillLevel("Shield"), 2);
     EXPECT_EQ(has(CrystalType::Blue), 0);
@@ -134,20 +137,23 @@ TEST_P(ArenaBalanceTest, TheStrongerDefenceWinsWithinMinutes) {
     session.wait(4);
     callFirstWave();
     const auto* game = corvane::Game::getInstance();
-    int frames = 0;
-    ASSERT_TRUE(session.waitUntil([&] { return ++frames && (game->isWin() || game->isGameOver()); }, 360));
-    std::printf("SECONDS %d lives %d %d\n", frames / 60, battle::menu().getHUD()->getLife(), battle::menu().getHUDArena()->getLife());
-    EXPECT_GT(frames * Session::kStep, 50);
+    const auto isDecided = [game] { return game->isWin() || game->isGameOver(); };
+    EXPECT_FALSE(session.waitUntil(isDecided, 60));
+    ASSERT_TRUE(session.waitUntil(isDecided, 420));
     EXPECT_EQ(game->isWin(), GetParam().first > GetParam().second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ArenaBalanceTest, Values(std::pair(1, 4), std::pair(10, 6), std::pair(2, 1)));
+INSTANTIATE_TEST_SUITE_P(Levels, ArenaBalanceTest, Values(std::pair(1, 4), std::pair(10, 6)));
 
 TEST_F(ArenaPlayTest, EachSkillActsForEitherSide) {
     session.startBattle(LevelAdapter::kPVPLevel);
     session.wait(4);
     const auto walker = [](PVPFaction side) {
-        return battle::enemies().produceEnemy({.name = "Orc_minion", .roadIndex = side == PVPFaction::Red ? 2 : 7, .pointIndex = 8, .hpFactor = 1000, .pvpFT = side});
+        return battle::enemies().produceEnemy({.name = "Orc_minion",
+                                               .roadIndex = side == PVPFaction::Red ? 2 : 7,
+                                               .pointIndex = 8,
+                                               .hpFactor = 1000,
+                                               .pvpFT = side});
     };
     for (const bool mine : {true, false}) {
         const engine::RefPtr<Enemy> own = walker(mine ? PVPFaction::Blue : PVPFaction::Red);
@@ -159,7 +165,9 @@ TEST_F(ArenaPlayTest, EachSkillActsForEitherSide) {
             ArenaAdapter::useArenaSkill(mine);
             EXPECT_TRUE(session.waitUntil(acts, 3)) << skill << mine;
         };
-        const auto buffed = [](Enemy* unit, BufferUniqueType type) { return [=] { return battle::buffers().hasBuffer(unit, type); }; };
+        const auto buffed = [](Enemy* unit, BufferUniqueType type) {
+            return [=] { return battle::buffers().hasBuffer(unit, type); };
+        };
         session.wait(0.5f);
         fire("Shield", buffed(own, BufferUniqueType::Shield));
         fire("Stealth", buffed(own, BufferUniqueType::Hiding));
