@@ -4,6 +4,7 @@
 #include "skills/Skill.h"
 #include "skills/Targets.h"
 #include "support/Player.h"
+#include "units/heroes/HeroController.h"
 #include "units/towers/TowerController.h"
 #include "worldboss/WDBoss.h"
 #include "worldboss/WDBossMgr.h"
@@ -155,6 +156,48 @@ TEST_F(BossFightTest, ALostLegBringsFourOfTheBrood) {
     fire("WDBossSpwan");
     session.wait(3);
     EXPECT_EQ(named("Hopper2").size(), 4);
+}
+
+TEST_F(BossFightTest, OtherPlayersDamageReachesTheBar) {
+    WDBossMgr::getInstance()->matchBegin();
+    const float before = boss().getLifebar()->getScaleX();
+    session.wait(25);
+    EXPECT_LT(boss().getLifebar()->getScaleX(), before);
+    EXPECT_EQ(WDBossMgr::getInstance()->getTotalDamage(), 0);
+}
+
+TEST_F(BossFightTest, AHeroAtALegIsBurntPoisonedAndStampedOn) {
+    Hero* hero = battle::heroes().produceNPCHero("Warrior_NPC", boss().getPosOfLeg("left_down"), 1, PVPFaction::None);
+    hero->setHP(1e6f);
+    hero->setHPLeft(1e6f);
+    hero->setCanUseSkill(false);
+    hero->setIsNeutral(false);
+    hero->setAwareRange(50);
+    session.wait(4);
+    for (const char* skill : {"WDBossTrample_LeftDown", "WDBossFire", "WDBossPoision"}) {
+        const float before = hero->getHPLeft();
+        fire(skill);
+        boss().getSkill(skill)->setEnabled(false);
+        session.wait(2);
+        EXPECT_LT(hero->getHPLeft(), before) << skill;
+        expectBossToRecover(2);
+        session.wait(6);
+    }
+}
+
+TEST_F(BossFightTest, EverySkillOutlivesItsCasterAndItsVictims) {
+    for (const int site : {0, 3, 8, 16}) build(site);
+    const auto skills = boss().getSkills();
+    for (const auto& [name, skill] : skills) {
+        boss().setRoleState(RoleState::Standing);
+        skill->shouldAutoTriggle();
+        skill->trigger();
+        if (name != "Doomsday") session.wait(1);
+    }
+    battle::towers().removeAllTowers();
+    battle::enemies().clearEnemies();
+    session.wait(10);
+    session.requireNothingMissing();
 }
 
 TEST_F(BossFightTest, AKillIsRankedAndPaidOnce) {

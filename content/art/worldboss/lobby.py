@@ -32,12 +32,12 @@ def backdrop(c):
     frame(c, 400, 376, x=723, y=236)
 
 
-@picture("images/world_boss_boss_bg.png", (450, 400))
+@picture("images/world_boss_boss_bg.png", (450, 424))
 def den(c):
-    frame(c, 450, 376, DEEP, y=12 + 10)
+    frame(c, 450, 376, DEEP, y=22)
     with c.box(0, 22, 436, 362, 11).inside():
         c.glow(0, 70, 230, VIOLET, 0.55)
-        c.oval(0, -70, 300, 100).fill("1f352f")
+        c.oval(0, -110, 340, 140).fill("1f352f")
 
 
 def tab(c, words, face, selected):

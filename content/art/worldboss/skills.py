@@ -40,7 +40,7 @@ effect("wdboss_leg_die", 1).hit(POISON, 60, at=(0, 24)).toss(drop, POISON, 9, 70
 effect("wdboss_tramp_up", 0.7).dust(58).toss(chip, STONE, 7, 52, 40)
 effect("wdboss_tramp_down", 1.2).pop(cracks, INK, (1, 1.1), on=REACH, alpha=0.7).wave(CREAM, 60, (0, 0.4))
 effect("wdboss_imprisoned", 1.2, "loop").hold(net, pulse=0.03).stream(bubble, POISON, 4, 26, 50, 0.2).opening()
-effect("wdboss_imprisoned_line", 0.6, "loop", size=(100, 10)).hold(strand, at=(50, 0), dim=0.6).opening()
+effect("wdboss_imprisoned_line", 0.6, "loop", size=(100, 10)).hold(strand, at=(100, 0), dim=0.6).opening()
 (effect("wdboss_summon_down", 3, "summon_loop").circle(swirl, POISON, 150, on=FLOOR, spin=1, alpha=0.6)
  .circle(runes, VIOLET, 165, on=FLOOR, dim=0.5).opening("summon_start", "summon_end", 0.7))
 

@@ -98,7 +98,7 @@ void WorldBossMapLayer::onEnter() {
     GameUILayer::onEnter();
     const auto on = [this](const char* name, Observer observer) {
         corvane::cvlog("subscribe event  >>> %s", name);
-        subscriptions_.push_back(subscribe(name, std::move(observer)));
+        subscriptions_.emplace_back(name, subscribe(name, std::move(observer)));
     };
     on(Notify::kSelectBattleHero, [this](const Value& picked) { onRefreshHeroBoard(picked); });
     on(Notify::kWDBossMatchInfo, [this](const Value&) { onWordbossMatchSynced(); });
@@ -120,6 +120,7 @@ void WorldBossMapLayer::onEnter() {
 
 void WorldBossMapLayer::onExit() {
     GameUILayer::onExit();
+    for (const auto& [name, subscription] : subscriptions_) corvane::cvlog("unsubscribe event  >>> %s", name);
     subscriptions_.clear();
 }
 

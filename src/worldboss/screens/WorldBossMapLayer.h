@@ -62,7 +62,7 @@ private:
     engine::MenuItem* rankTabButton_ = nullptr;
     engine::Node* newsView_ = nullptr;
     engine::Node* rankView_ = nullptr;
-    std::vector<engine::Subscription> subscriptions_;
+    std::vector<std::pair<const char*, engine::Subscription>> subscriptions_;
     std::string unlockBoardKey_; ///< the board whose price awaits confirmation
     bool matchInfoReceived_ = false;
     bool isFetchingMatch_ = false;
