@@ -4,18 +4,18 @@
 
 #include "app/GlobalConfig.h"
 #include "app/StatManager.h"
-#include "framework/QVEditBox.h"
 #include "economy/DailyBonusManager.h"
 #include "economy/screens/CrystalWidget.h"
 #include "economy/screens/DailyBonusLayer.h"
+#include "engine/render/TextureCache.h"
 #include "framework/CVUserDefault.h"
 #include "framework/KslPrefs.h"
 #include "framework/Notifications.h"
+#include "framework/QVEditBox.h"
 #include "tasks/DailyTaskMgr.h"
 #include "tasks/screens/DailyTaskLayer.h"
 #include "tutorial/TutorialAdapter.h"
 #include "tutorial/TutorialKey.h"
-#include "engine/render/TextureCache.h"
 #include "ui/Layout.h"
 #include "ui/MainmenuLayer.h"
 #include "ui/MenuButtonLayer.h"
@@ -49,7 +49,9 @@ constexpr Vec2 kDailyTasksPosition{202, 148};
 constexpr float kPressedScale = 0.95f;
 constexpr int kNicknameLength = 7;
 
-int limitLevel(const std::string& name) { return GlobalConfigAdapter::getInstance()->getIntValue(name + "_limit_level"); }
+int limitLevel(const std::string& name) {
+    return GlobalConfigAdapter::getInstance()->getIntValue(name + "_limit_level");
+}
 
 void refreshTasks() { DailyTaskMgr::getInstance()->checkIfNeedRefresh(LevelTunables::getCurrentGlobalLevel()); }
 
@@ -105,7 +107,8 @@ void ModeLayer::addModeEntry(const Entry& entry, const std::string& animation, c
     addText(this, (entry.mode.empty() ? "ui_button_" : "ui_header_tab_") + entry.name, FntName::Content,
             plate.scaled(5.f / 6).tinted({236, 255, 19}));
 
-    const Spot mark = onScreen(entry.markPosition.value_or(entry.position + Vec2(building->getContentCenter().x + 10, 10)));
+    const Spot mark =
+        onScreen(entry.markPosition.value_or(entry.position + Vec2(building->getContentCenter().x + 10, 10)));
     if (!isModeOpen(entry.name)) {
         addPicture(this, "mode_unopen.png", mark);
     } else if (!isModeUnlock(entry.name)) {
@@ -162,8 +165,9 @@ void ModeLayer::enter(const Entry& entry) {
         replaceScreen(UIAdapter::createMap(entry.mode));
     } else {
         pendingMode_ = entry.mode;
-        QVEditBox::show(StringTunables::getString("dialog_input_nickname"),
-                        StringTunables::getString("dialog_input_max_length"), kNicknameLength);
+        // As the initial text the hint would fill the box, and become the player's name.
+        const std::string hint = " (" + StringTunables::getString("dialog_input_max_length") + ")";
+        QVEditBox::show(StringTunables::getString("dialog_input_nickname") + hint, {}, kNicknameLength);
     }
 }
 
@@ -207,7 +211,8 @@ void ModeLayer::recreateRedDot() {
 
 void ModeLayer::onEnter() {
     GameUILayer::onEnter();
-    if (StatManager* clock = StatManager::getInstance(); !clock->isValid()) clock->syncServerTime(CVUserDefault::_globalKey);
+    if (StatManager* clock = StatManager::getInstance(); !clock->isValid())
+        clock->syncServerTime(CVUserDefault::_globalKey);
     refreshTasks();
     observe(Notify::kEditBoxOk, [this](const Value& text) { onEditBoxOK(text.asString()); });
     recreateRedDot();
