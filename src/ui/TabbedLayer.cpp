@@ -4,6 +4,7 @@
 
 #include "app/StatisticAdapter.h"
 #include "economy/screens/CrystalWidget.h"
+#include "engine/render/TextureCache.h"
 #include "framework/AudioMgr.h"
 #include "framework/Log.h"
 #include "ui/Layout.h"
@@ -13,6 +14,7 @@ using namespace ui;
 
 namespace {
 
+constexpr char kBackground[] = "images/ui_bg.png";
 constexpr char kRaisedTab[] = "ui_nav_unselect.png";
 constexpr char kLoweredTab[] = "ui_nav_selected.png";
 
@@ -37,11 +39,12 @@ void TabbedLayer::onEnter() {
 
 void TabbedLayer::onExit() {
     GameUILayer::onExit();
+    TextureCache::getInstance()->removeTextureForKey(kBackground);
     if (!pageName_.empty()) StatisticAdapter::endLogPageView(pageName_);
 }
 
 void TabbedLayer::addBackdrop(MenuCallback onBackTapped) {
-    addBackground(this, "images/ui_bg.png");
+    addBackground(this, kBackground);
     MenuItem* back = addBackButton(this);
     if (onBackTapped) back->setCallback(std::move(onBackTapped));
 }

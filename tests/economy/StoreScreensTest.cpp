@@ -1,4 +1,5 @@
 #include "app/GlobalConfig.h"
+#include "app/StatManager.h"
 #include "economy/DailyBonusFactory.h"
 #include "economy/DailyBonusManager.h"
 #include "economy/FreeCodeMgr.h"
@@ -6,20 +7,27 @@
 #include "economy/MXUtil.h"
 #include "economy/MysteriousGift.h"
 #include "economy/SupplyTunables.h"
+#include "economy/screens/BigGiftLayer.h"
+#include "economy/screens/BuyHeroAdapter.h"
+#include "economy/screens/CrazyDiscountLayer.h"
 #include "economy/screens/FreeCodeLayer.h"
 #include "economy/screens/GiftFactory.h"
 #include "economy/screens/LotteryLayer.h"
+#include "economy/screens/MysteriousGiftLayer.h"
+#include "economy/screens/NewerGiftLayer.h"
 #include "economy/screens/PropsLayer.h"
 #include "economy/screens/ShopLayer.h"
 #include "framework/KslPrefs.h"
 #include "framework/StringUtil.h"
 #include "host/SystemUi.h"
 #include "support/Player.h"
+#include "tasks/ActivityMgr.h"
 #include "tasks/MessageCenter.h"
 #include "ui/DialogLayer.h"
 #include "ui/MapMenuController.h"
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using GiftType = GiftFactory::GiftType;
 
@@ -47,12 +55,15 @@ protected:
         session.waitUntil([&] { return granted.has_value(); }, 5);
         return granted.value();
     }
-    /// Comes back after that many days, and takes the login bonus if it is due.
-    bool visit(int daysLater) {
+    void stayAway(int seconds) {
         session.host().enterBackground();
-        session.skip(daysLater * kDay);
+        session.skip(seconds);
         session.host().enterForeground();
         session.wait(2);
+    }
+    /// Comes back after that many days, and takes the login bonus if it is due.
+    bool visit(int daysLater) {
+        stayAway(daysLater * kDay);
         if (!DailyBonusManager::getInstance()->requestDailyBonus()) return false;
         show(DailyBonusLayer::create(nullptr));
         session.pressBack();
@@ -143,6 +154,55 @@ TEST_F(StoreScreensTest, GiftOffersCloseWhenPaidForOrOver) {
     session.skip(kDay);
     session.wait(1.5f);
     EXPECT_THAT(inspect::dialogNames(), IsEmpty());
+}
+
+TEST_F(StoreScreensTest, ThePlainGiftDialogsSellTheirPacksToo) {
+    const auto buy = [this](engine::Node* dialog) {
+        const int worth = blue() + has(CrystalType::Purple);
+        show(dialog);
+        tap({"gift_buy_btn.png"});
+        answerPayment(true);
+        return blue() + has(CrystalType::Purple) - worth;
+    };
+    EXPECT_GT(buy(NewerGiftLayer::create(nullptr)), 0);
+    EXPECT_GT(buy(BigGiftLayer::create(nullptr)), 0);
+    EXPECT_GE(buy(MysteriousGiftLayer::create(nullptr)), MysteriousGift::getBaseBonus());
+    EXPECT_THAT(inspect::dialogNames(), ElementsAre("MysteriousGiftLayer"));
+}
+
+TEST_F(StoreScreensTest, TheWeekendIsAnnouncedOnceAndItsDialogEndsWithTheSecondPurchase) {
+    const ActivityItem* weekend = ActivityMgr::getInstance()->getActivity(ActivityName::kHappyWeekend);
+    ASSERT_NE(weekend, nullptr);
+    stayAway(weekend->getDisplayStartTime() + 60 - StatManager::getInstance()->getCurrentTimeStamp());
+    open(ShopLayer::create(true, false));
+    EXPECT_THAT(inspect::dialogNames(), ElementsAre("ActivityPromptDialog"));
+    open(ShopLayer::create(true, false));
+    EXPECT_THAT(inspect::dialogNames(), IsEmpty());
+
+    const int purse = blue();
+    show(CrazyDiscountLayer::create(nullptr));
+    tap({"blue_crystal_but_btn"});
+    answerPayment(true);
+    EXPECT_GT(blue(), purse);
+    EXPECT_FALSE(inspect::findNamed("blue_crystal_but_btn"));
+    tap({"purple_crystal_but_btn"});
+    answerPayment(true);
+    EXPECT_THAT(inspect::dialogNames(), IsEmpty());
+}
+
+TEST_F(StoreScreensTest, AHeroIsSoldByItsPosterDuringItsSaleAndPlainlyOtherwise) {
+    ActivityMgr::getInstance()->invalidActivity(ActivityName::buyHero("Wizard"));
+    for (const auto& [hero, dialog, button] : {std::tuple{"Assassin", "HeroBuyWithAwardDialog", "poster"},
+                                               {"Wizard", "BuyHeroDialog", "btn_yellow_normal.png"}}) {
+        ASSERT_FALSE(KslPrefs::getHeroHasBuy(hero));
+        BuyHeroAdapter::onBuy(nullptr, hero, true);
+        session.wait(0.5f);
+        ASSERT_THAT(inspect::dialogNames(), ElementsAre(dialog));
+        tap({button});
+        answerPayment(true);
+        EXPECT_TRUE(KslPrefs::getHeroHasBuy(hero));
+        EXPECT_THAT(inspect::dialogNames(), IsEmpty());
+    }
 }
 
 TEST_F(StoreScreensTest, AGrowthRowPaysOnceAndOnlyAfterThePurchase) {

@@ -68,10 +68,16 @@ TEST_F(TaskScreensTest, AnUnfinishedDayPaysNothingAndALockedModeStaysShut) {
 
 TEST_F(VeteranTaskScreensTest, EachGoButtonArrives) {
     const std::pair<const char*, const char*> ways[] = {
-        {TaskKind::kTalent, "TalentLayer"},       {TaskKind::kSkill, "HeroLayer"},
-        {TaskKind::kEquip, "HeroLayer"},          {TaskKind::kPetMix, "PetComposeLayer"},
-        {TaskKind::kBuyBlueCrystal, "ShopLayer"}, {TaskKind::kBuyPurpleCrystal, "ShopLayer"},
-        {TaskKind::kExpedition, "TaskMapLayer"},  {TaskKind::kEndless, "EndlessMapLayer"},
+        {TaskKind::kTalent, "TalentLayer"},
+        {TaskKind::kSkill, "HeroLayer"},
+        {TaskKind::kEquip, "HeroLayer"},
+        {TaskKind::kPetMix, "PetComposeLayer"},
+        {TaskKind::kBuyBlueCrystal, "ShopLayer"},
+        {TaskKind::kBuyPurpleCrystal, "ShopLayer"},
+        {TaskKind::kExpedition, "TaskMapLayer"},
+        {TaskKind::kEndless, "EndlessMapLayer"},
+        {TaskKind::kWorldBoss, "WorldBossMapLayer"},
+        {TaskKind::kPvp, "PvpMapLayer"},
         {TaskKind::kEgg, "MissionLayer"},
     };
     for (const auto& [kind, screen] : ways) {

@@ -7,6 +7,7 @@
 #include "economy/StoreManager.h"
 #include "economy/screens/CrystalWidget.h"
 #include "economy/screens/FreeCodeLayer.h"
+#include "framework/AudioMgr.h"
 #include "framework/Notifications.h"
 #include "framework/QVEditBox.h"
 #include "tasks/screens/ActivityPromptDialog.h"
@@ -53,11 +54,20 @@ ShopLayer::ShopLayer()
 bool ShopLayer::init(bool blueTab, bool shortToast) {
     if (!TabbedLayer::init()) return false;
     addBackdrop();
-    addTab("ui_header_tab_bluecrystal", [this] { showPacks(kBlueTab); });
-    addTab("ui_header_tab_purplecrystal", [this] { showPacks(kPurpleTab); });
+    for (const int tab : {kBlueTab, kPurpleTab}) {
+        // Unlike those of other screens, the shop's current tab is silent.
+        const auto onTabSelected = [this, tab] {
+            if (tab == getCurrentTab()) return;
+            corvane::playEffect("ui_select");
+            showPacks(tab);
+        };
+        addTab(tab == kBlueTab ? "ui_header_tab_bluecrystal" : "ui_header_tab_purplecrystal", {})
+            ->setCallback(onTabSelected);
+    }
     addChild(CrystalWidget::create());
-    list_ = ListView::create(screenSize(960, 433), screenSize(302, 413), [this] { return packCount_; },
-                             std::bind_front(&ShopLayer::fillCard, this), ListView::Direction::Horizontal);
+    list_ = ListView::create(
+        screenSize(960, 433), screenSize(302, 413), [this] { return packCount_; },
+        std::bind_front(&ShopLayer::fillCard, this), ListView::Direction::Horizontal);
     put(this, list_, toScreen({0, 28}));
     addCodeButtons();
     showPacks(blueTab ? kBlueTab : kPurpleTab);
@@ -76,8 +86,9 @@ void ShopLayer::addCodeButtons() {
     addCaption(codeButton, "promo_code");
     codeButton->setVisible(!BuildConfig::getInstance()->isIOS());
     if (!BuildConfig::getInstance()->isTapJoyEnable()) return;
-    addCaption(addButton(this, "ui_free_btn.png", onScreen(744, 526), withSound([] { TapJoy::getInstance()->display(); })),
-               "promo_free");
+    addCaption(
+        addButton(this, "ui_free_btn.png", onScreen(744, 526), withSound([] { TapJoy::getInstance()->display(); })),
+        "promo_free");
 }
 
 void ShopLayer::showPacks(int tab) {
@@ -95,9 +106,13 @@ void ShopLayer::fillCard(Node* cell, int row) const {
 
     addBonusRibbon(card, MXUtil::getGivingByIndex(pack));
     const Sprite* frame = addPicture(card, "shop_crystal_icon_bg.png", center.shifted(0, 130));
-    addPicture(card, format(blue ? "shop_blue_crystal_%d.png" : "shop_purple_crystal_%d.png", row), center.shifted(0, 130));
-    addLabel(card, std::to_string(MXUtil::getCrystalsByIndex(pack)), FntName::Title, center.shifted(0, 79).scaled(5.0f / 6));
-    addLabel(card, StringTunables::format(blue ? "shop_blue_crystal_des" : "shop_purple_crystal_des", MXUtil::getPriceByIndex(pack)),
+    addPicture(card, format(blue ? "shop_blue_crystal_%d.png" : "shop_purple_crystal_%d.png", row),
+               center.shifted(0, 130));
+    addLabel(card, std::to_string(MXUtil::getCrystalsByIndex(pack)), FntName::Title,
+             center.shifted(0, 79).scaled(5.0f / 6));
+    addLabel(card,
+             StringTunables::format(blue ? "shop_blue_crystal_des" : "shop_purple_crystal_des",
+                                    MXUtil::getPriceByIndex(pack)),
              FntName::Content, center.shifted(0, -49).scaled(1.25f).tinted({96, 30, 0}));
 
     const std::string productId = MXUtil::formateMaxCrystalPayCode(blue, row + 1);

@@ -58,7 +58,7 @@ void addAwardIcons(Node* board, const AwardItem& award) {
                  Spot(center, 0.5556f).shifted(40, -40).anchored(1, 0).z(1));
         return center;
     };
-    for (const Grant& grant : claims::contentsOf(award)) addGrantIcon(strip, grant, addSlot(grant.count));
+    for (const Grant& grant : claims::contentsOf(award)) addGrantIcon(strip, grant, addSlot(grant.count), 0.61f);
     if (!award.petName.empty()) {
         addPicture(strip, PetAdapter::getPetCardTextureName(award.petName, award.petLevel), {addSlot(1), 0.32f});
     }

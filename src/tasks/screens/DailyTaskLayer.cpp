@@ -87,7 +87,8 @@ bool DailyTaskLayer::init() {
     if (!NoTouchLayer::init(true, true)) return false;
     contentPanel_ = addPicture(this, kBoard, screenCenter());
     const Size board = contentPanel_->getContentSize();
-    addText(contentPanel_, "ui_header_tab_Daily_tasks", FntName::Tab, at(board.width / 2, board.height - 33).scaled(0.8055f));
+    addText(contentPanel_, "ui_header_tab_Daily_tasks", FntName::Tab,
+            at(board.width / 2, board.height - 33).scaled(0.8055f));
     list_ = ListView::create({690, 345}, {690, 115}, regularCount, std::bind_front(&DailyTaskLayer::fillRow, this));
     put(contentPanel_, list_, {48, 122});
     foot_ = add(contentPanel_, Node::create(), {0, board.height});
@@ -120,11 +121,12 @@ void DailyTaskLayer::fillRow(Node* cell, int row) {
     if (row >= regularCount()) return;
     const Task& task = tasks()[row];
     Node* panel = addPanel(cell, "daily_task_cell_bg.png", {686, 105}, {345, 57}, {30, 0, 6, 105});
-    wrap(addLabel(panel, format("%d.%s", row + 1, describe(task)), FntName::Button, at(20, 67).anchored(0, 0.5).scaled(0.8333f)),
+    wrap(addLabel(panel, format("%d.%s", row + 1, describe(task)), FntName::Button,
+                  at(20, 67).anchored(0, 0.5).scaled(0.8333f)),
          460);
     addProgress(panel, task);
     if (const Grant award = claims::awardOf(task); award.count > 0) {
-        addGrantIcon(panel, award, {379, 30});
+        addGrantIcon(panel, award, {379, 30}, 0.58f);
         addLabel(panel, format("x%d", award.count), FntName::Button, at(409, 30).anchored(0, 0.5));
     }
     addRowButton(cell, task, row);
@@ -133,7 +135,8 @@ void DailyTaskLayer::fillRow(Node* cell, int row) {
 void DailyTaskLayer::addRowButton(Node* cell, const Task& task, int row) {
     if (!task.isComplete()) {
         const auto go = withSound([this, kind = task.type] { onGoButton(kind); });
-        addCaption(addButton(cell, "endless_battle_btn.png", {570, 49}, go), "daily_task_go", FntName::Button, kCaptionScale);
+        addCaption(addButton(cell, "endless_battle_btn.png", {570, 49}, go), "daily_task_go", FntName::Button,
+                   kCaptionScale);
     } else if (!task.isPicked) {
         const auto receive = [this, row] { onReceiveButton(row); };
         addCaption(addButton(cell, "daily_task_receive_green_btn.png", {570, 49}, receive), "daily_task_recieve",
@@ -145,7 +148,8 @@ void DailyTaskLayer::addRowButton(Node* cell, const Task& task, int row) {
 
 void DailyTaskLayer::updateView() {
     const int count = regularCount();
-    const int finished = static_cast<int>(std::count_if(tasks().begin(), tasks().begin() + count, std::mem_fn(&Task::isComplete)));
+    const int finished =
+        static_cast<int>(std::count_if(tasks().begin(), tasks().begin() + count, std::mem_fn(&Task::isComplete)));
     const bool allFinished = finished > 0 && finished == count;
     foot_->removeAllChildren();
     addLabel(foot_, StringTunables::format("daily_task_finish_count", finished, count), FntName::Title,
@@ -167,7 +171,7 @@ void DailyTaskLayer::updateView() {
 }
 
 void DailyTaskLayer::onReceiveButton(int index) {
-    if (index >= std::ssize(tasks()) || !tasks()[index].isComplete()) return;
+    if (index >= std::ssize(tasks()) || !tasks()[index].isComplete() || tasks()[index].isPicked) return;
     corvane::playEffect("ui_achievement");
     floatGrant(claims::claim(tasks()[index]));
     onBackground();

@@ -7,11 +7,11 @@
 
 using namespace engine;
 
-void addGrantIcon(Node* parent, const Grant& grant, Vec2 position) {
+void addGrantIcon(Node* parent, const Grant& grant, Vec2 position, float crystalScale) {
     if (grant.name == GrantName::kEgg) {
         ui::addPicture(parent, "bonus_egg.png", {position, 0.4f});
     } else if (grant.name == GrantName::kBlueCrystal || grant.name == GrantName::kPurpleCrystal) {
-        ui::addPicture(parent, "bonus_" + grant.name + "_0.png", {position, 0.58f});
+        ui::addPicture(parent, "bonus_" + grant.name + "_0.png", {position, crystalScale});
     } else {
         ui::addPicture(parent, "ui_" + grant.name + ".png", {position, 0.61f});
     }
