@@ -50,7 +50,11 @@ Effect loadEffect(const std::string& file) {
     }
     Effect effect;
     if (isPlayable(file)) {
-        effect = Effect(Mix_LoadWAV(files::fullPath(file).c_str()), Mix_FreeChunk);
+        // Left to close the stream itself, the mixer forgets to when the file is no sound.
+        if (SDL_RWops* stream = SDL_RWFromFile(files::fullPath(file).c_str(), "rb")) {
+            effect = Effect(Mix_LoadWAV_RW(stream, 0), Mix_FreeChunk);
+            SDL_RWclose(stream);
+        }
         if (!effect) logUnreadable(file);
     }
     const std::lock_guard lock(effectsMutex);
