@@ -12,6 +12,7 @@ public:
 private:
     void onBoardsChanged(const Boards& boards) override;
     void onClose(engine::Ref* button) override { onBack(button); }
+    bool isArenaHintDue() const override { return false; }
 
     int levelIndex_;
 };

@@ -25,6 +25,7 @@ namespace {
 
 constexpr int kBoardPrice = 10;
 constexpr Vec2 kFirstSlot{80, 55};
+constexpr char kHintTimer[] = "hint";
 
 EndlessModeMgr& boards() { return *EndlessModeMgr::getInstance(); }
 
@@ -41,9 +42,9 @@ bool EndlessLevelLayer::init() {
               withSound([this] { showOnScene(EndlessRankListLayer::create(this, mapIndex_)); }));
     createLevelView();
     if (TutorialAdapter::needTutorial(TutorialKey::kEndlessToSelectHero)) {
-        runAction(sequence(delay(0.3f), call([this, target = contentPanel_->convertToWorldSpace(kFirstSlot)] {
-                               TutorialAdapter::add_start_endless_to_select_hero(this, TutorialAdapter::kZ, target);
-                           })));
+        scheduleOnce(kHintTimer, 0.3f, [this, target = contentPanel_->convertToWorldSpace(kFirstSlot)] {
+            TutorialAdapter::add_start_endless_to_select_hero(this, TutorialAdapter::kZ, target);
+        });
     }
     popIn();
     return true;
@@ -75,8 +76,9 @@ void EndlessLevelLayer::updateSelectedHero() {
 }
 
 void EndlessLevelLayer::onBoardClicked(int board) {
-    if (TutorialAdapter::needTutorial(TutorialKey::kEndlessToSelectHero))
-        removeChildByName(TutorialAdapter::kLayerName);
+    // A hint that came after the tap would still block the card when the lesson is over.
+    unschedule(kHintTimer);
+    removeChildByName(TutorialAdapter::kLayerName);
     const std::string state = boards().getHeroBoardStatus(mapIndex_, board);
     if (state == BoardState::kLocked) {
         unlockBoardIndex_ = board;

@@ -52,9 +52,11 @@ bool ChooseHeroDialog::init(Boards boards) {
     return true;
 }
 
+bool ChooseHeroDialog::isArenaHintDue() const { return TutorialAdapter::needTutorial(TutorialKey::kPvpSelectHero); }
+
 void ChooseHeroDialog::startTutorial() {
     const bool isEndless = TutorialAdapter::needTutorial(TutorialKey::kEndlessSelectHero);
-    if (!isEndless && !TutorialAdapter::needTutorial(TutorialKey::kPvpSelectHero)) return;
+    if (!isEndless && !isArenaHintDue()) return;
 
     const Vec2 firstCell = contentPanel_->convertToWorldSpace(cellSpot(0).position);
     corvane::cvlog("%f %f", firstCell.x, firstCell.y);

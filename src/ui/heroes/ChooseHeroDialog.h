@@ -20,6 +20,7 @@ public:
 private:
     virtual void onBoardsChanged(const Boards&) {}
     virtual void onClose(engine::Ref* button);
+    virtual bool isArenaHintDue() const;
 
     void updateView();
     void addBoardRow();
