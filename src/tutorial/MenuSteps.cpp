@@ -134,9 +134,12 @@ void TutorialAdapter::add_select_talent(Node* parent, int z) {
 }
 
 void TutorialAdapter::add_select_talent_tower(Node* parent, int z) {
+    // A tab hangs from the top of the screen and is placed by its lower edge.
+    Rect tab = control("ui_nav_unselect.png", {353, 481});
+    const float halfHeight = tab.size.height / 2;
+    tab.origin.y += halfHeight;
     addShadowLayer(parent, z,
-                   below(control("ui_nav_unselect.png", {353, 481}), "tutorial_choose_talent_tower", 0,
-                         sized(kBoard, {{"ru us", {250, 150}}})));
+                   below(tab, "tutorial_choose_talent_tower", halfHeight, sized(kBoard, {{"ru us", {250, 150}}})));
 }
 
 void TutorialAdapter::add_select_talent_item(Node* parent, int z) {
