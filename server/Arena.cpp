@@ -45,7 +45,8 @@ Arena::Arena(Database& database, Routes& routes) : db_(database) {
         {"GET /arena/history", [this](const Request& request) { return listHistory(request); }},
         {"GET /arena/defense", [this](const Request& request) { return lendDefense(request.fields); }},
         {"POST /arena/submit_defense", [this](const Request& request) { return storeDefense(request.fields.data()); }},
-        {"POST /arena/submit_result", [this](const Request& request) { return takeResult(request.fields.data(), request.now); }},
+        {"POST /arena/submit_result",
+         [this](const Request& request) { return takeResult(request.fields.data(), request.now); }},
     });
 }
 
@@ -56,10 +57,11 @@ void Arena::seed() {
         const int wins = (level - 1) * 10 + rival.pick(10, 10);
         const int losses = rival.pick(11, 2 + wins / 2);
         const auto [document, power] = rival.buildDefense(level);
-        db_.run("INSERT INTO players (did, name, region, level, power, score, wins, losses, defense, has_towers, is_rival) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, 1, 1)",
-                {rival.did, rival.name, rival.region, level, power, kFirstScore + wins * kAttackGain + losses * kLoss,
-                 wins, losses, document});
+        db_.run(
+            "INSERT INTO players (did, name, region, level, power, score, wins, losses, defense, has_towers, is_rival) "
+            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, 1, 1)",
+            {rival.did, rival.name, rival.region, level, power, kFirstScore + wins * kAttackGain + losses * kLoss, wins,
+             losses, document});
     }
 }
 
@@ -67,7 +69,9 @@ Reply Arena::describePlayer(const Request& request) {
     const std::string did = request.fields.text("did");
     letRivalAttack(did, request.now);
     const auto known = db_.queryOne("SELECT * FROM standings WHERE did = ?1", {did});
-    const Row player = known ? *known : *db_.queryOne("SELECT ?1 AS did, ?2 AS score, count(*) + 1 AS rank FROM players", {did, kFirstScore});
+    const Row player =
+        known ? *known
+              : *db_.queryOne("SELECT ?1 AS did, ?2 AS score, count(*) + 1 AS rank FROM players", {did, kFirstScore});
     return toJson(player).add("minVersion", kLeastVersion);
 }
 
@@ -82,7 +86,8 @@ Reply Arena::listOpponents(const Fields& query) {
 }
 
 Reply Arena::listRanks(const Fields& query) {
-    const auto rows = db_.query("SELECT * FROM standings ORDER BY rank LIMIT ?1", {query.number("count", 0, kLongestList)});
+    const auto rows =
+        db_.query("SELECT * FROM standings ORDER BY rank LIMIT ?1", {query.number("count", 0, kLongestList)});
     return json::Object().add("rank", toJson(rows));
 }
 
@@ -101,7 +106,8 @@ Reply Arena::listHistory(const Request& request) {
 Reply Arena::lendDefense(const Fields& query) {
     const std::string attacker = query.playerId("did");
     const std::string defender = query.text("target");
-    const auto defense = db_.queryOne("SELECT defense, power, score, lower(hex(randomblob(16))) AS salt FROM players WHERE did = ?1", {defender});
+    const auto defense = db_.queryOne(
+        "SELECT defense, power, score, lower(hex(randomblob(16))) AS salt FROM players WHERE did = ?1", {defender});
     if (!defense) throw Refusal(Refusal::kUnknown, "no such player");
     db_.run("REPLACE INTO salts VALUES (?1, ?2, ?3)", {attacker, defender, defense->text("salt")});
     return toJson(*defense);
@@ -112,11 +118,12 @@ Reply Arena::storeDefense(const Fields& upload) {
     const json::Value defense = json::parse(document);
     if (!document.empty() && !defense.isObject()) throw Refusal(Refusal::kMalformed, "bad defence");
     const bool hasTowers = !json::parse(defense.getString("towers")).items().empty();
-    db_.run("INSERT INTO players (did, name, region, level, power, defense, has_towers, score) "
-            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) ON CONFLICT DO UPDATE SET "
-            "name = ?2, region = ?3, level = ?4, power = ?5, defense = ?6, has_towers = ?7",
-            {upload.playerId("did"), upload.text("name"), upload.text("region"), upload.number("level", 1, kLevels),
-             upload.number("power", 0), document, Number{hasTowers}, kFirstScore});
+    db_.run(
+        "INSERT INTO players (did, name, region, level, power, defense, has_towers, score) "
+        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8) ON CONFLICT DO UPDATE SET "
+        "name = ?2, region = ?3, level = ?4, power = ?5, defense = ?6, has_towers = ?7",
+        {upload.playerId("did"), upload.text("name"), upload.text("region"), upload.number("level", 1, kLevels),
+         upload.number("power", 0), document, Number{hasTowers}, kFirstScore});
     return accepted();
 }
 
@@ -125,21 +132,26 @@ Reply Arena::takeResult(const Fields& result, Number now) {
     const std::string defender = result.text("edid");
     const Number outcome = result.number("result", -1, 1);
     if (outcome == 0 || attacker == defender) throw Refusal(Refusal::kMalformed, "no such fight");
-    const auto lent = db_.queryOne("DELETE FROM salts WHERE attacker = ?1 AND defender = ?2 RETURNING salt", {attacker, defender});
+    const auto lent =
+        db_.queryOne("DELETE FROM salts WHERE attacker = ?1 AND defender = ?2 RETURNING salt", {attacker, defender});
     if (!lent || result.text("md5") != fightDigest(attacker, lent->text("salt"), defender)) {
         throw Refusal(Refusal::kForged, "wrong digest");
     }
     db_.run("INSERT OR IGNORE INTO players (did, score) VALUES (?1, ?2)", {attacker, kFirstScore});
     recordFight(attacker, defender, outcome > 0, now);
-    return accepted().add("score", db_.queryNumber("SELECT score FROM players WHERE did = ?1", {attacker})).add("rank", rankOf(attacker));
+    return accepted()
+        .add("score", db_.queryNumber("SELECT score FROM players WHERE did = ?1", {attacker}))
+        .add("rank", rankOf(attacker));
 }
 
 void Arena::letRivalAttack(const std::string& did, Number now) {
-    const auto player = db_.queryOne("UPDATE players SET next_raid = ?2 + ?3 WHERE did = ?1 AND has_towers AND NOT is_rival "
-                                     "AND next_raid <= ?2 RETURNING level, power",
-                                     {did, now, kSecondsBetweenRaids});
+    const auto player = db_.queryOne(
+        "UPDATE players SET next_raid = ?2 + ?3 WHERE did = ?1 AND has_towers AND NOT is_rival "
+        "AND next_raid <= ?2 RETURNING level, power",
+        {did, now, kSecondsBetweenRaids});
     if (!player) return;
-    const auto rivals = db_.query("SELECT did, power FROM players WHERE is_rival AND level = ?1 ORDER BY rowid", {player->number("level")});
+    const auto rivals = db_.query("SELECT did, power FROM players WHERE is_rival AND level = ?1 ORDER BY rowid",
+                                  {player->number("level")});
     const Row& raider = rivals.at(now / 60 % rivals.size());
     recordFight(raider.text("did"), did, raider.number("power") > player->number("power"), now);
 }
@@ -152,8 +164,10 @@ void Arena::recordFight(const std::string& attacker, const std::string& defender
     } sides[] = {{attacker, attackerWins ? kAttackGain : kLoss, rankOf(attacker)},
                  {defender, attackerWins ? kLoss : kDefenseGain, rankOf(defender)}};
     for (const auto& side : sides) {
-        db_.run("UPDATE players SET score = max(0, score + ?2), wins = wins + (?2 > 0), losses = losses + (?2 < 0) WHERE did = ?1",
-                {side.did, side.gain});
+        db_.run(
+            "UPDATE players SET score = max(0, score + ?2), wins = wins + (?2 > 0), losses = losses + (?2 < 0) WHERE "
+            "did = ?1",
+            {side.did, side.gain});
     }
     for (const auto& side : sides) {
         db_.run("INSERT INTO fights VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
@@ -161,6 +175,8 @@ void Arena::recordFight(const std::string& attacker, const std::string& defender
     }
 }
 
-Number Arena::rankOf(const std::string& did) { return db_.queryNumber("SELECT rank FROM standings WHERE did = ?1", {did}); }
+Number Arena::rankOf(const std::string& did) {
+    return db_.queryNumber("SELECT rank FROM standings WHERE did = ?1", {did});
+}
 
 } // namespace server

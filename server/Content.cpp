@@ -48,7 +48,8 @@ Content::Content(fs::path assets, fs::path dataFolder, std::string channel, Rout
     routes.insert({
         {"GET /mx4/", serve},
         {"GET /mx4_debug/", serve},
-        {"GET /prompt/promo_code2.php", [this](const Request& request) { return checkPromoCode(request.fields.text("key")); }},
+        {"GET /prompt/promo_code2.php",
+         [this](const Request& request) { return checkPromoCode(request.fields.text("key")); }},
     });
 }
 
@@ -62,7 +63,8 @@ Reply Content::serveFile(const Request& request) const {
 
     static const std::regex picture(R"((activity/\w+?)(_(cn|cht|us|ru|de|pt|sp))?\.png)");
     std::smatch parts;
-    if (file.size() > Fields::kLongestName || !std::regex_match(file, parts, picture)) throw Refusal(Refusal::kUnknown, "no such file");
+    if (file.size() > Fields::kLongestName || !std::regex_match(file, parts, picture))
+        throw Refusal(Refusal::kUnknown, "no such file");
     const bool hasOwnPicture = fs::exists(assets_ / "served" / file);
     return readAsset("served/" + (hasOwnPicture ? file : parts.str(1) + ".png"), "image/png");
 }
@@ -88,7 +90,8 @@ Reply Content::packData() const {
             const Reply file = readAsset(name, kBinary);
             modified = std::max(modified, *file.modified);
             // Enciphered files do not shrink, so they are stored as they are.
-            if (zipOpenNewFileInZip(archive.get(), name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0) != ZIP_OK ||
+            if (zipOpenNewFileInZip(archive.get(), name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0) !=
+                    ZIP_OK ||
                 zipWriteInFileInZip(archive.get(), file.body.data(), file.body.size()) != ZIP_OK) {
                 throw std::runtime_error("cannot write " + path.string());
             }
@@ -101,9 +104,11 @@ Reply Content::packData() const {
 
 Reply Content::listActivities(Number now) const {
     tinyxml2::XMLDocument list;
-    if (list.Parse(decipher(kActivities).c_str()) != tinyxml2::XML_SUCCESS) throw std::runtime_error("bad activity list");
+    if (list.Parse(decipher(kActivities).c_str()) != tinyxml2::XML_SUCCESS)
+        throw std::runtime_error("bad activity list");
     const Number monday = startOfWeek(now);
-    for (auto* activity = list.RootElement()->FirstChildElement(); activity; activity = activity->NextSiblingElement()) {
+    for (auto* activity = list.RootElement()->FirstChildElement(); activity;
+         activity = activity->NextSiblingElement()) {
         if (!activity->Attribute("displayStartTime")) continue;
         activity->SetAttribute("displayStartTime", monday + 4 * kDay);
         activity->SetAttribute("displayEndTime", monday + 7 * kDay);
@@ -116,7 +121,8 @@ Reply Content::listActivities(Number now) const {
 
 Reply Content::checkPromoCode(const std::string& code) const {
     if (!kPromoAmounts.contains(code)) throw Refusal(Refusal::kUnknown, "no such code");
-    return json::Object().add("value", strutil::encryptString(tunable("promo_code_key") + code, kPromoAmounts.at(code), kPromoField));
+    return json::Object().add(
+        "value", strutil::encryptString(tunable("promo_code_key") + code, kPromoAmounts.at(code), kPromoField));
 }
 
 Reply Content::readAsset(const std::string& path, const char* type) const {

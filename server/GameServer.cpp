@@ -52,7 +52,8 @@ void write(const Reply& reply, const httplib::Request& request, httplib::Respons
 std::string readBody(const httplib::Request& request, const httplib::ContentReader& read) {
     if (request.is_multipart_form_data()) throw Refusal(Refusal::kMalformed, "not a plain form");
     std::string body;
-    const bool whole = read([&body](const char* bytes, std::size_t count) { return body.append(bytes, count).size() <= kLongestBody; });
+    const bool whole = read(
+        [&body](const char* bytes, std::size_t count) { return body.append(bytes, count).size() <= kLongestBody; });
     if (!whole) throw Refusal(Refusal::kTooLarge, "the body is too long, or broke off");
     return body;
 }
@@ -80,9 +81,10 @@ public:
             answer(request, response, [&] { return queryOf(request); });
         });
         // The library's own reader of forms stops short of a large defence.
-        Post(".*", [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-            answer(request, response, [&] { return readBody(request, read); });
-        });
+        Post(".*",
+             [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+                 answer(request, response, [&] { return readBody(request, read); });
+             });
         start(options.address, options.port);
     }
 
@@ -112,7 +114,8 @@ private:
         while (!is_running()) std::this_thread::yield();
     }
 
-    void answer(const httplib::Request& request, httplib::Response& response, const std::function<std::string()>& readFields) {
+    void answer(const httplib::Request& request, httplib::Response& response,
+                const std::function<std::string()>& readFields) {
         try {
             write(route(request.method + ' ' + request.path, Fields::parse(readFields())), request, response);
         } catch (const Refusal& refusal) {

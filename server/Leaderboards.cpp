@@ -32,7 +32,8 @@ Leaderboards::Leaderboards(Database& database, Routes& routes) : db_(database) {
         {"GET /endless/mine", [this](const Request& request) { return describeEndless(request.fields.text("did")); }},
         {"POST /endless/submit", [this](const Request& request) { return submitEndless(request.fields); }},
         {"GET /expedition/ranks", [this](const Request& request) { return listExpedition(request.fields); }},
-        {"GET /expedition/mine", [this](const Request& request) { return describeExpedition(request.fields.text("did")); }},
+        {"GET /expedition/mine",
+         [this](const Request& request) { return describeExpedition(request.fields.text("did")); }},
         {"POST /expedition/submit", [this](const Request& request) { return submitExpedition(request.fields); }},
     });
 }
@@ -43,21 +44,24 @@ void Leaderboards::seed() {
         for (int level = 1; level <= kLevels; ++level) {
             const int wave = 4 + skill + rival.pick(level, 4 + skill / 2);
             recordRun(rival.did, rival.name, level, wave, wave * (150 + 12 * wave) + rival.pick(-level, 150));
-            if (level <= 1 + skill / 2) recordStage(rival.did, rival.name, level, 600 + 60 * skill + rival.pick(level, 500));
+            if (level <= 1 + skill / 2)
+                recordStage(rival.did, rival.name, level, 600 + 60 * skill + rival.pick(level, 500));
         }
     }
 }
 
 Reply Leaderboards::listEndless(const Fields& query) {
-    return toJson(db_.query("SELECT name, wave, score, did FROM ranked_runs WHERE level = ?1 AND rank >= ?2 "
-                            "ORDER BY rank LIMIT ?3",
-                            {query.number("level", 1, kLevels), query.number("start", 0), query.number("count", 0, kLongestList)}));
+    return toJson(db_.query(
+        "SELECT name, wave, score, did FROM ranked_runs WHERE level = ?1 AND rank >= ?2 "
+        "ORDER BY rank LIMIT ?3",
+        {query.number("level", 1, kLevels), query.number("start", 0), query.number("count", 0, kLongestList)}));
 }
 
 Reply Leaderboards::describeEndless(const std::string& did) {
     json::Array levels;
     for (int level = 1; level <= kLevels; ++level) {
-        const auto run = db_.queryOne("SELECT level, count, rank, wave, score FROM ranked_runs WHERE level = ?1 AND did = ?2", {level, did});
+        const auto run = db_.queryOne(
+            "SELECT level, count, rank, wave, score FROM ranked_runs WHERE level = ?1 AND did = ?2", {level, did});
         levels.add(run ? toJson(*run) : json::Object().add("level", level));
     }
     return levels;
@@ -72,14 +76,16 @@ Reply Leaderboards::submitEndless(const Fields& form) {
 }
 
 Reply Leaderboards::listExpedition(const Fields& query) {
-    return toJson(db_.query("SELECT name, level, score, did FROM ranked_expeditions WHERE rank >= ?1 ORDER BY rank LIMIT ?2",
-                            {query.number("start", 0), query.number("count", 0, kLongestList)}));
+    return toJson(
+        db_.query("SELECT name, level, score, did FROM ranked_expeditions WHERE rank >= ?1 ORDER BY rank LIMIT ?2",
+                  {query.number("start", 0), query.number("count", 0, kLongestList)}));
 }
 
 Reply Leaderboards::describeExpedition(const std::string& did) {
     json::Array stages;
     for (int stage = 1; stage <= kLevels; ++stage) {
-        const auto best = db_.queryOne("SELECT stage AS level, count, score FROM stages WHERE did = ?1 AND stage = ?2", {did, stage});
+        const auto best =
+            db_.queryOne("SELECT stage AS level, count, score FROM stages WHERE did = ?1 AND stage = ?2", {did, stage});
         stages.add(best ? toJson(*best) : json::Object().add("level", stage));
     }
     return json::Object().add("rank", expeditionRank(did)).add("data", stages);
@@ -93,15 +99,17 @@ Reply Leaderboards::submitExpedition(const Fields& form) {
 }
 
 void Leaderboards::recordRun(const std::string& did, const std::string& name, Number level, Number wave, Number score) {
-    db_.run("INSERT INTO runs (did, name, level, wave, score) VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT DO UPDATE SET "
-            "count = count + 1, wave = max(wave, ?4), score = iif((?4, ?5) > (wave, score), ?5, score)",
-            {did, name, level, wave, score});
+    db_.run(
+        "INSERT INTO runs (did, name, level, wave, score) VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT DO UPDATE SET "
+        "count = count + 1, wave = max(wave, ?4), score = iif((?4, ?5) > (wave, score), ?5, score)",
+        {did, name, level, wave, score});
 }
 
 void Leaderboards::recordStage(const std::string& did, const std::string& name, Number stage, Number score) {
-    db_.run("INSERT INTO stages (did, name, stage, score) VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET "
-            "count = count + 1, score = max(score, ?4)",
-            {did, name, stage, score});
+    db_.run(
+        "INSERT INTO stages (did, name, stage, score) VALUES (?1, ?2, ?3, ?4) ON CONFLICT DO UPDATE SET "
+        "count = count + 1, score = max(score, ?4)",
+        {did, name, stage, score});
 }
 
 Number Leaderboards::expeditionRank(const std::string& did) {

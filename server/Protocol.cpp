@@ -16,7 +16,8 @@ Fields Fields::parse(std::string_view encoded) {
     Fields fields;
     for (const std::string& pair : corvane::split(encoded, '&')) {
         const std::size_t equals = pair.find('=');
-        if (equals != std::string::npos) fields.values_.emplace(pair.substr(0, equals), strutil::UrlDecode(pair.substr(equals + 1)));
+        if (equals != std::string::npos)
+            fields.values_.emplace(pair.substr(0, equals), strutil::UrlDecode(pair.substr(equals + 1)));
     }
     return fields;
 }

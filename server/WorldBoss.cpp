@@ -73,15 +73,18 @@ Reply WorldBoss::listRanks(const Fields& query, Number now) {
     const War war = shownWar(now);
     json::Object ranking;
     ranking.add("status", war.isOpen(now) ? 1 : 0).add("war_id", war.id);
-    if (const auto mine = db_.queryOne("SELECT rank, damage FROM ranked_fighters WHERE war = ?1 AND did = ?2 AND NOT paid", {war.id, did})) {
+    if (const auto mine = db_.queryOne(
+            "SELECT rank, damage FROM ranked_fighters WHERE war = ?1 AND did = ?2 AND NOT paid", {war.id, did})) {
         ranking.add("myrank", mine->number("rank")).add("mydamage", mine->number("damage"));
         if (!war.isOpen(now)) db_.run("UPDATE fighters SET told = 1 WHERE war = ?1 AND did = ?2", {war.id, did});
     }
-    if (const auto killer = db_.queryOne("SELECT did, name, region FROM fighters WHERE war = ?1 AND did = ?2", {war.id, war.killer})) {
+    if (const auto killer =
+            db_.queryOne("SELECT did, name, region FROM fighters WHERE war = ?1 AND did = ?2", {war.id, war.killer})) {
         ranking.add("terminator", server::toJson(*killer));
     }
-    const auto rows = db_.query("SELECT name, region, damage FROM ranked_fighters WHERE war = ?1 ORDER BY rank LIMIT ?2",
-                                {war.id, query.number("count", 0, kLongestList)});
+    const auto rows =
+        db_.query("SELECT name, region, damage FROM ranked_fighters WHERE war = ?1 ORDER BY rank LIMIT ?2",
+                  {war.id, query.number("count", 0, kLongestList)});
     return ranking.add("rank", server::toJson(rows));
 }
 
@@ -97,7 +100,9 @@ Reply WorldBoss::sync(const Fields& report, Number now) {
         save(war);
     }
     json::Object status;
-    return status.add("status", war.isOpen(now) ? 1 : 0).add("dead", war.healthLeft() == 0).add("hpLeft", toJson(war.health));
+    return status.add("status", war.isOpen(now) ? 1 : 0)
+        .add("dead", war.healthLeft() == 0)
+        .add("hpLeft", toJson(war.health));
 }
 
 WorldBoss::War WorldBoss::advance(Number now) {
@@ -108,7 +113,8 @@ WorldBoss::War WorldBoss::advance(Number now) {
     save(war);
     if (now < war.start || war.isOpen(now)) return war;
 
-    const bool wasJoined = db_.queryNumber("SELECT count(*) FROM fighters WHERE war = ?1 AND NOT is_rival", {war.id}) > 0;
+    const bool wasJoined =
+        db_.queryNumber("SELECT count(*) FROM fighters WHERE war = ?1 AND NOT is_rival", {war.id}) > 0;
     const War next = wasJoined ? War{.id = war.id + 1, .start = now + kRestSeconds} : holdAgain(war.id, now);
     save(next);
     return next;
@@ -122,7 +128,8 @@ WorldBoss::War WorldBoss::shownWar(Number now) {
 WorldBoss::War WorldBoss::holdAgain(Number id, Number now) {
     db_.run("DELETE FROM fighters WHERE war = ?1", {id});
     db_.run("UPDATE fighters SET paid = told WHERE war = ?1", {id - 1});
-    const bool owesRanking = db_.queryNumber("SELECT count(*) FROM fighters WHERE war = ?1 AND NOT is_rival AND NOT told", {id - 1}) > 0;
+    const bool owesRanking =
+        db_.queryNumber("SELECT count(*) FROM fighters WHERE war = ?1 AND NOT is_rival AND NOT told", {id - 1}) > 0;
     return {.id = id, .start = owesRanking ? now + kRestSeconds : now};
 }
 
@@ -132,7 +139,8 @@ void WorldBoss::letRivalsFight(War& war, Number now) {
     const Number due = sumOf(kFullHealth) * kRivalsPercent / 100 * elapsed / kWarSeconds;
     for (int share = 1; share <= kRivalFighters; ++share) {
         const Rival rival(static_cast<int>((war.id * 7 + share) % Rival::kCount));
-        const Number dealt = db_.queryNumber("SELECT damage FROM fighters WHERE war = ?1 AND did = ?2", {war.id, rival.did});
+        const Number dealt =
+            db_.queryNumber("SELECT damage FROM fighters WHERE war = ?1 AND did = ?2", {war.id, rival.did});
         const Number blow = due * share / kShares - dealt;
         if (blow > 0) strike(war, {rival.did, rival.name, rival.region}, spread(blow, war.health));
     }
@@ -140,20 +148,23 @@ void WorldBoss::letRivalsFight(War& war, Number now) {
 
 void WorldBoss::strike(War& war, const Fighter& fighter, const Parts& damage) {
     const Number before = war.healthLeft();
-    for (std::size_t part = 0; part < damage.size(); ++part) war.health[part] -= std::min(war.health[part], damage[part]);
+    for (std::size_t part = 0; part < damage.size(); ++part)
+        war.health[part] -= std::min(war.health[part], damage[part]);
     const Number dealt = before - war.healthLeft();
     if (dealt == 0) return;
     if (war.healthLeft() == 0) war.killer = fighter.did;
-    db_.run("INSERT INTO fighters (war, did, name, region, damage, is_rival) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-            "ON CONFLICT DO UPDATE SET name = ?3, region = ?4, damage = damage + ?5",
-            {war.id, fighter.did, fighter.name, fighter.region, dealt, Number{fighter.did.starts_with(Rival::kIdPrefix)}});
+    db_.run(
+        "INSERT INTO fighters (war, did, name, region, damage, is_rival) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+        "ON CONFLICT DO UPDATE SET name = ?3, region = ?4, damage = damage + ?5",
+        {war.id, fighter.did, fighter.name, fighter.region, dealt, Number{fighter.did.starts_with(Rival::kIdPrefix)}});
 }
 
 std::optional<WorldBoss::War> WorldBoss::load(Number id) {
     const auto row = db_.queryOne("SELECT * FROM wars WHERE id = ?1", {id});
     if (!row) return std::nullopt;
     War war{.id = id, .start = row->number("start"), .killer = row->text("killer")};
-    for (std::size_t part = 0; part < war.health.size(); ++part) war.health[part] = row->number("hp" + std::to_string(part));
+    for (std::size_t part = 0; part < war.health.size(); ++part)
+        war.health[part] = row->number("hp" + std::to_string(part));
     return war;
 }
 

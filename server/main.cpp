@@ -10,7 +10,9 @@ int main(int argc, char** argv) {
         .dataFolder = "fenbrook-server-data",
         .port = 8471};
     CLI::App app("The Fenbrook game server. It knows a player only by an id, so keep it to a network that you trust.");
-    app.add_option("--port", options.port, "Listen on this port; 0 takes a free one")->check(CLI::Range(0, 65535))->capture_default_str();
+    app.add_option("--port", options.port, "Listen on this port; 0 takes a free one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
     app.add_option("--bind", options.address, "Listen on this address")->type_name("ADDRESS")->capture_default_str();
     app.add_option("--data", options.dataFolder, "Keep the database here")->type_name("DIR")->capture_default_str();
     CLI11_PARSE(app, argc, argv);

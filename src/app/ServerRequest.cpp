@@ -34,8 +34,8 @@ void ServerRequest::send(std::function<void(const ServerReply&)> handler) const 
     };
     if (!request_.body) cvlog("%s, url = %s", name_, request_.url);
     if (getBody().size() >= kCutLength) {
-return Director::getInstance()->getScheduler()->post([onResponse] { onResponse({}); });
-}
+        return Director::getInstance()->getScheduler()->post([onResponse] { onResponse({}); });
+    }
     http::send(request_, std::move(onResponse));
 }
 

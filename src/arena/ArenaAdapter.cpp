@@ -23,7 +23,8 @@ int upgradePriceOf(const TowerProperty& level) {
 /// The kind that an evolved tower grew from; null for any other tower.
 const TowerProto* baseOf(const std::string& tower) {
     for (const char* base : {"bunker", "barracks", "cannon", "magicTower"}) {
-        if (tower != base && PetAdapter::isKindOfTower(tower, base)) return UnitFactory::getInstance()->getTowerProto(base);
+        if (tower != base && PetAdapter::isKindOfTower(tower, base))
+            return UnitFactory::getInstance()->getTowerProto(base);
     }
     return nullptr;
 }

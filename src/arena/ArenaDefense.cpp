@@ -66,7 +66,8 @@ std::string ArenaDefense::writeTowers(const std::vector<ArenaTower>& towers) {
     for (const ArenaTower& tower : towers) {
         json::Object entry;
         entry.add("portal", tower.portal).add("name", tower.name).add("level", tower.level);
-        if (tower.assPosX != -1 || tower.assPosY != -1) entry.add("assPosX", tower.assPosX).add("assPosY", tower.assPosY);
+        if (tower.assPosX != -1 || tower.assPosY != -1)
+            entry.add("assPosX", tower.assPosX).add("assPosY", tower.assPosY);
         json::Array skills;
         for (const auto& [name, level] : tower.skills) skills.add(json::Object().add("k", name).add("v", level));
         list.add(entry.add("skills", skills));
@@ -78,7 +79,8 @@ std::string ArenaDefense::writeHeroes(const std::vector<ArenaHeroes>& heroes) {
     json::Array list;
     for (const ArenaHeroes& hero : heroes) {
         json::Object equip;
-        for (const char* piece : EquipmentPiece::kAll) equip.add(piece, hero.equip.contains(piece) ? hero.equip.at(piece) : 0);
+        for (const char* piece : EquipmentPiece::kAll)
+            equip.add(piece, hero.equip.contains(piece) ? hero.equip.at(piece) : 0);
         json::Object entry;
         entry.add("name", hero.name).add("level", hero.level).add("posX", hero.posX).add("posY", hero.posY);
         entry.add("equip", equip);
@@ -140,7 +142,8 @@ void ArenaDefense::dropUnknown() {
                names.size() == kMostHeroes || !names.insert(hero.name).second;
     });
     for (ArenaHeroes& hero : heroes) {
-        hero.level = std::clamp<int>(hero.level, 1, std::min(factory->getHeroProto(hero.name)->maxLevel, kHighestLevel));
+        hero.level =
+            std::clamp<int>(hero.level, 1, std::min(factory->getHeroProto(hero.name)->maxLevel, kHighestLevel));
         boundLevels(hero.equip, kHighestLevel);
         boundPoint(hero.posX, hero.posY);
         if (!factory->getPetProto(hero.petName)) hero.petName.clear();

@@ -83,7 +83,9 @@ void ArenaMgr::fetchEnemyDefense(const std::string& did, Callback callback) {
 void ArenaMgr::submitDefense(Callback callback) {
     const std::string document = assembleDefense("ArenaMgr::submitDefense save --> \n%s");
     json::Object data;
-    data.add("did", myId()).add("name", RankListAdapter::getMyNickName()).add("region", RankListAdapter::getUserRegion());
+    data.add("did", myId())
+        .add("name", RankListAdapter::getMyNickName())
+        .add("region", RankListAdapter::getUserRegion());
     data.add("level", ArenaAdapter::getArenaLevel()).add("defense", document).add("power", forceValue_);
     send(makeSubmission("ArenaMgr::submitDefense", "arena_submit_defense",
                         GlobalConfig::getInstance()->getValue("arena_submit_defense_post"), data),

@@ -75,7 +75,8 @@ ArenaHeroes describeHero(const std::string& name, int level, Vec2 position, cons
 void ArenaMgr::saveDefenseTowers() {
     std::vector<ArenaTower> towers;
     for (int site = 0; site < ArenaDefense::kSiteCount; ++site) {
-        if (const Tower* tower = battle::towers().getTowerAtPortalIndex(site)) towers.push_back(describeTower(*tower, site));
+        if (const Tower* tower = battle::towers().getTowerAtPortalIndex(site))
+            towers.push_back(describeTower(*tower, site));
     }
     store(kTowersKey, "ArenaMgr::saveDefenseTower --> \n%s", ArenaDefense::writeTowers(towers));
 }

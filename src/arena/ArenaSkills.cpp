@@ -33,16 +33,23 @@ public:
         buffArmy([this] { return Shield::create(6, value_); });
         corvane::playEffect("skill_defenseShield");
     }
-    void hide() const { buffArmy([this] { return Hiding::create(value_); }); }
-    void accelerate() const { buffArmy([this] { return SpeedUp::create(value_, 100); }); }
-    void protect() const { buffArmy([this] { return Invincible::create(count()); }); }
+    void hide() const {
+        buffArmy([this] { return Hiding::create(value_); });
+    }
+    void accelerate() const {
+        buffArmy([this] { return SpeedUp::create(value_, 100); });
+    }
+    void protect() const {
+        buffArmy([this] { return Invincible::create(count()); });
+    }
     void startle() const { teachArmy("speedUpOnHit", "percent", "300"); }
     void fade() const { teachArmy("invisibility", "coolDown", "40"); }
     void rainFire() const { strikes::rainFire(choose(map().getFireRainLocations()), side()); }
     void callSoldiers() const { strikes::dropSoldiers(choose(map().getCallSoliderLocations()), side()); }
     void freeze() const;
     void recoverLife() const {
-        strikes::sendHearts(count(), {.counter = Vec2(mine_ ? 278 : 674, 537) * artScale(), .fadeIn = 0.5f, .forOpponent = !mine_});
+        strikes::sendHearts(
+            count(), {.counter = Vec2(mine_ ? 278 : 674, 537) * artScale(), .fadeIn = 0.5f, .forOpponent = !mine_});
     }
 
 private:
@@ -99,18 +106,23 @@ std::vector<Vec2> Firing::choose(std::vector<Vec2> points) const {
 } // namespace
 
 void ArenaAdapter::useArenaSkill(bool mine) {
-    static const std::map<std::string, void (Firing::*)() const> skills{
-        {"Shield", &Firing::shield},         {"Stealth", &Firing::hide},
-        {"Accelerate", &Firing::accelerate}, {"Startle", &Firing::startle},
-        {"Fade", &Firing::fade},             {"RainFire", &Firing::rainFire},
-        {"SoldierArmy", &Firing::callSoldiers}, {"Freeze", &Firing::freeze},
-        {"RecoverLife", &Firing::recoverLife},  {"Invincible", &Firing::protect}};
+    static const std::map<std::string, void (Firing::*)() const> skills{{"Shield", &Firing::shield},
+                                                                        {"Stealth", &Firing::hide},
+                                                                        {"Accelerate", &Firing::accelerate},
+                                                                        {"Startle", &Firing::startle},
+                                                                        {"Fade", &Firing::fade},
+                                                                        {"RainFire", &Firing::rainFire},
+                                                                        {"SoldierArmy", &Firing::callSoldiers},
+                                                                        {"Freeze", &Firing::freeze},
+                                                                        {"RecoverLife", &Firing::recoverLife},
+                                                                        {"Invincible", &Firing::protect}};
 
     const ArenaDefense& opponent = ArenaMgr::getInstance()->getEnemyDefense();
     std::string name = mine ? getArenaSkill() : opponent.skill;
     if (name.empty()) name = "Shield";
     const int level = mine ? getArenaSkillLevel(name) : opponent.skillLevel;
     const float value = getArenaSkillValue(name, level);
-    corvane::cvlog("ArenaAdapter::useArenaSkill(left = %d), name = %s, level = %d, value = %.1f", mine, name, level, value);
+    corvane::cvlog("ArenaAdapter::useArenaSkill(left = %d), name = %s, level = %d, value = %.1f", mine, name, level,
+                   value);
     if (skills.contains(name)) std::invoke(skills.at(name), Firing(mine, value));
 }

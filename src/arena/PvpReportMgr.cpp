@@ -16,8 +16,10 @@ constexpr std::pair<const char*, std::string Fight::*> kTexts[] = {{"aname", &Fi
                                                                    {"ddid", &Fight::ddid},
                                                                    {"eregion", &Fight::eregion}};
 constexpr std::pair<const char*, int Fight::*> kNumbers[] = {
-    {"time", &Fight::time},    {"result", &Fight::result}, {"rankdelta", &Fight::rankdelta}, {"scoredelta", &Fight::scoredelta},
-    {"level", &Fight::elevel}, {"escore", &Fight::escore}, {"epower", &Fight::epower}};
+    {"time", &Fight::time},           {"result", &Fight::result},
+    {"rankdelta", &Fight::rankdelta}, {"scoredelta", &Fight::scoredelta},
+    {"level", &Fight::elevel},        {"escore", &Fight::escore},
+    {"epower", &Fight::epower}};
 
 } // namespace
 
@@ -53,7 +55,8 @@ bool PvpReportMgr::isRevenge(const ArenaHistoryItem& fight) const {
 }
 
 bool PvpReportMgr::checkTimeout(int cutOff) {
-    const std::size_t removed = std::erase_if(revengeList_, [cutOff](const Fight& fight) { return fight.time < cutOff; });
+    const std::size_t removed =
+        std::erase_if(revengeList_, [cutOff](const Fight& fight) { return fight.time < cutOff; });
     for (std::size_t i = 0; i < removed; ++i) cvlog("PvpReportMgr removed timeout report");
     return removed > 0;
 }

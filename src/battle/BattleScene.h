@@ -22,8 +22,8 @@ public:
                                        int levelIndex);
     bool initWithFile(const std::string& levelFile, const std::vector<std::string>& heroNames, int levelIndex);
     ~BattleScene() override;
-    /// The layers that units and effects need, without the controls. `initWithFile` adds both.
-    void addField(engine::Node& parent);
+    /// The field and the controls, still empty. `initWithFile` adds them.
+    void addLayers();
 
     MapLayer* getMapLayer() const { return mapLayer_; }
     UnitLayer* getUnitLayer() const { return unitLayer_; }
@@ -48,7 +48,7 @@ public:
     void update(float dt) override;
 
 private:
-    void addLayers();
+    void addField(engine::Node& parent);
     void startBattle();
     /// Answers how long the cards delay the tutorial.
     float showNewUnits();

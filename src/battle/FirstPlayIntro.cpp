@@ -196,8 +196,8 @@ void FirstPlayIntro::addLetterbox() {
 
     const bool isWordy =
         Texts::isLocaleRussian() || Texts::isLocaleGerman() || Texts::isLocalePortuguesa() || Texts::isLocaleSpanish();
-    Node* label =
-        ui::addText(&scene_, "tap_to_skip", FntName::Title, ui::onScreen(isWordy ? 768 : 848, 43).scaled(0.627778f).z(kFrameZ));
+    Node* label = ui::addText(&scene_, "tap_to_skip", FntName::Title,
+                              ui::onScreen(isWordy ? 768 : 848, 43).scaled(0.627778f).z(kFrameZ));
     // The hidden controls would still answer a touch, so every one is kept from them.
     label->addTouchListener([](const Touch&) { return true; })->onEnded = [this, bar](const Touch& touch) {
         if (touch.getStartLocation().y >= bar.y) return;
@@ -207,7 +207,9 @@ void FirstPlayIntro::addLetterbox() {
 }
 
 void FirstPlayIntro::placeCast() {
-    for (const auto& [name, bone] : {std::pair<const char*, const char*>{kWarrior, "warrior"}, {kWizard, "master"}, {kDragonRider, "assassinator"}}) {
+    for (const auto& [name, bone] : {std::pair<const char*, const char*>{kWarrior, "warrior"},
+                                     {kWizard, "master"},
+                                     {kDragonRider, "assassinator"}}) {
         const Vec2 place = toField(boneWorldPosition(director_, bone) * ui::minScale() + scene_.getContentCenter());
         direct(name, [=](Hero& hero) {
             hero.placeAt(place);
@@ -229,7 +231,8 @@ void FirstPlayIntro::stepCamera() {
     }
     if (worldBossMark_ && worldBoss_) {
         worldBoss_->setPosition(toScreen(worldBossMark_->getPosition() + Vec2(0, 20)) + scene_.getContentCenter());
-        worldBoss_->setScale(ui::minScale() * worldBossMark_->getScaleX(), ui::minScale() * worldBossMark_->getScaleY());
+        worldBoss_->setScale(ui::minScale() * worldBossMark_->getScaleX(),
+                             ui::minScale() * worldBossMark_->getScaleY());
     }
 }
 

@@ -187,7 +187,8 @@ void WaveController::tipsAppear(const WaveInfo& wave) const {
             proto && proto->moveType == RoleType::Air;
     }
     battle::scene().getOverlayMapLayer()->tipsAppear(styles);
-    if (wave.tipDur > 0 && nextWaveHintIsDue()) TutorialAdapter::add_next_wave(&battle::scene(), BattleScene::kTutorialZ);
+    if (wave.tipDur > 0 && nextWaveHintIsDue())
+        TutorialAdapter::add_next_wave(&battle::scene(), BattleScene::kTutorialZ);
 }
 
 void WaveController::tipsDisappear(const WaveInfo& wave) const {

@@ -74,7 +74,8 @@ int Tally::totalHp() const {
 
 std::string Tally::columns(std::size_t waves) const {
     std::string text;
-    for (const EnemyProto* kind : enemyKinds()) text += format(",%d", counts.contains(kind->name) ? counts.at(kind->name) : 0);
+    for (const EnemyProto* kind : enemyKinds())
+        text += format(",%d", counts.contains(kind->name) ? counts.at(kind->name) : 0);
     for (std::size_t i = 0; i < waves; ++i) text += format(",%d", i < waveHp.size() ? static_cast<int>(waveHp[i]) : 0);
     return text + '\n';
 }
@@ -140,8 +141,8 @@ std::string reportWave(const WaveInfo& wave, const GenerateWavesInfo& curves, Ta
         "totalEnemyNum = %d, woodPerEnemy = %.1f, retry=%d, bossCount=%d\n",
         number, hp, plannedHp, count, static_cast<int>(average(plannedHp, plannedHpEach)),
         static_cast<int>(average(hp, count)), plannedHpEach, count > 0 ? wave.enemies.back().waveDelay / 1000 : 0,
-        tally.totalHp(), static_cast<int>(tally.wood), tally.enemies, average(tally.wood, tally.enemies), wave.retryCount,
-        tally.bosses - bossesBefore);
+        tally.totalHp(), static_cast<int>(tally.wood), tally.enemies, average(tally.wood, tally.enemies),
+        wave.retryCount, tally.bosses - bossesBefore);
 }
 
 /// Also writes the level's report. Empty for a level that is left out.

@@ -16,7 +16,8 @@ bool MapEditorLayer::init() {
 }
 
 void MapEditorLayer::addMarker(Vec2 fieldPoint, int index) {
-    markers_.push_back(Portal::addTo(*this, BattleMgr::getInstance()->getMapInfo()->getPortalType(), fieldPoint, index));
+    markers_.push_back(
+        Portal::addTo(*this, BattleMgr::getInstance()->getMapInfo()->getPortalType(), fieldPoint, index));
 }
 
 void MapEditorLayer::addNewPortal() {
@@ -24,7 +25,7 @@ void MapEditorLayer::addNewPortal() {
 }
 
 void MapEditorLayer::reset() {
-    for (int index = 0; Portal* marker : markers_) marker->setPortalIndex(index++);
+    for (int index = 0; Portal * marker : markers_) marker->setPortalIndex(index++);
 }
 
 std::string MapEditorLayer::printPos() {

@@ -43,7 +43,9 @@ UnitUnlocTest::UnitUnlocTest() : PagedTest(std::size(kEvolvedTowers)) {
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("images/mapElements.plist");
 }
 
-void UnitUnlocTest::showPage(int index) { addChild(UnitUnlockLayer::create(kEvolvedTowers[index], UnitType::TowerSkills)); }
+void UnitUnlocTest::showPage(int index) {
+    addChild(UnitUnlockLayer::create(kEvolvedTowers[index], UnitType::TowerSkills));
+}
 
 namespace corvane {
 

@@ -27,7 +27,10 @@ bool SpeedControlLayer::init() {
     dumpLabel_ = createStatsLabel(8 * kLineHeight);
 
     observe(Notify::kSomeUIGotFocus, [this] { onSomeUIGotFocus(); });
-    observe(Notify::kDisplayUnitInfo, [this](const Value& payload) { const int* id = payload.as<int>(); onDisplayUnitInfo(id ? *id : inspectedId_); });
+    observe(Notify::kDisplayUnitInfo, [this](const Value& payload) {
+        const int* id = payload.as<int>();
+        onDisplayUnitInfo(id ? *id : inspectedId_);
+    });
     addTouchListener([this](const Touch&) {
         onSomeUIGotFocus();
         return false;
@@ -65,8 +68,9 @@ void SpeedControlLayer::sliderEvent(int percent) {
 void SpeedControlLayer::showStats() {
     statsLabel_->setString(corvane::format(
         "node:     %ld     hero:     %ld\nenemy:     %ld     tower:     %ld\nbullet:    %ld     buffer:    %ld",
-        battle::unitLayer()->getChildrenCount(), battle::heroes().getHeros().size(), battle::enemies().getEnemies().size(),
-        battle::towers().getTowers().size(), battle::bullets().getBullets().size(), battle::buffers().getBuffers().size()));
+        battle::unitLayer()->getChildrenCount(), battle::heroes().getHeros().size(),
+        battle::enemies().getEnemies().size(), battle::towers().getTowers().size(),
+        battle::bullets().getBullets().size(), battle::buffers().getBuffers().size()));
     if (dumpLabel_->isVisible()) onDisplayUnitInfo(inspectedId_);
 }
 

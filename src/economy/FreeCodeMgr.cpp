@@ -83,7 +83,8 @@ void FreeCodeMgr::addCode(const std::string& code) {
 }
 
 int FreeCodeMgr::verifyPromoCode(const std::string& code, const std::string& value) {
-    return static_cast<int>(strutil::decodeValue(value, GlobalConfig::getInstance()->getValue("promo_code_key") + code));
+    return static_cast<int>(
+        strutil::decodeValue(value, GlobalConfig::getInstance()->getValue("promo_code_key") + code));
 }
 
 void FreeCodeMgr::sendCode(const std::string& code, std::function<void(bool)> onResult) {

@@ -48,10 +48,11 @@ constexpr const char* kFormulas[] = {
 
 std::string sourceOf(const char* formula) {
     std::string source = kHelpers;
-    source += "void main() {\n"
-              "    vec4 c = texture2D(u_texture, v_texCoord);\n"
-              "    vec4 p = v_color * c;\n"
-              "    gl_FragColor = ";
+    source +=
+        "void main() {\n"
+        "    vec4 c = texture2D(u_texture, v_texCoord);\n"
+        "    vec4 p = v_color * c;\n"
+        "    gl_FragColor = ";
     return source.append(formula).append(";\n}\n");
 }
 

@@ -142,10 +142,11 @@ void Host::connectServer() {
         return http::mapOrigin(kGameOrigin, options_.offline ? "" : options_.serverUrl);
     }
     try {
-        server_ = std::make_unique<server::GameServer>(server::Options{.assetsFolder = fs::absolute(options_.assetsFolder),
-                                                                       .dataFolder = saveFolder_.getPath(),
-                                                                       .channel = options_.channel,
-                                                                       .clock = platform::wallClockSeconds});
+        server_ =
+            std::make_unique<server::GameServer>(server::Options{.assetsFolder = fs::absolute(options_.assetsFolder),
+                                                                 .dataFolder = saveFolder_.getPath(),
+                                                                 .channel = options_.channel,
+                                                                 .clock = platform::wallClockSeconds});
     } catch (const std::exception& error) {
         writeLogLine(std::string("Playing offline, as the local server did not start: ") + error.what());
     }

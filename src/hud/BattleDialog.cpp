@@ -14,7 +14,8 @@ void BattleDialog::addBoard(Size size, const std::string& titleKey) {
     addShade(this, 0)->runAction(fadeTo(0.2f, 128));
     board_ = addPanel(this, "ui_paper_9.png", size, screenCenter(), {147, 66, 147, 66});
     const float top = size.height - 35;
-    addCaption(addPicture(board_, "popup_props_title_bg.png", {size.width / 2, top}), titleKey, FntName::Title, 0.8055f);
+    addCaption(addPicture(board_, "popup_props_title_bg.png", {size.width / 2, top}), titleKey, FntName::Title,
+               0.8055f);
     addButton(board_, "close.png", {size.width - 39, top}, [this] { onCloseClicked(); });
     QVAnimation::playDialogAnimation(board_);
 }

@@ -25,17 +25,22 @@ void playWithKeyFrame(const SkeletonEffect& effect, std::function<void()> atKeyF
 void sendHeart(int index, const HeartFlight& route) {
     Node* controlBar = battle::scene().getMenuLayer();
     const ui::Spot start = ui::onScreen(907, 224);
-    const auto bend = [&route](Vec2 point) { return toScreen(point) + Vec2(route.forOpponent ? 200 * artScale() : 0, 0); };
+    const auto bend = [&route](Vec2 point) {
+        return toScreen(point) + Vec2(route.forOpponent ? 200 * artScale() : 0, 0);
+    };
     const BezierCurve curve = index % 2 ? BezierCurve{bend({503, 174}), bend({503, 494}), route.counter}
                                         : BezierCurve{bend({686, 454}), bend({310, 278}), route.counter};
     const auto flight = [&] { return sequence(delay(0.1f), easeOut(bezierTo(0.9f, curve), 1 + 0.4f * index)); };
-    const auto arrive = [index, forOpponent = route.forOpponent] { battle::menu().onGainLifeArrived(index, forOpponent); };
+    const auto arrive = [index, forOpponent = route.forOpponent] {
+        battle::menu().onGainLifeArrived(index, forOpponent);
+    };
 
     Node* heart = ui::addPicture(controlBar, "ui_hp.png", start.z(kHeartZ));
     heart->setOpacity(156);
     runOnBattleClock(heart, fadeTo(route.fadeIn + 0.1f * index, 255));
     runOnBattleClock(heart, sequence(flight(), call(arrive), removeSelf()));
-    auto* trail = ui::add(controlBar, makeParticles("particle/heart.plist", artScale()), ui::Spot(start.position).z(kHeartTrailZ));
+    auto* trail = ui::add(controlBar, makeParticles("particle/heart.plist", artScale()),
+                          ui::Spot(start.position).z(kHeartTrailZ));
     runOnBattleClock(trail, sequence(flight(), call([trail] { fadeParticles(trail); })));
 }
 

@@ -89,7 +89,8 @@ bool HeroAvatar::initWithHeroID(int heroId) {
 }
 
 Vec2 HeroAvatar::getAvatarPos(int place) {
-    constexpr Vec2 kPositions[kPlaces] = {{53, 473}, {53, 388}, {53, 303}, {123, 473}, {193, 473}, {907, 473}, {907, 388}, {907, 303}};
+    constexpr Vec2 kPositions[kPlaces] = {{53, 473},  {53, 388},  {53, 303},  {123, 473},
+                                          {193, 473}, {907, 473}, {907, 388}, {907, 303}};
     return toScreen(kPositions[place]);
 }
 
@@ -111,18 +112,21 @@ void HeroAvatar::setHeroAvatarState(HeroAvatarState state) {
     ring_->setVisible(state == HeroAvatarState::Selected);
     if (state == HeroAvatarState::Idle) return;
     ring_->setScale(1.3f);
-    runOnBattleClock(ring_, sequence(easeOut(scaleTo(2.0f / 15, 0.95f), 2), scaleTo(1.0f / 15, 1.07f), scaleTo(0.1f, 1)));
+    runOnBattleClock(ring_,
+                     sequence(easeOut(scaleTo(2.0f / 15, 0.95f), 2), scaleTo(1.0f / 15, 1.07f), scaleTo(0.1f, 1)));
     postNotification(Notify::kSomeUIGotFocus, this);
 }
 
 void HeroAvatar::select(bool selected) {
     setHeroAvatarState(selected ? HeroAvatarState::Selected : HeroAvatarState::Idle);
-    if (HeroNode* node = hero()->getHeroNode()) node->setHeroNodeState(selected ? HeroNodeState::Selected : HeroNodeState::Unselected);
+    if (HeroNode* node = hero()->getHeroNode())
+        node->setHeroNodeState(selected ? HeroNodeState::Selected : HeroNodeState::Unselected);
     if (selected) postNotification(Notify::kSomeUIGotFocus, this);
 }
 
 void HeroAvatar::onSomeUIGotFocus(const Ref* sender) {
-    if (sender != this && !(sender && hero() && sender == hero()->getHeroNode())) setHeroAvatarState(HeroAvatarState::Idle);
+    if (sender != this && !(sender && hero() && sender == hero()->getHeroNode()))
+        setHeroAvatarState(HeroAvatarState::Idle);
 }
 
 void HeroAvatar::placeAvatar(int place) {
@@ -196,11 +200,14 @@ bool HeroAvatar::hasMovedBy(const Touch& touch, float designUnits) const {
     return std::max(std::abs(way.x), std::abs(way.y)) > designUnits * minScale();
 }
 
-bool HeroAvatar::isLongTouch() const { return platform::wallClockMicroseconds() - touchBeganTime_ >= kLongestTapMicroseconds; }
+bool HeroAvatar::isLongTouch() const {
+    return platform::wallClockMicroseconds() - touchBeganTime_ >= kLongestTapMicroseconds;
+}
 
 bool HeroAvatar::isTap(const Touch& touch) const {
     const Hero* tapped = hero();
-    const bool isAble = tapped && !tapped->isDead() && tapped->getRoleState() != RoleState::Dizzy && tapped->getRoleState() != RoleState::Frozen;
+    const bool isAble = tapped && !tapped->isDead() && tapped->getRoleState() != RoleState::Dizzy &&
+                        tapped->getRoleState() != RoleState::Frozen;
     return isAble && containsTouchLocation(touch) && !isLongTouch() && !hasMovedBy(touch, 25);
 }
 

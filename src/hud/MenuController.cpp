@@ -47,7 +47,8 @@ void showLoss(int lives) {
     corvane::playEffect("ui_heartbeart");
     bar::pulse(heart);
     const Vec2 half = heart->getContentCenter() * minScale();
-    const Spot spot = Spot(heart->getPosition(), minScale()).shifted(half.x, -half.y).scaled(5.0f / 6).anchored(0.5, 0).z(9);
+    const Spot spot =
+        Spot(heart->getPosition(), minScale()).shifted(half.x, -half.y).scaled(5.0f / 6).anchored(0.5, 0).z(9);
     Label* label = addLabel(&controlBar(), "-" + std::to_string(lives), FntName::Content, spot);
     label->runAction(sequence(delay(0.3f), fadeOut(0.2f)));
     label->runAction(sequence(easeOut(moveBy(0.5f, {0, 15}), 2), removeSelf()));
@@ -65,7 +66,8 @@ MenuController::~MenuController() = default;
 void MenuController::init() {
     const LevelInfo& level = battle::level();
     isPVP_ = LevelAdapter::isPVP(levelIndex());
-    controlBar().getLevelLabel()->setString(levelIndex() == LevelAdapter::kFirstPlayLevel ? "" : LevelAdapter::getLevelName(levelIndex()));
+    controlBar().getLevelLabel()->setString(
+        levelIndex() == LevelAdapter::kFirstPlayLevel ? "" : LevelAdapter::getLevelName(levelIndex()));
     readTunables();
     applyTalents();
     if (level.totalLife > 0) hud_.setLife(level.totalLife);
@@ -82,7 +84,8 @@ void MenuController::init() {
     startMission();
 
     for (int place = 0; place < HeroAvatar::kPlaces; ++place) {
-        avatarsPosFrame_.push_back(addPicture(&controlBar(), "hero_head_selected.png", {HeroAvatar::getAvatarPos(place), minScale()}));
+        avatarsPosFrame_.push_back(
+            addPicture(&controlBar(), "hero_head_selected.png", {HeroAvatar::getAvatarPos(place), minScale()}));
         avatarsPosFrame_.back()->setVisible(false);
     }
     if (LevelAdapter::isPVPEdit(levelIndex())) chargeForStandingDefence();
@@ -171,14 +174,16 @@ void MenuController::updateSide(bool opponent, float dt) {
 
 void MenuController::showMission() {
     Label* label = controlBar().getLifeLabel();
-    if (missionIs(MissionKind::Killer)) label->setString(corvane::format("%d/%d", hud_.getMissionCount(), hud_.getMissionTargetCount()));
+    if (missionIs(MissionKind::Killer))
+        label->setString(corvane::format("%d/%d", hud_.getMissionCount(), hud_.getMissionTargetCount()));
     if (missionIs(MissionKind::ProtectSurvivors)) label->setString(std::to_string(hud_.getMissionCount()));
 }
 
 void MenuController::updateBoards(float dt, bool skipTicks) {
     if (ScoreBoard* board = controlBar().getScoreBoard()) {
         const bool countsMission = missionIs(MissionKind::Killer) || missionIs(MissionKind::ProtectSurvivors);
-        if (countsMission && !LevelAdapter::isEndless(levelIndex())) board->setScore(static_cast<float>(hud_.getMissionCount() * kScorePerMissionCount));
+        if (countsMission && !LevelAdapter::isEndless(levelIndex()))
+            board->setScore(static_cast<float>(hud_.getMissionCount() * kScorePerMissionCount));
         if (!skipTicks) board->update(dt);
     }
     if (!isPVP_) return;

@@ -16,7 +16,9 @@ constexpr float kGap = 100;
 bool OfferBoard::init() {
     const bool russian = StringTunables::isLocaleRussian();
     const bool longWords = russian || StringTunables::isLocalePortuguesa() || StringTunables::isLocaleSpanish();
-    const float width = longWords || StringTunables::isLocaleGerman() ? 290 : StringTunables::isLocaleEnglish() ? 280 : 250;
+    const float width = longWords || StringTunables::isLocaleGerman() ? 290
+                        : StringTunables::isLocaleEnglish()           ? 280
+                                                                      : 250;
     setContentSize({width, kHeight});
     setAnchorPoint({0.5, 0.5});
     addPanel(this, "tower_info_bg.png", getContentSize(), centerOf(this), {16, 16, 16, 16});

@@ -29,8 +29,9 @@ constexpr char kVideoPlace[] = "video_revive";
 bool RevivalLayer::init() {
     addBoard({566, 341}, "game_title_revive");
     const bool byVideo = VungleVideo::getInstance()->isReviveVideoAdAvailable();
-    const std::string offer = byVideo ? StringTunables::getString("game_revive_by_video")
-                                      : StringTunables::format("game_revive", static_cast<int>(EconomyAdapter::getSaveMeCost()));
+    const std::string offer =
+        byVideo ? StringTunables::getString("game_revive_by_video")
+                : StringTunables::format("game_revive", static_cast<int>(EconomyAdapter::getSaveMeCost()));
     wrap(addLabel(board_, offer, FntName::Content, at(32, 243).anchored(0, 1).scaled(0.833f).tinted(kInk)), 505);
     for (int life = 0; life < kLivesGiven; ++life) addPicture(board_, "ui_hp.png", {173.0 + 55 * life, 120});
     addAnswer("ui_button_yes", 402, [this, byVideo] { accept(byVideo); });

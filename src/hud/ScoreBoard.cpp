@@ -39,7 +39,8 @@ bool ScoreBoard::initWithStyle(ScoreBoardStyle style, const std::string& picture
         const bool mine = style == ScoreBoardStyle::MySkill;
         setColor(kGray);
         scoreLabel_->setVisible(false);
-        batterTimer_ = addDial(this, mine ? "pvp/map_pvp_bar_icon.png" : "pvp/map_pvp_bar_icon2.png", centerOf(this).z(1));
+        batterTimer_ =
+            addDial(this, mine ? "pvp/map_pvp_bar_icon.png" : "pvp/map_pvp_bar_icon2.png", centerOf(this).z(1));
         batterLabel_ = addFigures(this, "", 20, centerOf(this).z(5));
         if (mine) addTouchListener([this](const Touch& touch) { return onTouchBegan(touch); });
     } else {
@@ -68,7 +69,8 @@ void ScoreBoard::update(float dt) {
 
 void ScoreBoard::updateDisplay() {
     if (style_ == ScoreBoardStyle::BossDamage) {
-        return scoreLabel_->setString(StringTunables::format("world_boss_damage", static_cast<int>(WDBossMgr::getInstance()->getTotalDamage())));
+        return scoreLabel_->setString(
+            StringTunables::format("world_boss_damage", static_cast<int>(WDBossMgr::getInstance()->getTotalDamage())));
     }
     scoreLabel_->setString(StringTunables::format("battle_score", static_cast<int>(getScore())));
     if (!batterTimer_) return;
@@ -82,7 +84,8 @@ bool ScoreBoard::containsTouchLocation(const Touch& touch) const {
 }
 
 bool ScoreBoard::onTouchBegan(const Touch& touch) {
-    if (!corvane::Game::getInstance()->isPlaying() || score_ <= kFullCharge || !containsTouchLocation(touch)) return false;
+    if (!corvane::Game::getInstance()->isPlaying() || score_ <= kFullCharge || !containsTouchLocation(touch))
+        return false;
     battle::scene().getMenuLayer()->getPvpBar()->removeFillupAnimation(true);
     score_ = 0;
     return true;

@@ -36,9 +36,11 @@ void offerTutorial(Spell spell) {
     using namespace TutorialKey;
     const auto isDue = TutorialAdapter::needTutorial;
     Node* scene = &battle::scene();
-    if (spell == Spell::CallSoldiers && isDue(kCallSolider)) TutorialAdapter::add_call_solider(scene, BattleScene::kTutorialZ);
+    if (spell == Spell::CallSoldiers && isDue(kCallSolider))
+        TutorialAdapter::add_call_solider(scene, BattleScene::kTutorialZ);
     if (spell == Spell::Freeze && isDue(kFreeze)) TutorialAdapter::add_freeze(scene, BattleScene::kTutorialZ);
-    if (spell == Spell::FireRain && !isDue(kFreeze) && isDue(kFireRain)) TutorialAdapter::add_fire_rain(scene, BattleScene::kTutorialZ);
+    if (spell == Spell::FireRain && !isDue(kFreeze) && isDue(kFireRain))
+        TutorialAdapter::add_fire_rain(scene, BattleScene::kTutorialZ);
 }
 
 /// Where the opponent would cast the spell for one of its heroes: at the foremost enemy of a crowd around it.
@@ -97,7 +99,8 @@ void MenuController::callSolider(Vec2 point, bool pay, PVPFaction side) {
     if (sideOf(side).getExtWarrior()) formation.emplace_back(0, 8);
     for (Vec2 place : formation) {
         const Vec2 offset = place * artOffset({1, 0}).x;
-        Hero* soldier = battle::heroes().produceNPCHero(TalentAdapter::getWarriorName(side == PVPFaction::Red), point + offset, 1, side);
+        Hero* soldier = battle::heroes().produceNPCHero(TalentAdapter::getWarriorName(side == PVPFaction::Red),
+                                                        point + offset, 1, side);
         if (!soldier) continue;
         configureSoldier(side, *soldier);
         soldier->setStandingOffset(-offset);
@@ -121,7 +124,8 @@ void MenuController::configureSoldier(PVPFaction side, Hero& soldier) {
 }
 
 void MenuController::freezeArea(Vec2 point, bool pay, PVPFaction side) {
-    freeze(battle::enemies().searchEnemiesInRange(point, tunable("freezeAreaRange"), true, side), sideOf(side).getFreezeDuration());
+    freeze(battle::enemies().searchEnemiesInRange(point, tunable("freezeAreaRange"), true, side),
+           sideOf(side).getFreezeDuration());
     if (pay) {
         Unit::addAutoRemoveAnimation("freeze_effect", point);
         payFor(Spell::Freeze, side);
@@ -155,7 +159,8 @@ void MenuController::callFireRain(Vec2 point, bool pay, PVPFaction side) {
 void MenuController::playOpponentTurn() {
     constexpr Spell kByPreference[] = {Spell::CallSoldiers, Spell::FireRain, Spell::Freeze};
     constexpr float kPauseBetweenSpells = 3;
-    const Spell* chosen = std::ranges::find_if(kByPreference, [this](Spell spell) { return hudArena_.hasCooledDown(spell); });
+    const Spell* chosen =
+        std::ranges::find_if(kByPreference, [this](Spell spell) { return hudArena_.hasCooledDown(spell); });
     if (!hudArena_.canAfford(Spell::FireRain) || chosen == std::end(kByPreference)) return;
     for (const Hero* hero : battle::heroes().getHeros()) {
         if (hero->getpvpFT() != PVPFaction::Red || !HeroController::isMainHero(hero->getName())) continue;

@@ -55,7 +55,8 @@ void TipNode::payForSkipped(float seconds) {
     if (wood <= 0 || battle::isPVP()) return;
 
     battle::menu().gainWood(wood);
-    showGain(getPosition() + Vec2(0, getContentCenter().y + 3), wood, {255, 255, 0}, battle::scene().getMenuLayer(), 999);
+    showGain(getPosition() + Vec2(0, getContentCenter().y + 3), wood, {255, 255, 0}, battle::scene().getMenuLayer(),
+             999);
     // Mana and the spells' clocks gain the skipped seconds too.
     battle::menu().update(seconds, true);
 }

@@ -7,18 +7,12 @@ namespace {
 using IconTable = std::map<std::string, std::string>;
 
 const IconTable kTowerIcons{
-    {"bunker", "ui_bulid_arrow_a.png"},
-    {"barracks", "ui_bulid_workshop_a.png"},
-    {"cannon", "ui_bulid_cannon_a.png"},
-    {"magicTower", "ui_bulid_magic_a.png"},
-    {"alchemist_lab", "ui_bulid_arrow_c.png"},
-    {"flying_fortress", "ui_bulid_arrow_d.png"},
-    {"steam_works", "ui_bulid_workshop_d.png"},
-    {"steel_works", "ui_bulid_workshop_c.png"},
-    {"artillery", "ui_bulid_cannon_d.png"},
-    {"super_cannons", "ui_bulid_cannon_c.png"},
-    {"power_tower", "ui_bulid_magic_d.png"},
-    {"black_arts_tower", "ui_bulid_magic_c.png"},
+    {"bunker", "ui_bulid_arrow_a.png"},         {"barracks", "ui_bulid_workshop_a.png"},
+    {"cannon", "ui_bulid_cannon_a.png"},        {"magicTower", "ui_bulid_magic_a.png"},
+    {"alchemist_lab", "ui_bulid_arrow_c.png"},  {"flying_fortress", "ui_bulid_arrow_d.png"},
+    {"steam_works", "ui_bulid_workshop_d.png"}, {"steel_works", "ui_bulid_workshop_c.png"},
+    {"artillery", "ui_bulid_cannon_d.png"},     {"super_cannons", "ui_bulid_cannon_c.png"},
+    {"power_tower", "ui_bulid_magic_d.png"},    {"black_arts_tower", "ui_bulid_magic_c.png"},
     {"shooter", "ui_bulid_hammer.png"},
 };
 

@@ -113,7 +113,8 @@ void fillSpecialTowerCard(Node* card, const std::string& name) {
     const Label* description = addTowerHeading(card, name);
     if (name == "wareHouse") return;
     const Spot below = at(kMargin, description->getBoundingBox().origin.y).anchored(0, 1);
-    wrap(addLabel(card, StringTunables::getString(name + "_skill"), FntName::Content, below.scaled(0.833f).tinted({80, 92, 0})),
+    wrap(addLabel(card, StringTunables::getString(name + "_skill"), FntName::Content,
+                  below.scaled(0.833f).tinted({80, 92, 0})),
          kTextWidth);
 }
 
@@ -146,11 +147,11 @@ std::string bigPortraitOf(const std::string& name) { return "images/ui/enemy_big
 
 bool fillUnitCard(Node* card, const std::string& name, UnitType type) {
     switch (type) {
-    case UnitType::Enemy: return fillEnemyCard(card, name);
-    case UnitType::Tower: return fillTowerCard(card, name);
-    case UnitType::Hero: fillHeroCard(card, name); break;
-    case UnitType::SpecialTower: fillSpecialTowerCard(card, name); break;
-    case UnitType::TowerSkills: fillTowerSkillsCard(card, name); break;
+        case UnitType::Enemy: return fillEnemyCard(card, name);
+        case UnitType::Tower: return fillTowerCard(card, name);
+        case UnitType::Hero: fillHeroCard(card, name); break;
+        case UnitType::SpecialTower: fillSpecialTowerCard(card, name); break;
+        case UnitType::TowerSkills: fillTowerSkillsCard(card, name); break;
     }
     return true;
 }

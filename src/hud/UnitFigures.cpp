@@ -34,7 +34,8 @@ UnitFigures enemyFigures(const Unit& unit) {
     const float toughness = enemy && enemy->getHPFactor() > 0 ? enemy->getHPFactor() : 1;
     const int level = std::max(1, static_cast<int>(2 * (toughness - 1) + 1));
     const float shown = 1 + 0.5f * (level - 1);
-    const Figure life = Figure::ofLife(kFirstColumn, unit.getHPLeft() * shown / toughness, unit.getHP() * shown / toughness);
+    const Figure life =
+        Figure::ofLife(kFirstColumn, unit.getHPLeft() * shown / toughness, unit.getHP() * shown / toughness);
     const std::string& name = unit.getName();
     if (name == "WDBoss" || name == "WDBossLeg" || name == "WDBossHead") return {std::nullopt, {life}};
 

@@ -26,7 +26,8 @@ const Unit* inspectable(int id) {
     if (!unit || unit->isDead() || !unit->getDisplayInfo()) return nullptr;
     if (unit->getName() == "WDBossSmallHead" || dynamic_cast<const Pet*>(unit)) return nullptr;
     const auto* role = dynamic_cast<const Role*>(unit);
-    return role && (role->getRoleState() == RoleState::Born || role->getRoleState() == RoleState::OutOfPlay) ? nullptr : unit;
+    return role && (role->getRoleState() == RoleState::Born || role->getRoleState() == RoleState::OutOfPlay) ? nullptr
+                                                                                                             : unit;
 }
 
 /// Empty for a tower that has none.
@@ -94,7 +95,8 @@ void UnitInfoBoard::showFigures(const UnitFigures& unit) {
         label->setVisible(true);
         label->setPositionX(figure.x + 15);
         label->setString(figure.text);
-        for (int letter = figure.colorFrom; letter < figure.colorTo; ++letter) label->setLetterColor(letter, figure.color);
+        for (int letter = figure.colorFrom; letter < figure.colorTo; ++letter)
+            label->setLetterColor(letter, figure.color);
     }
 }
 

@@ -55,7 +55,8 @@ bool UpgradeLayer::init() {
         offerButtons_[slot] =
             RingButton::create(ring_, kUpgradeIcon, kOfferPlaces[slot], [this, slot] { onOfferClicked(slot); });
     }
-    btnArmyAssamble_ = ui::addGreyableButton(ring_, "ui_tower_flag.png", {150, 35}, [this] { onArmyAssambleClicked(); });
+    btnArmyAssamble_ =
+        ui::addGreyableButton(ring_, "ui_tower_flag.png", {150, 35}, [this] { onArmyAssambleClicked(); });
     mineMarker_ = kRallyFlag.plant({});
     mineMarker_->setVisible(false);
     return true;
@@ -163,7 +164,8 @@ void UpgradeLayer::step(float) {
     const auto* hirer = dynamic_cast<const HireBarrack*>(tower);
     for (int slot = 0; slot < kOfferSlots; ++slot) {
         offerButtons_[slot]->updatePriceState(wood());
-        if (offers_[slot].kind == Kind::Hire && !(hirer && hirer->canHairMore())) offerButtons_[slot]->setEnabled(false);
+        if (offers_[slot].kind == Kind::Hire && !(hirer && hirer->canHairMore()))
+            offerButtons_[slot]->setEnabled(false);
     }
 }
 

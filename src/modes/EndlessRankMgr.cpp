@@ -29,7 +29,8 @@ bool EndlessRankMgr::fetchLevelRanking(int level, int startIndex, int count) {
     const std::string tag = name + std::to_string(level);
     if (!rankings_[level - 1].empty() && isListFresh(tag)) return true;
     fetchList(
-        ServerRequest::get(name, "fetch_endless_ranklist", startIndex, count, level, RankListAdapter::getUniqueUserId()),
+        ServerRequest::get(name, "fetch_endless_ranklist", startIndex, count, level,
+                           RankListAdapter::getUniqueUserId()),
         tag, format("startIndex(%d), count(%d),levelIndex(%d)", startIndex, count, level),
         [this, level](const json::Value& root) { return parseRecords(root, rankings_[level - 1]); },
         Notify::kEndlessRankListFetched);
@@ -54,12 +55,13 @@ bool EndlessRankMgr::fetchMyRanking() {
 }
 
 void EndlessRankMgr::submitMyScore(int level, int wave, int score, const std::string& name, bool resubmit) {
-    const auto request = ServerRequest::post("EndlessRankMgr::submitMyScore", "submit_my_endless_score", GlobalConfig::getInstance()->getValue("submit_my_endless_score_data"), level, wave, score, name, RankListAdapter::getUniqueUserId());
-submit(request, resubmit,
-           [=, this](int rank) {
-               updateNewRecord(level, wave, score, rank);
-               mergeMyRank(level, rank);
-           });
+    const auto request = ServerRequest::post("EndlessRankMgr::submitMyScore", "submit_my_endless_score",
+                                             GlobalConfig::getInstance()->getValue("submit_my_endless_score_data"),
+                                             level, wave, score, name, RankListAdapter::getUniqueUserId());
+    submit(request, resubmit, [=, this](int rank) {
+        updateNewRecord(level, wave, score, rank);
+        mergeMyRank(level, rank);
+    });
 }
 
 bool EndlessRankMgr::isNewRecord(int level, int wave, int score) const {

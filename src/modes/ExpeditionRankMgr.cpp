@@ -52,12 +52,13 @@ bool ExpeditionRankMgr::fetchMyRanking() {
 }
 
 void ExpeditionRankMgr::submitMyScore(int stage, int score, const std::string& name, bool resubmit) {
-    const auto request = ServerRequest::post("ExpeditionRankMgr::submitMyScore", "submit_my_expedition_score", GlobalConfig::getInstance()->getValue("submit_my_expedition_score_data"), stage, score, name, RankListAdapter::getUniqueUserId());
-submit(request, resubmit,
-           [=, this](int rank) {
-               updateNewRecord(stage, score, rank);
-               mergeMyRank(rank);
-           });
+    const auto request = ServerRequest::post("ExpeditionRankMgr::submitMyScore", "submit_my_expedition_score",
+                                             GlobalConfig::getInstance()->getValue("submit_my_expedition_score_data"),
+                                             stage, score, name, RankListAdapter::getUniqueUserId());
+    submit(request, resubmit, [=, this](int rank) {
+        updateNewRecord(stage, score, rank);
+        mergeMyRank(rank);
+    });
 }
 
 bool ExpeditionRankMgr::isNewRecord(int stage, int score) const {

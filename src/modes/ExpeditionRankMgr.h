@@ -40,7 +40,8 @@ class ExpeditionRankMgr : public Singleton<ExpeditionRankMgr>, private Leaderboa
 public:
     ExpeditionRankMgr() : LeaderboardClient("ExpeditionRankMgr") {}
 
-    /// True when the list at hand is fresh. Otherwise `Notify::kExpeditionRankListFetched` tells when the new one is in.
+    /// True when the list at hand is fresh. Otherwise `Notify::kExpeditionRankListFetched` tells when the new one is
+    /// in.
     bool fetchRankList(int startIndex, int count);
     /// Rebuilds the standing from the local records, and answers whether the server need not be asked.
     bool fetchMyRanking();

@@ -75,7 +75,8 @@ void showCrystalDrop(const Enemy& victim, int amount) {
 }
 
 void showGain(const Unit& unit, int amount, Color3 color, Node* layer) {
-    showGain(toScreen(unit.getStrikePoint() + Vec2(0, unit.getBound().size.height / 2 + 10)), amount, color, layer, kGainZ);
+    showGain(toScreen(unit.getStrikePoint() + Vec2(0, unit.getBound().size.height / 2 + 10)), amount, color, layer,
+             kGainZ);
 }
 
 void showGain(Vec2 point, int amount, Color3 color, Node* layer, int z) {

@@ -59,8 +59,11 @@ Grant claim(const AchievementInfo& achievement) {
 
 Grant awardOf(const Task& task) {
     static const std::map<std::string, const char*> props{
-        {"freezeAll", GrantName::kFreeze}, {"fireRains", GrantName::kFireRain}, {"callSoliders", GrantName::kReinforcement},
-        {"gainLife", GrantName::kLives},   {"petEgg", GrantName::kEgg},
+        {"freezeAll", GrantName::kFreeze},
+        {"fireRains", GrantName::kFireRain},
+        {"callSoliders", GrantName::kReinforcement},
+        {"gainLife", GrantName::kLives},
+        {"petEgg", GrantName::kEgg},
     };
     if (task.blueCrystal > 0) return {GrantName::kBlueCrystal, task.blueCrystal};
     if (task.purpleCrystal > 0) return {GrantName::kPurpleCrystal, task.purpleCrystal};
@@ -87,9 +90,13 @@ Grant claim(Task& task) {
 
 std::vector<Grant> contentsOf(const AwardItem& award) {
     std::vector<Grant> contents{
-        {GrantName::kBlueCrystal, award.blueCrystal}, {GrantName::kPurpleCrystal, award.purpleCrystal},
-        {GrantName::kEgg, award.eggNum}, {GrantName::kFreeze, award.freezeAll}, {GrantName::kFireRain, award.fireRain},
-        {GrantName::kReinforcement, award.callSoliders}, {GrantName::kLives, award.gainLife},
+        {GrantName::kBlueCrystal, award.blueCrystal},
+        {GrantName::kPurpleCrystal, award.purpleCrystal},
+        {GrantName::kEgg, award.eggNum},
+        {GrantName::kFreeze, award.freezeAll},
+        {GrantName::kFireRain, award.fireRain},
+        {GrantName::kReinforcement, award.callSoliders},
+        {GrantName::kLives, award.gainLife},
     };
     std::erase_if(contents, [](const Grant& grant) { return grant.count < 1; });
     return contents;

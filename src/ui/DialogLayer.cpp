@@ -32,7 +32,9 @@ void payReward() {
 
 } // namespace
 
-DialogLayer* DialogLayer::create(DialogType type, GameUILayer* owner) { return withInit(make<DialogLayer>(type, owner)); }
+DialogLayer* DialogLayer::create(DialogType type, GameUILayer* owner) {
+    return withInit(make<DialogLayer>(type, owner));
+}
 
 bool DialogLayer::init() {
     if (!NoTouchLayer::init(true, true)) return false;

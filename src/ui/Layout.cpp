@@ -1,10 +1,10 @@
 #include "ui/Layout.h"
 
 #include "app/SceneTransitionUtils.h"
-#include "ui/GameUILayer.h"
 #include "framework/AudioMgr.h"
 #include "framework/ResolutionMgr.h"
 #include "framework/SkAnimate.h"
+#include "ui/GameUILayer.h"
 
 using namespace engine;
 
@@ -31,9 +31,7 @@ MenuItem* placeButton(MenuItem* button, const Spot& spot) {
 
 } // namespace
 
-Size screenSize(double width, double height) {
-    return {width * factory().getXScale(), height * factory().getYScale()};
-}
+Size screenSize(double width, double height) { return {width * factory().getXScale(), height * factory().getYScale()}; }
 
 Node* stretch(Node* node) {
     node->setScale(factory().getXScale(), factory().getYScale());

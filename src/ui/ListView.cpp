@@ -10,7 +10,9 @@ ListView* ListView::create(Size viewSize, Size rowSize, Count count, Fill fill, 
 }
 
 ListView::ListView(Size viewSize, Size rowSize, Count count, Fill fill, Direction direction)
-    : rowSize_(rowSize), count_(std::move(count)), fill_(std::move(fill)),
+    : rowSize_(rowSize),
+      count_(std::move(count)),
+      fill_(std::move(fill)),
       table_(TableView::create(this, viewSize, direction, TableView::FillOrder::TopDown)) {}
 
 TableViewCell* ListView::tableCellAtIndex(TableView* table, int index) {

@@ -12,7 +12,9 @@
 #include "app/bridges/Pay.h"
 #include "arena/RankListAdapter.h"
 #include "economy/MXUtil.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/TextureCache.h"
 #include "framework/CVUserDefault.h"
 #include "framework/FileDownloader.h"
 #include "framework/FileUtil.h"
@@ -23,8 +25,6 @@
 #include "tutorial/TutorialAdapter.h"
 #include "tutorial/TutorialKey.h"
 #include "ui/ConfirmDialog.h"
-#include "engine/render/TextureCache.h"
-#include "engine/platform/FileUtils.h"
 #include "ui/Layout.h"
 #include "ui/ModeLayer.h"
 #include "ui/SettingLayer.h"
@@ -83,14 +83,16 @@ void MainmenuLayer::addButtons() {
                                    withSound([this] { onSettingClicked(); }));
     if (!usesIcons) settingLabel_ = addCaption(settings, "ui_setting_btn", FntName::Button, kCaptionScale);
 
-    MenuItem* share = addPlainButton(this, kSharePicture, onScreen(140, 537).named("FBBtn"), withSound(onFacebookClicked));
+    MenuItem* share =
+        addPlainButton(this, kSharePicture, onScreen(140, 537).named("FBBtn"), withSound(onFacebookClicked));
     share->getParent()->setName("FBBtn");
     share->setVisible(usesIcons);
     addPicture(share, "red_dot.png", at(4, 42).named("redDot"))
         ->setVisible(CVUserDefault::getBoolForKey(kShareDotKey, true));
 
     if (build().isAboutShowEnable()) {
-        MenuItem* about = addButton(this, "home_btn.png", onScreen(usesIcons ? 236 : 190, 537), withSound(MXJavaHelper::showAbloutDialog));
+        MenuItem* about = addButton(this, "home_btn.png", onScreen(usesIcons ? 236 : 190, 537),
+                                    withSound(MXJavaHelper::showAbloutDialog));
         contactLabel_ = addCaption(about, "ui_contact_btn", FntName::Button, kCaptionScale);
     }
     if (build().isTelecomPayEnable() || build().isYdjdPayEnable()) {
@@ -191,7 +193,8 @@ void MainmenuLayer::onBack(Ref*) {
         java::call(java::kCrossPromotionUtil, "onExit");
     } else if (promotion.getIsEnabled() && promotion.isDisplaying()) {
         promotion.dismiss();
-    } else if (!promotion.getIsEnabled() || !StatManager::getInstance()->getIsCrossEnable() || !promotion.displayDialog()) {
+    } else if (!promotion.getIsEnabled() || !StatManager::getInstance()->getIsCrossEnable() ||
+               !promotion.displayDialog()) {
         postNotification(Notify::kEndApp);
     }
 }
@@ -226,8 +229,9 @@ void MainmenuLayer::addNickname() {
     } else if (nick.empty()) {
         nick = "游客";
     }
-    nickname_ = addSystemLabel(this, nick, 22,
-                               onScreen(30, 16).shifted(kAvatarWidth * unit, 0).anchored(0, 0).tinted({218, 188, 141}).tagged(10000));
+    nickname_ = addSystemLabel(
+        this, nick, 22,
+        onScreen(30, 16).shifted(kAvatarWidth * unit, 0).anchored(0, 0).tinted({218, 188, 141}).tagged(10000));
 }
 
 void MainmenuLayer::showNoticeOnce() {

@@ -10,6 +10,7 @@
 #include "economy/StoreManager.h"
 #include "economy/screens/CrazyDiscountLayer.h"
 #include "economy/screens/PropsLayer.h"
+#include "equipment/screens/TalentLayer.h"
 #include "framework/FileStorage.h"
 #include "framework/KslPrefs.h"
 #include "framework/Log.h"
@@ -28,7 +29,6 @@
 #include "ui/campaign/LevelTunables.h"
 #include "ui/handbook/HandBookLayer.h"
 #include "ui/heroes/HeroLayer.h"
-#include "equipment/screens/TalentLayer.h"
 #include "ui/heroes/UIHeroController.h"
 
 using namespace engine;
@@ -66,7 +66,9 @@ auto videoDialog(DialogType type) {
 
 } // namespace
 
-MenuButtonLayer::MenuButtonLayer() { SpriteFrameCache::getInstance()->addSpriteFramesWithFile("images/ui/menu_ui.plist"); }
+MenuButtonLayer::MenuButtonLayer() {
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("images/ui/menu_ui.plist");
+}
 
 bool MenuButtonLayer::init() {
     if (!Layer::init()) return false;
@@ -84,7 +86,8 @@ MenuItem* MenuButtonLayer::addCaptioned(const std::string& picture, const std::s
                                         MenuCallback onTap) {
     MenuItem* button = addButton(this, picture, onScreen(x, kRowY), std::move(onTap));
     const float drop = toScreen({0, 32}).y / minScale();
-    shrinkToWidth(addText(button, captionKey, FntName::Title, centerOf(button).shifted(0, -drop).scaled(5.f / 9)), kCaptionWidth);
+    shrinkToWidth(addText(button, captionKey, FntName::Title, centerOf(button).shifted(0, -drop).scaled(5.f / 9)),
+                  kCaptionWidth);
     return button;
 }
 
@@ -115,7 +118,8 @@ void MenuButtonLayer::addOffers() {
     mysteriousGift_ = addOffer(usesIcon ? "mysterious_gift_icon.png" : "mysterious_gift_btn.png",
                                "ui_button_mysteriousgift", "mysterious_gift_light", gift(Mysterious));
     bigGift_ = addOffer("ui_big_gift.png", "ui_button_biggift", "big_gift_light", gift(Big));
-    discount_ = addOffer("chaozhi_button.png", "ui_button_crazydiscount", "crazy_discount_light", CrazyDiscountLayer::create);
+    discount_ =
+        addOffer("chaozhi_button.png", "ui_button_crazydiscount", "crazy_discount_light", CrazyDiscountLayer::create);
 
     const Spot below = at(discount_.button->getContentCenter().x, StringTunables::isLocaleEnglish() ? -14 : -5);
     countdown_ = addLabel(discount_.button, "", FntName::Title, below.anchored(0.5, 1).scaled(4.f / 9));
@@ -171,7 +175,8 @@ void MenuButtonLayer::onEnter() {
     showDot(heroes_, KslPrefs::getAssassHasNew() || KslPrefs::getWizardHasNew() || !firstHeroWithUpgrade().empty());
     onBackground();
 
-    for (const char* offerTaken : {Notify::kNewerGiftHasBuy, Notify::kGrownGiftFinished, Notify::kBigGiftBuySuccess, Notify::kMysteriousGiftHide}) {
+    for (const char* offerTaken : {Notify::kNewerGiftHasBuy, Notify::kGrownGiftFinished, Notify::kBigGiftBuySuccess,
+                                   Notify::kMysteriousGiftHide}) {
         observe(offerTaken, [this] { updateButtonPos(); });
     }
     observe(Notify::kDiscountFinished, [this] { discount_.hide(); });
@@ -246,7 +251,8 @@ void MenuButtonLayer::showVideoPrompt() {
 
     constexpr Size kSize{250, 125};
     const Spot spot = Spot(video_->getPosition(), minScale()).shifted(0, kSize.height / 2 * minScale());
-    Node* bubble = addPanel(screen, "frame_down.png", kSize, spot.anchored(0.752, 0).named(kVideoPrompt), {15, 40, 16, 40});
+    Node* bubble =
+        addPanel(screen, "frame_down.png", kSize, spot.anchored(0.752, 0).named(kVideoPrompt), {15, 40, 16, 40});
     wrap(addText(bubble, "video_prompt_des", FntName::Content,
                  at(16, kSize.height - 15).anchored(0, 1).scaled(11.f / 12).tinted({0, 0, 0})),
          208);

@@ -24,7 +24,8 @@ bool RateUsDialog::init() {
     Sprite* plate = addPicture(panel, "newer_gift_dialog_title.png", at(kMiddle, kHeight + 14).anchored(0.5, 1));
     addCaption(plate, "ui_header_tab_rate", FntName::Tab, 0.8055f);
     addPicture(panel, kPicture, at(kMiddle, kHeight - 162));
-    Label* text = addText(panel, "rate_us_des", FntName::Content, at(kMiddle, kHeight - 268).scaled(0.75f).tinted(kInk));
+    Label* text =
+        addText(panel, "rate_us_des", FntName::Content, at(kMiddle, kHeight - 268).scaled(0.75f).tinted(kInk));
     if (text->getBoundingBox().size.width > 446) wrap(text, 446, TextAlign::Center);
 
     MenuItem* button = addButton(panel, "gift_buy_btn.png", at(kMiddle, 28), withSound([this] {

@@ -81,7 +81,8 @@ MenuItem* SettingLayer::addSwitch(const std::string& key, float captionTop, Vec2
 }
 
 void SettingLayer::addTextButton(const std::string& key, float x, float y, float anchorX, MenuCallback onTap) {
-    MenuItem* button = addButton(contentPanel_, "btn_yellow_normal.png", at(x, y).anchored(anchorX, 0.5), std::move(onTap));
+    MenuItem* button =
+        addButton(contentPanel_, "btn_yellow_normal.png", at(x, y).anchored(anchorX, 0.5), std::move(onTap));
     texts_.push_back({addCaption(button, key), key, FntName::Button});
 }
 

@@ -5,7 +5,8 @@
 BossDamageLedger::BossDamageLedger() { hpsLeftBefore_.fill(std::numeric_limits<int>::max()); }
 
 void BossDamageLedger::measure(const WDBossParts& health) {
-    for (std::size_t part = 0; part < health.size(); ++part) damagesNotSubmit_[part] += hpsLeftBefore_[part] - health[part];
+    for (std::size_t part = 0; part < health.size(); ++part)
+        damagesNotSubmit_[part] += hpsLeftBefore_[part] - health[part];
     hpsLeftBefore_ = health;
 }
 

@@ -21,7 +21,9 @@ constexpr std::array kLegNodeOrder{Corner::LeftUp, Corner::RightUp, Corner::Left
 constexpr float kEndlessNightmare = 99999;
 
 size_t partIndex(Corner corner) { return static_cast<size_t>(corner) + 1; }
-int depthOf(Corner corner) { return static_cast<int>(std::ranges::find(kLegNodeOrder, corner) - kLegNodeOrder.begin()); }
+int depthOf(Corner corner) {
+    return static_cast<int>(std::ranges::find(kLegNodeOrder, corner) - kLegNodeOrder.begin());
+}
 bool isUpper(Corner corner) { return corner == Corner::LeftUp || corner == Corner::RightUp; }
 
 float sum(const WDBossParts& parts) {

@@ -1,11 +1,11 @@
 #include "worldboss/WDBossLimbs.h"
 
 #include "battle/BattleScene.h"
-#include "units/projectiles/BulletController.h"
 #include "battle/map/MapLayer.h"
 #include "skills/Moves.h"
 #include "skills/Skill.h"
 #include "units/projectiles/Bullet.h"
+#include "units/projectiles/BulletController.h"
 #include "worldboss/WDBossMgr.h"
 
 using namespace engine;

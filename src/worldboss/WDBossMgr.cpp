@@ -37,8 +37,9 @@ ServerRequest makeStatusRequest(const WDBossParts& damage) {
     data.add("did", did).add("name", RankListAdapter::getMyNickName()).add("region", RankListAdapter::getUserRegion());
     data.add("damage", amounts);
 
-    auto request = ServerRequest::post("WDBossMgr::syncStatus", "sync_wdboss_status",
-                                       GlobalConfig::getInstance()->getValue("sync_wdboss_status_post_data"), data.str());
+    auto request =
+        ServerRequest::post("WDBossMgr::syncStatus", "sync_wdboss_status",
+                            GlobalConfig::getInstance()->getValue("sync_wdboss_status_post_data"), data.str());
     request.setTimeouts(12, 8);
     cvlog("WDBossMgr::syncStatus, url = %s, postData = %s", request.getUrl(), request.getBody());
     return request;
@@ -91,7 +92,8 @@ void WDBossMgr::onSyncStatusResponse(const Sync& sync, const ServerReply& reply)
     if (sync.period != period_) return;
     if (sync.times == syncTimes_) isSyncing_ = false;
     const bool isEmpty = reply.arrived && reply.body.empty();
-    if (reply.arrived) cvlog(isEmpty ? "WDBossMgr::syncStatus, empty data" : "WDBossMgr::syncStatus, ret = %s", reply.body);
+    if (reply.arrived)
+        cvlog(isEmpty ? "WDBossMgr::syncStatus, empty data" : "WDBossMgr::syncStatus, ret = %s", reply.body);
 
     if (bossStatus_.parse(reply.root)) {
         syncStatusSuccess(sync.init);
@@ -100,10 +102,11 @@ void WDBossMgr::onSyncStatusResponse(const Sync& sync, const ServerReply& reply)
         postNotification(Notify::kWDBossStatusFail);
     }
     if (isEmpty) return;
-    cvlog("WDBossMgr::syncStatus --> success = %d, times = %d, init = %d, bossDie = %d,   hpsLeft = %s   "
-          "damagesNotSubmit = %s",
-          reply.arrived, sync.times, sync.init, bossStatus_.dead, describe(ledger_.getBaseline()),
-          describe(ledger_.getUnsent()));
+    cvlog(
+        "WDBossMgr::syncStatus --> success = %d, times = %d, init = %d, bossDie = %d,   hpsLeft = %s   "
+        "damagesNotSubmit = %s",
+        reply.arrived, sync.times, sync.init, bossStatus_.dead, describe(ledger_.getBaseline()),
+        describe(ledger_.getUnsent()));
 }
 
 void WDBossMgr::syncStatusSuccess(bool init) {

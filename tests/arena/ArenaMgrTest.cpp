@@ -25,8 +25,12 @@ protected:
         EXPECT_TRUE(session_.waitUntil([&outcome] { return outcome.has_value(); }, 1));
         return outcome.value_or(false);
     }
-    bool upload() { return succeeds([this](auto done) { arena_.submitDefense(done); }); }
-    bool report(bool win) { return succeeds([&](auto done) { arena_.submitMatchResult(win, done); }); }
+    bool upload() {
+        return succeeds([this](auto done) { arena_.submitDefense(done); });
+    }
+    bool report(bool win) {
+        return succeeds([&](auto done) { arena_.submitMatchResult(win, done); });
+    }
     bool challenge(const std::string& did) {
         arena_.setEnemyInfo({.did = did});
         return succeeds([&](auto done) { arena_.fetchEnemyDefense(did, done); });
@@ -78,7 +82,8 @@ TEST_F(ArenaMgrTest, EveryRivalHasADefenceThatItsLevelAffords) {
     for (const json::Value& rival : server_.caller().get("/arena/ranks?count=200").json()["rank"].items()) {
         SCOPED_TRACE(rival.str());
         ArenaDefense defense;
-        defense.parse(server_.caller().get("/arena/defense?did=x&target=" + rival.getString("did")).json().getString("defense"));
+        defense.parse(
+            server_.caller().get("/arena/defense?did=x&target=" + rival.getString("did")).json().getString("defense"));
         const int force = ArenaMgr::calculateForceValue(defense);
         defense.dropUnknown();
         EXPECT_EQ(ArenaMgr::calculateForceValue(defense), force);
@@ -89,18 +94,23 @@ TEST_F(ArenaMgrTest, EveryRivalHasADefenceThatItsLevelAffords) {
         for (const ArenaTower& tower : defense.towers) {
             wood += ArenaAdapter::getTowerCost(tower.name, tower.level, tower.skills);
             for (const auto& [skill, level] : tower.skills) {
-                EXPECT_THAT(UnitFactory::getInstance()->getTowerProperty(tower.name, 2)->skillInfos, Contains(Field(&SkillInfo::name, skill)));
+                EXPECT_THAT(UnitFactory::getInstance()->getTowerProperty(tower.name, 2)->skillInfos,
+                            Contains(Field(&SkillInfo::name, skill)));
             }
         }
         ArenaAdapter::setArenaExp((rival.getInt("level") - 1) * ArenaAdapter::kExpPerLevel);
-        EXPECT_THAT(wood, AllOf(Le(ArenaAdapter::getArenaInitWoodByLevel()), Ge(ArenaAdapter::getArenaInitWoodByLevel() / 2)));
+        EXPECT_THAT(
+            wood, AllOf(Le(ArenaAdapter::getArenaInitWoodByLevel()), Ge(ArenaAdapter::getArenaInitWoodByLevel() / 2)));
     }
 }
 
 TEST_F(ArenaMgrTest, AStrangersDefenceIsNotTrusted) {
     json::Object document;
-    document.add("towers", R"([{"portal":-3,"name":"bunker"},{"portal":1,"name":"../x"},{"portal":2,"name":"bunker","level":99},7])");
-    document.add("heroes", R"([{"name":"../../x"},{"name":"Warrior","level":-5,"pet":{"name":"/etc"}},{"name":"Warrior"}])");
+    document.add(
+        "towers",
+        R"([{"portal":-3,"name":"bunker"},{"portal":1,"name":"../x"},{"portal":2,"name":"bunker","level":99},7])");
+    document.add("heroes",
+                 R"([{"name":"../../x"},{"name":"Warrior","level":-5,"pet":{"name":"/etc"}},{"name":"Warrior"}])");
     answerWith(json::Object().add("defense", document.add("skill", "../x").str()).str());
     ASSERT_TRUE(challenge("eve"));
     const ArenaDefense& defense = arena_.getEnemyDefense();

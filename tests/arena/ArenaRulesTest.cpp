@@ -33,8 +33,9 @@ TEST_F(ArenaRulesTest, WinsRaiseTheLevelAndTheWood) {
 
 TEST_F(ArenaRulesTest, ATowerCostsAllThatWentIntoIt) {
     const std::tuple<const char*, int, int, int> cases[] = {
-        {"bunker", 1, 0, 100},         {"bunker", 2, 0, 1000},        {"bunker", 3, 0, 0},           {"nothing", 2, 1, 0},
-        {"alchemist_lab", 1, 3, 1200}, {"alchemist_lab", 2, 0, 1500}, {"alchemist_lab", 2, 2, 1503}, {"alchemist_lab", 2, 3, 1507}};
+        {"bunker", 1, 0, 100},         {"bunker", 2, 0, 1000},        {"bunker", 3, 0, 0},
+        {"nothing", 2, 1, 0},          {"alchemist_lab", 1, 3, 1200}, {"alchemist_lab", 2, 0, 1500},
+        {"alchemist_lab", 2, 2, 1503}, {"alchemist_lab", 2, 3, 1507}};
     for (const auto& [name, level, skillLevel, cost] : cases) {
         EXPECT_EQ(ArenaAdapter::getTowerCost(name, level, {{"midas", skillLevel}}), cost) << name << level;
     }
@@ -45,7 +46,12 @@ TEST_F(ArenaRulesTest, TheForceValueAddsUpADefence) {
     EXPECT_EQ(ArenaMgr::calculateForceValue(defense), 1000);
     defense.talent = {{"bunker", 5}, {"life", 1}, {"hw", 2}, {"bb", 9}};
     defense.towers = {{.name = "bunker", .level = 2}};
-    defense.heroes = {{.name = "Warrior", .level = 10, .equip = {{"helmet", 3}, {"boots", 9}}, .petName = "slime", .petLevel = 2, .petSubLevel = 3}};
+    defense.heroes = {{.name = "Warrior",
+                       .level = 10,
+                       .equip = {{"helmet", 3}, {"boots", 9}},
+                       .petName = "slime",
+                       .petLevel = 2,
+                       .petSubLevel = 3}};
     EXPECT_EQ(ArenaMgr::calculateForceValue(defense), 1000 + 50 + 1250 + 1120 + 2300);
 }
 

@@ -39,7 +39,8 @@ TEST_P(EveryLevel, IsLostByDoingNothing) {
     EXPECT_EQ(play(GetParam(), profileFor(GetParam()), {.idle = true, .onlyKind = {}}).outcome, "lose");
 }
 
-INSTANTIATE_TEST_SUITE_P(Balance, EveryLevel, Range(1, LevelAdapter::kLastExpeditionLevel + 1, kStride), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Balance, EveryLevel, Range(1, LevelAdapter::kLastExpeditionLevel + 1, kStride),
+                         PrintToStringParamName());
 
 using OneKindOfTower = TestWithParam<std::string>;
 
@@ -49,7 +50,9 @@ TEST_P(OneKindOfTower, DoesNotGetThroughTheLastMap) {
     EXPECT_NE(play(level, profileFor(level), {.onlyKind = GetParam()}).outcome, "win");
 }
 
-INSTANTIATE_TEST_SUITE_P(Balance, OneKindOfTower, Values("alchemist_lab", "flying_fortress", "steel_works", "steam_works", "super_cannons", "artillery", "power_tower", "black_arts_tower"),
+INSTANTIATE_TEST_SUITE_P(Balance, OneKindOfTower,
+                         Values("alchemist_lab", "flying_fortress", "steel_works", "steam_works", "super_cannons",
+                                "artillery", "power_tower", "black_arts_tower"),
                          [](const auto& test) { return test.param; });
 
 TEST(Balance, AnEarlyLevelForgivesABeginner) { EXPECT_EQ(play(5, "1", {.onlyKind = "alchemist_lab"}).outcome, "win"); }

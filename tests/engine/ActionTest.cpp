@@ -21,12 +21,36 @@ TEST_F(ActionTest, EachTweenIsWhereItsCurveSaysHalfwayAndLandsExactly) {
         Action* (*make)();
         Vec2 halfway;
     } cases[] = {
-        {"move", [] { return moveTo(1, {100, 0}); }, {50, 0}},
-        {"jump", [] { return jumpBy(1, {100, 0}, 40, 1); }, {50, 40}},
-        {"bezier", [] { return bezierBy(1, {{0, 80}, {100, 80}, {100, 0}}); }, {50, 60}},
-        {"easeIn", [] { return easeIn(moveBy(1, {100, 0}), 2); }, {25, 0}},
-        {"easeSineOut", [] { return easeSineOut(moveBy(1, {100, 0})); }, {70.711f, 0}},
-        {"repeat", [] { return repeat(moveBy(0.25f, {25, 0}), 4); }, {50, 0}},
+        {"move",
+         [] {
+             return moveTo(1, {100, 0});
+         },
+         {50, 0}},
+        {"jump",
+         [] {
+             return jumpBy(1, {100, 0}, 40, 1);
+         },
+         {50, 40}},
+        {"bezier",
+         [] {
+             return bezierBy(1, {{0, 80}, {100, 80}, {100, 0}});
+         },
+         {50, 60}},
+        {"easeIn",
+         [] {
+             return easeIn(moveBy(1, {100, 0}), 2);
+         },
+         {25, 0}},
+        {"easeSineOut",
+         [] {
+             return easeSineOut(moveBy(1, {100, 0}));
+         },
+         {70.711f, 0}},
+        {"repeat",
+         [] {
+             return repeat(moveBy(0.25f, {25, 0}), 4);
+         },
+         {50, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

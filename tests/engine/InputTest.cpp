@@ -83,7 +83,8 @@ TEST_F(InputTest, AButtonActsOnlyWhenReleasedOnItWhileShownAndEnabled) {
 }
 
 TEST_F(InputTest, ATableTellsTapsFromDragsReusesItsCellsAndSpringsBack) {
-    TableView* table = add(TableView::create(this, {100, 200}, ScrollView::Direction::Vertical, TableView::FillOrder::TopDown));
+    TableView* table =
+        add(TableView::create(this, {100, 200}, ScrollView::Direction::Vertical, TableView::FillOrder::TopDown));
     table->reloadData();
     const float top = table->getContentOffset().y;
     tap({50, 130});

@@ -55,7 +55,8 @@ TEST_F(SceneTest, PointsPassThroughAnchorScaleAndClockwiseRotation) {
 }
 
 TEST_F(SceneTest, ChildrenSortByZOrderAndThenByArrival) {
-    for (const auto& [name, z] : {std::pair{"c", 1}, {"a", -1}, {"d", 1}, {"b", 0}}) add(Node::create(), z)->setName(name);
+    for (const auto& [name, z] : {std::pair{"c", 1}, {"a", -1}, {"d", 1}, {"b", 0}})
+        add(Node::create(), z)->setName(name);
     scene_->sortAllChildren();
     for (const RefPtr<Node>& child : scene_->getChildren()) events_ += child->getName();
     EXPECT_EQ(events_, "abcd");

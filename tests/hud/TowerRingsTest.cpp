@@ -110,7 +110,8 @@ TEST_F(TowerRingsTest, TheLevelsLimitsLockWhateverTheWood) {
     for (const OfferSlot slot : {kLeftOffer, kRightOffer}) EXPECT_EQ(fork[slot].locked, fork[slot].name == "artillery");
 
     battle::level().towerLimits["power_tower"] = {.skillEnabled = false};
-    EXPECT_THAT(offersOf(*towerAt(placeTower("power_tower", 2))), testing::Each(testing::Field(&TowerOffer::locked, true)));
+    EXPECT_THAT(offersOf(*towerAt(placeTower("power_tower", 2))),
+                testing::Each(testing::Field(&TowerOffer::locked, true)));
 }
 
 TEST_F(TowerRingsTest, ASkillIsLearnedThenRaisedToItsLastLevelWithTheMenuOpen) {
@@ -157,7 +158,8 @@ TEST_F(TowerRingsTest, ARallyPointMustLieOnOpenGroundInRange) {
     EXPECT_EQ(barracks.getAssamblePositions(), before);
 
     const auto road = battle::map().findAllRoadPointPositionsInRange(barracks.getPosition(), barracks.getAttackRange());
-    const engine::Vec2 target = std::ranges::max(road, {}, [&](engine::Vec2 point) { return point.distance(before[0]); });
+    const engine::Vec2 target =
+        std::ranges::max(road, {}, [&](engine::Vec2 point) { return point.distance(before[0]); });
     tapAt(target);
     EXPECT_FALSE(towerMenu().displaying());
     EXPECT_LT(barracks.getAssamblePositions()[0].distance(target), 1);

@@ -27,7 +27,8 @@ protected:
         std::vector<WaveInfo> waves;
         for (int seed = level_.generateWavesInfo->seed, retries = 0; std::ssize(waves) < count; seed = qvrand()) {
             qvsrand(seed);
-            std::ranges::move(EndlessWaveGenerator::generateWaves(*level_.generateWavesInfo, waves.size() + 1, 20, *map_, retries, rankingLevel),
+            std::ranges::move(EndlessWaveGenerator::generateWaves(*level_.generateWavesInfo, waves.size() + 1, 20,
+                                                                  *map_, retries, rankingLevel),
                               std::back_inserter(waves));
         }
         return waves;

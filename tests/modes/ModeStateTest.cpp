@@ -15,7 +15,8 @@ using ModeStateTest = ProgressTest;
 TEST_F(ModeStateTest, EndlessBoardsTakeHeroesOnlyWhenOpen) {
     auto& boards = *EndlessModeMgr::getInstance();
     const auto boardsOf = [&](int level) {
-        return std::vector{boards.getHeroBoardStatus(level, 1), boards.getHeroBoardStatus(level, 2), boards.getHeroBoardStatus(level, 3)};
+        return std::vector{boards.getHeroBoardStatus(level, 1), boards.getHeroBoardStatus(level, 2),
+                           boards.getHeroBoardStatus(level, 3)};
     };
     KslPrefs::setEndlessHeroBoardInfos(R"({"endless_boardstatus_level_2_board_3":"open"})");
     boards.init();
@@ -37,7 +38,8 @@ TEST_F(ModeStateTest, TeamBoardsSurviveABadSaveAndFieldOnlyOwnedHeroes) {
     corvane::CVUserDefault::setStringForKey("pvp_select_hero_info", "[{");
     boards.init();
     boards.save();
-    EXPECT_EQ(corvane::CVUserDefault::getStringForKey("pvp_select_hero_info"), R"([{"board_1":"open"},{"board_2":"open"},{"board_3":"lock"}])");
+    EXPECT_EQ(corvane::CVUserDefault::getStringForKey("pvp_select_hero_info"),
+              R"([{"board_1":"open"},{"board_2":"open"},{"board_3":"lock"}])");
 
     KslPrefs::setHeroHasBuy("Warrior", true);
     boards.setSelectHeroInfo(engine::Value::Dictionary{{"board_1", "BombMan"}, {"board_2", "Warrior"}, {"board_3", 7}});

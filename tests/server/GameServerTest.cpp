@@ -61,7 +61,8 @@ TEST_F(GameServerTest, ServesEachFileOnlyWhenItHasChanged) {
         }
     }
     EXPECT_TRUE(deciphered(client_.get("/mx4/store.xml").body));
-    EXPECT_EQ(xml::parse(client_.get("/mx4/updata.xml").body).child("data_md5").text(), MD5String(client_.get("/mx4/data.zip").body));
+    EXPECT_EQ(xml::parse(client_.get("/mx4/updata.xml").body).child("data_md5").text(),
+              MD5String(client_.get("/mx4/data.zip").body));
 }
 
 TEST_F(GameServerTest, MovesTheSaleToEveryWeekend) {
@@ -70,7 +71,8 @@ TEST_F(GameServerTest, MovesTheSaleToEveryWeekend) {
         const auto list = client_.get("/mx4/activity.xml", lastModified);
         lastModified = list.lastModified;
         const auto activities = deciphered(list.body).children();
-        const auto sale = std::ranges::find_if(activities, [](const auto& each) { return each.has("displayStartTime"); });
+        const auto sale =
+            std::ranges::find_if(activities, [](const auto& each) { return each.has("displayStartTime"); });
         ASSERT_NE(sale, activities.end());
         EXPECT_EQ(sale->getString("displayStartTime"), std::to_string(now_ + 2 * 24 * 3600));
     }
@@ -82,9 +84,10 @@ TEST_F(GameServerTest, RefusesBadRequestsAndChangesNothing) {
                client_.get("/arena/ranks?count=200").body + warRanks("x").str();
     };
     const std::string before = everything();
-    for (const char* target : {"/mx4/../build_config.xml", "/mx4/activity/../../default_release.png", "/mx4/%2e%2e/qvchannel.txt",
-                               "/mx4//etc/passwd", "/endless/ranks?start=1&count=50&level=16", "/arena/ranks?count=-1",
-                               "/arena/defense?did=x&target='%20OR%201=1--", "/prompt/promo_code2.php?key=bcGUESS1", "/endless/submit"}) {
+    for (const char* target :
+         {"/mx4/../build_config.xml", "/mx4/activity/../../default_release.png", "/mx4/%2e%2e/qvchannel.txt",
+          "/mx4//etc/passwd", "/endless/ranks?start=1&count=50&level=16", "/arena/ranks?count=-1",
+          "/arena/defense?did=x&target='%20OR%201=1--", "/prompt/promo_code2.php?key=bcGUESS1", "/endless/submit"}) {
         EXPECT_THAT(client_.get(target).status, AllOf(Ge(400), Lt(500))) << target;
     }
     const std::pair<const char*, std::string> posts[] = {
@@ -144,7 +147,8 @@ TEST_F(GameServerTest, LosesNoDamageOfFiftyPlayersAtOnce) {
         std::vector<std::jthread> players;
         for (int player = 0; player < 50; ++player) {
             players.emplace_back([this, player] {
-                for (int blow = 0; blow < 4; ++blow) EXPECT_EQ(client_.strike(std::to_string(player), {10, 1, 0, 0, 2}).status, 200);
+                for (int blow = 0; blow < 4; ++blow)
+                    EXPECT_EQ(client_.strike(std::to_string(player), {10, 1, 0, 0, 2}).status, 200);
             });
         }
     }
@@ -194,7 +198,9 @@ TEST(ServerProgram, KeepsWhatItAcknowledgedThroughAKill) {
         kill(process, SIGKILL);
     };
     runAndKill([](const Caller& client) { client.post("/expedition/submit", "stage=2&score=77&name=Ann&did=ann"); });
-    runAndKill([](const Caller& client) { EXPECT_THAT(client.get("/expedition/mine?did=ann").body, HasSubstr("\"score\":77")); });
+    runAndKill([](const Caller& client) {
+        EXPECT_THAT(client.get("/expedition/mine?did=ann").body, HasSubstr("\"score\":77"));
+    });
     std::filesystem::remove_all(folder);
 }
 

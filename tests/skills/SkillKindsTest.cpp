@@ -93,7 +93,8 @@ TEST_F(SkillKinds, NoMoreBoltsFallThanThereArePlacesForThem) {
     const Enemy& orc = addEnemy();
     Tower& tower = addTower();
     tower.setEId(orc.getID());
-    teach(tower, "thoundergodsWrath", {kOnce, {"targetNum", "9"}, {"damagePT", "10"}, {"damageRange", "100"}}).trigger();
+    teach(tower, "thoundergodsWrath", {kOnce, {"targetNum", "9"}, {"damagePT", "10"}, {"damageRange", "100"}})
+        .trigger();
     play(5);
     EXPECT_FLOAT_EQ(woundsOf(orc), 30);
 }
@@ -112,7 +113,9 @@ TEST_F(SkillKinds, AShockWaveRunsBackAlongTheRoadAndHurtsEachEnemyOnce) {
     const Enemy& outOfReach = addEnemy("Dummy", kMiddle - Vec2(300, 0));
     Tower& tower = addTower();
     tower.setEId(target.getID());
-    teach(tower, "energyShock", {kOnce, {"damagePT", "50"}, {"distance", "320"}, {"speed", "200"}, {"damageRange", "30"}}).trigger();
+    teach(tower, "energyShock",
+          {kOnce, {"damagePT", "50"}, {"distance", "320"}, {"speed", "200"}, {"damageRange", "30"}})
+        .trigger();
     play(4);
     EXPECT_FLOAT_EQ(woundsOf(target), 50);
     EXPECT_FLOAT_EQ(woundsOf(behind), 50);
@@ -177,7 +180,9 @@ TEST_F(SkillKinds, PhantomsAppearByTheNearestEnemiesWithTheOwnersShareOfHealth) 
     for (const int x : {90, 30, 60}) addEnemy("Dummy", kMiddle + Vec2(x, 0));
     Hero& owner = addHero();
     owner.setHPLeft(owner.getHP() / 2);
-    teach(owner, "phantom", {kOnce, {"maxNum", "2"}, {"range", "200"}, {"hpPT", "40"}, {"damagePT", "50"}, {"lifeTime", "2"}}).trigger();
+    teach(owner, "phantom",
+          {kOnce, {"maxNum", "2"}, {"range", "200"}, {"hpPT", "40"}, {"damagePT", "50"}, {"lifeTime", "2"}})
+        .trigger();
     play(0.1f);
     ASSERT_EQ(allHeroes().size(), 3u);
     const Hero* copy = heroById(owner.getID() + 1);

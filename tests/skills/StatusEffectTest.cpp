@@ -150,7 +150,8 @@ TEST_F(StatusEffects, BurningGroundHurtsOnlyTheSidesItIsMeantFor) {
     const Enemy& orc = addEnemy();
     const Enemy& bat = addEnemy("Bat");
     const Hero& knight = addHero();
-    for (const auto& [type, rate] : {std::pair{AoeDamageType::Enemies, 1}, {AoeDamageType::Heroes, 10}, {AoeDamageType::Both, 100}}) {
+    for (const auto& [type, rate] :
+         {std::pair{AoeDamageType::Enemies, 1}, {AoeDamageType::Heroes, 10}, {AoeDamageType::Both, 100}}) {
         auto* ground = BurnArea::create(1, 0.1f);
         ground->setPos(kMiddle);
         ground->setRange(50);
@@ -181,7 +182,8 @@ TEST_F(StatusEffects, AMineIgnoresFlyersUntilItBlowsAndIsWeakerAtItsRim) {
     const Enemy& bat = addEnemy("Bat");
     const Enemy& far = addEnemy("Dummy", kMiddle + Vec2(90, 0));
     auto* mine = make<Mine>();
-    mine->init({{"duration", "99"}, {"range", "20"}, {"damage", "100"}, {"damageRange", "100"}, {"explosionDelay", "0.5"}});
+    mine->init(
+        {{"duration", "99"}, {"range", "20"}, {"damage", "100"}, {"damageRange", "100"}, {"explosionDelay", "0.5"}});
     mine->setPos(kMiddle);
     mine->placeOnMap();
     play(1);

@@ -37,7 +37,10 @@ protected:
     }
 
     TestServer server_{engine::platform::wallClockSeconds};
-    Session session_{{.host = {.display = HostOptions::Display::None, .size = {960, 576}, .locale = "us", .serverUrl = server_.url()},
+    Session session_{{.host = {.display = HostOptions::Display::None,
+                               .size = {960, 576},
+                               .locale = "us",
+                               .serverUrl = server_.url()},
                       .profile = "veteran"}};
     std::vector<std::string> heard_;
 

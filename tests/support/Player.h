@@ -10,7 +10,8 @@
 /// A player at a level of the campaign, working the menus by touches.
 class Player {
 public:
-    explicit Player(const std::string& profile, const std::string& saveFolder = {}) : session(optionsFor(profile, saveFolder)) {}
+    explicit Player(const std::string& profile, const std::string& saveFolder = {})
+        : session(optionsFor(profile, saveFolder)) {}
 
     void open(engine::Layer* screen) {
         ui::pushScreen(screen);
@@ -34,7 +35,9 @@ public:
     static bool reads(const std::string& text) { return inspect::findText(text).has_value(); }
 
     static int has(CrystalType type) { return CrystalManager::getInstance()->getCoin(type); }
-    static void own(CrystalType type, int crystals) { CrystalManager::getInstance()->addCoin(type, crystals - has(type)); }
+    static void own(CrystalType type, int crystals) {
+        CrystalManager::getInstance()->addCoin(type, crystals - has(type));
+    }
 
     Session session;
 

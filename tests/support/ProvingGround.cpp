@@ -14,6 +14,7 @@
 #include "framework/ResourceUtil.h"
 #include "skills/SkillFactory.h"
 #include "support/Frames.h"
+#include "ui/handbook/HandbookAdapter.h"
 #include "units/heroes/HeroController.h"
 #include "units/projectiles/BulletController.h"
 #include "units/towers/TowerController.h"
@@ -70,6 +71,7 @@ ProvingGround::ProvingGround() {
     writePicture("effects.png", {{kR}}, 20);
     writeSheet("effects.atlas", "effects.png", {{"spark", "0 0 0 20 20 0 0 20 20"}});
     writeFile("effect.json", kSkeleton);
+    writeBlankFonts();
     loadUnits();
     loadLevel();
 
@@ -78,14 +80,16 @@ ProvingGround::ProvingGround() {
     battle->setBattleScene(scene);
     battle->init();
     battle->getGame()->setOnGameUpdate(stepUnits);
-    scene->addField(*scene);
+    scene->addLayers();
     battle::map().setLevelInfo(battle->getLevelInfo());
     battle::map().setMapInfo(battle->getMapInfo());
     battle::map().init();
     stage(scene);
 }
 
-void ProvingGround::writeData(const std::string& file, const std::string& text) const { writeFile(file, *ResourceEncryptUtil::encrypt(text)); }
+void ProvingGround::writeData(const std::string& file, const std::string& text) const {
+    writeFile(file, *ResourceEncryptUtil::encrypt(text));
+}
 
 void ProvingGround::loadUnits() const {
     UnitFactory::destroyInstance();
@@ -96,12 +100,16 @@ void ProvingGround::loadUnits() const {
     factory->loadEnemyProtoWithFile("enemies.xml");
     factory->loadHeroProtoWithFile("heroes.xml");
     factory->loadTowerProtoWithFile("towers.xml");
+    // The card that introduces a new enemy would pause the battle.
+    for (const auto& [name, proto] : factory->getRoleProtosMap()) HandbookAdapter::unlockEnemy(name);
 }
 
 void ProvingGround::loadLevel() const {
     std::string points;
     for (int x = 0; x <= kField.maxX(); x += kRoadSpacing) points += corvane::format("<p>{%d,%f}</p>", x, kMiddle.y);
-    writeData("map.xml", "<map><roads><road>" + points + "</road></roads><tower_locations><tower_location><p>{500,380}</p></tower_location></tower_locations></map>");
+    writeData("map.xml", "<map><roads><road>" + points +
+                             "</road></roads><tower_locations><tower_location><p>{500,380}</p></tower_location></"
+                             "tower_locations></map>");
     writeData("level.xml", "<level><map>map.xml</map></level>");
     ASSERT_TRUE(BattleMgr::getInstance()->loadWithFile("level.xml"));
 }
@@ -114,7 +122,9 @@ Enemy& ProvingGround::addEnemy(const std::string& name, Vec2 position) {
     return *battle::enemies().produceEnemy(info);
 }
 
-Hero& ProvingGround::addHero(const std::string& name, Vec2 position) { return *battle::heroes().produceNPCHero(name, position, 1, PVPFaction::None); }
+Hero& ProvingGround::addHero(const std::string& name, Vec2 position) {
+    return *battle::heroes().produceNPCHero(name, position, 1, PVPFaction::None);
+}
 
 Tower& ProvingGround::addTower(const std::string& name) {
     Tower& tower = *battle::towers().buildTower(name, 0, false);

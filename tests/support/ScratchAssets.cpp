@@ -7,6 +7,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "framework/StringTunables.h"
 
 using namespace engine;
 
@@ -69,4 +70,12 @@ void ScratchAssets::writeSheet(const std::string& name, const std::string& page,
         "<plist><dict><key>pages</key><array><string>" + page + "</string></array><key>frames</key><dict>";
     for (const auto& [frame, numbers] : frames) text += "<key>" + frame + "</key><string>" + numbers + "</string>";
     writeFile(name, text + "</dict></dict></plist>");
+}
+
+void ScratchAssets::writeBlankFonts() const {
+    for (const FntName font : {FntName::Content, FntName::Button, FntName::Title, FntName::Tab}) {
+        writeFile(StringTunables::getBMFontPath(font),
+                  "common lineHeight=9\npage id=0 file=\"blank.png\"\nchar id=32 width=1 height=1\n");
+    }
+    writePicture("fonts/blank.png", {{kClear}}, 1);
 }

@@ -21,6 +21,8 @@ protected:
     /// A sheet of one page. Each frame is a name and its nine numbers.
     void writeSheet(const std::string& name, const std::string& page,
                     const std::vector<std::pair<std::string, std::string>>& frames) const;
+    /// Screens do without their pictures, but not without their fonts.
+    void writeBlankFonts() const;
 
     std::filesystem::path folder_;
     std::vector<std::string> log_;

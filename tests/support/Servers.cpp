@@ -32,7 +32,8 @@ Caller::Answer Caller::post(const std::string& path, const json::Object& data) c
 Caller::Answer Caller::strike(const std::string& did, std::initializer_list<long> damage) const {
     json::Array parts;
     for (const long part : damage) parts.add(part);
-    return post("/worldboss/sync", json::Object().add("did", did).add("name", did).add("region", "UK").add("damage", parts));
+    return post("/worldboss/sync",
+                json::Object().add("did", did).add("name", did).add("region", "UK").add("damage", parts));
 }
 
 TestServer::TestServer(std::function<std::int64_t()> clock)
@@ -47,7 +48,9 @@ TestServer::~TestServer() {
 }
 
 CannedServer::CannedServer(std::string body) : server_(std::make_unique<httplib::Server>()) {
-    const auto answer = [body](const httplib::Request&, httplib::Response& response) { response.set_content(body, "text/plain"); };
+    const auto answer = [body](const httplib::Request&, httplib::Response& response) {
+        response.set_content(body, "text/plain");
+    };
     server_->Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
     url_ = "http://127.0.0.1:" + std::to_string(server_->bind_to_any_port("127.0.0.1"));
     thread_ = std::jthread([this] { server_->listen_after_bind(); });

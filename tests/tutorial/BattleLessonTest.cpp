@@ -60,7 +60,8 @@ TEST_P(FollowingHints, FinishesEveryLessonOfTheLevel) {
 std::vector<Course> courses() {
     std::vector<Course> all;
     for (const engine::Size window : {engine::Size(960, 576), engine::Size(1280, 720)}) {
-        all.push_back({1, window, {kFirstConfirmUpgrade, kEnemyDestination, kCallSolider, kManaRecover, kNextWave, kWood}});
+        all.push_back(
+            {1, window, {kFirstConfirmUpgrade, kEnemyDestination, kCallSolider, kManaRecover, kNextWave, kWood}});
         all.push_back({2, window, {kBuildCannon, kSelectHero, kFreeze}});
         all.push_back({3, window, {kBuildBarracks, kAssambleArmy, kFireRain}});
         all.push_back({4, window, {kBuildMagicTower, kPropBag}});
@@ -69,7 +70,8 @@ std::vector<Course> courses() {
 }
 
 INSTANTIATE_TEST_SUITE_P(BattleLessons, FollowingHints, testing::ValuesIn(courses()), [](const auto& info) {
-    return "Level" + std::to_string(info.param.level) + "At" + std::to_string(static_cast<int>(info.param.window.width));
+    return "Level" + std::to_string(info.param.level) + "At" +
+           std::to_string(static_cast<int>(info.param.window.width));
 });
 
 TEST(BattleLessonTest, OnlyTheTargetTakesTouches) {

@@ -109,12 +109,7 @@ TEST_F(CampaignTest, TheLevelAwardIsSentOnce) {
 }
 
 TEST_F(CampaignTest, EachModeTakesItsShareOfTheLineUpIntoBattle) {
-    // The loading scene shows a tip.
-    const std::string font = StringTunables::getBMFontPath(FntName::Content);
-    std::filesystem::create_directories(folder_ / files::folderOf(font));
-    writePicture(files::folderOf(font) + "page.png", {{kW}}, 1);
-    writeFile(font, "common lineHeight=9\npage id=0 file=\"page.png\"\nchar id=116 width=1 height=1\n");
-
+    writeBlankFonts();
     CVUserDefault::setStringForKey(UIHeroController::kBattleListKey, "A,B,C,D");
     const auto enter = [](const char* mode, BattleKind kind = BattleKind::Level) {
         stage();

@@ -84,13 +84,15 @@ TEST_F(MenusTest, AMapOffersThePassedLevelsAndTheNextOne) {
     } cases[] = {{1, "normal", 3}, {2, "normal", 2}, {3, "normal", 0}, {1, "no such chain", 0}};
     for (const auto& c : cases) {
         show(LevelLayer::create(screen_, c.map, c.mode));
-        EXPECT_EQ(std::ranges::count(inspect::buttons(), "ui_level_btn.png", &inspect::Item::name), c.playable) << c.map;
+        EXPECT_EQ(std::ranges::count(inspect::buttons(), "ui_level_btn.png", &inspect::Item::name), c.playable)
+            << c.map;
         back();
     }
 }
 
 TEST_F(MenusTest, EachModeReturnsToItsOwnMap) {
-    for (const auto& [mode, screen] : {std::pair{"normal", "MissionLayer"}, {"", "ModeLayer"}, {"hard", "MissionLayer"}}) {
+    for (const auto& [mode, screen] :
+         {std::pair{"normal", "MissionLayer"}, {"", "ModeLayer"}, {"hard", "MissionLayer"}}) {
         UIAdapter::backToUIMap(mode);
         session_.wait(1.5f);
         EXPECT_EQ(inspect::screenName(), screen);
@@ -149,8 +151,10 @@ TEST_F(MenusTest, AwardsFloatOneAfterAnotherWithoutGaps) {
 }
 
 TEST_F(MenusTest, AnAvatarsFileIgnoresTheCaseOfItsAddress) {
-    EXPECT_EQ(MainmenuLayer::getPicSavedFilePath("http://a/B.png"), MainmenuLayer::getPicSavedFilePath("HTTP://A/b.png"));
-    EXPECT_THAT(MainmenuLayer::getPicSavedFilePath("ABC"), testing::EndsWith("/avatar/900150983cd24fb0d6963f7d28e17f72.png"));
+    EXPECT_EQ(MainmenuLayer::getPicSavedFilePath("http://a/B.png"),
+              MainmenuLayer::getPicSavedFilePath("HTTP://A/b.png"));
+    EXPECT_THAT(MainmenuLayer::getPicSavedFilePath("ABC"),
+                testing::EndsWith("/avatar/900150983cd24fb0d6963f7d28e17f72.png"));
     EXPECT_EQ(MainmenuLayer::getPicSavedFilePath(""), "");
 }
 

@@ -10,7 +10,6 @@
 #include "framework/Format.h"
 #include "framework/Random.h"
 #include "framework/ResourceUtil.h"
-#include "framework/StringTunables.h"
 #include "support/Frames.h"
 #include "ui/handbook/HandbookAdapter.h"
 
@@ -89,15 +88,6 @@ Skirmish::Skirmish() {
     EXPECT_TRUE(BattleMgr::getInstance()->loadWithFile(level));
     Director::getInstance()->replaceScene(BattleScene::createWithFile(level, {}, kLevelIndex));
     runFrames();
-}
-
-// The control bar does without its pictures, but not without its fonts.
-void Skirmish::writeBlankFonts() const {
-    for (const FntName font : {FntName::Content, FntName::Button, FntName::Title, FntName::Tab}) {
-        writeFile(StringTunables::getBMFontPath(font),
-                  "common lineHeight=9\npage id=0 file=\"blank.png\"\nchar id=32 width=1 height=1\n");
-    }
-    writePicture("fonts/blank.png", {{kClear}}, 1);
 }
 
 std::string Skirmish::writeData(const std::string& name, const std::string& text) const {

@@ -27,6 +27,5 @@ protected:
     static void addAnimation(const std::string& key, unsigned keyFrame);
 
 private:
-    void writeBlankFonts() const;
     std::string writeData(const std::string& name, const std::string& text) const;
 };

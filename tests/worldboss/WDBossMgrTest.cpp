@@ -61,7 +61,9 @@ TEST_F(WDBossMgrTest, AMisshapenReplyFailsAndChangesNothing) {
         answerWith(reply);
         war_.syncStatus(true);
         settle();
-        EXPECT_THAT(std::exchange(heard_, {}), ElementsAre(succeeds ? Notify::kWDBossStatus : Notify::kWDBossStatusFail)) << reply;
+        EXPECT_THAT(std::exchange(heard_, {}),
+                    ElementsAre(succeeds ? Notify::kWDBossStatus : Notify::kWDBossStatusFail))
+            << reply;
     }
     EXPECT_FALSE(war_.getStatus().dead);
     EXPECT_THAT(war_.getHpsLeftBefore(), ElementsAre(5, 4, 3, 2, 1));

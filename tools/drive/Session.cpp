@@ -30,12 +30,16 @@ std::filesystem::path makeTemporaryFolder() {
 
 void enterLevel(int index) {
     switch (index) {
-        case LevelAdapter::kFirstPlayLevel: return LevelTunables::toBattle(1, 1, GameMode::kNormal, BattleKind::FirstPlay);
-        case LevelAdapter::kWDBossLevel: return LevelTunables::toBattle(1, 1, GameMode::kWorldBoss, BattleKind::WorldBoss);
+        case LevelAdapter::kFirstPlayLevel:
+            return LevelTunables::toBattle(1, 1, GameMode::kNormal, BattleKind::FirstPlay);
+        case LevelAdapter::kWDBossLevel:
+            return LevelTunables::toBattle(1, 1, GameMode::kWorldBoss, BattleKind::WorldBoss);
         case LevelAdapter::kPVPLevel: return LevelTunables::toBattle(1, 1, GameMode::kPvp, BattleKind::Arena);
-        case LevelAdapter::kPVPEditLevel: return LevelTunables::toBattle(1, 1, GameMode::kPvpEdit, BattleKind::DefenceEditing);
+        case LevelAdapter::kPVPEditLevel:
+            return LevelTunables::toBattle(1, 1, GameMode::kPvpEdit, BattleKind::DefenceEditing);
     }
-    if (index < 0 || index > LevelAdapter::kLastEndlessLevel) throw DriveError("there is no level " + std::to_string(index));
+    if (index < 0 || index > LevelAdapter::kLastEndlessLevel)
+        throw DriveError("there is no level " + std::to_string(index));
     const auto [mode, number] = LevelTunables::levelToMissionLevel(index);
     if (!LevelAdapter::isStory(index)) return LevelTunables::toBattle(number, 1, mode);
     LevelTunables::toBattle((number - 1) / 3 + 1, (number - 1) % 3 + 1, mode);
@@ -48,14 +52,17 @@ T* runningScene() {
 
 } // namespace
 
-Session::Session(const SessionOptions& options) : drawsEveryFrame_(options.host.display == HostOptions::Display::Window) {
+Session::Session(const SessionOptions& options)
+    : drawsEveryFrame_(options.host.display == HostOptions::Display::Window) {
     HostOptions hostOptions = options.host;
     if (hostOptions.saveFolder.empty()) hostOptions.saveFolder = temporaryFolder_ = makeTemporaryFolder();
     wallClock = options.now * static_cast<std::int64_t>(kMicroseconds);
     platform::setWallClock([] { return wallClock.load(); });
     platform::setRandomSeed(options.seed);
     platform::setLoadsInStep(true);
-    setMissingSink([this](std::string_view kind, std::string_view name) { missing_.insert(std::string(kind) + " " + std::string(name)); });
+    setMissingSink([this](std::string_view kind, std::string_view name) {
+        missing_.insert(std::string(kind) + " " + std::string(name));
+    });
 
     host_ = std::make_unique<Host>(hostOptions);
     host_->launch();

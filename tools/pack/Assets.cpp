@@ -55,7 +55,8 @@ void noteTable(Assets& assets, const std::string& path, const Element& root) {
         }
     } else if (path.starts_with(kStrings)) {
         auto& texts = assets.textsByLocale[path.substr(kStrings.size(), path.rfind('.') - kStrings.size())];
-        for (const auto* text : children(root)) texts[attribute(*text, "name")] = text->GetText() ? text->GetText() : "";
+        for (const auto* text : children(root))
+            texts[attribute(*text, "name")] = text->GetText() ? text->GetText() : "";
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <tinyxml2.h>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
-#include <tinyxml2.h>
 #include <vector>
 
 namespace pack {

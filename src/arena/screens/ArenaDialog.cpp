@@ -35,7 +35,8 @@ void arenaui::showNetworkError(Node* screen) { UIToast::showKey(screen, "network
 void arenaui::offerFights(GameUILayer* owner) {
     const std::string offer = StringTunables::format("pvp_buy_times_des", PvpBattleTimesManager::kBattlesPerPurchase,
                                                      PvpBattleTimesManager::kPurchasePrice);
-    showOnScene(ConfirmDialog::create(owner, StringTunables::getString("dialog_tip_title"), offer, Notify::kPvpBuyTimes));
+    showOnScene(
+        ConfirmDialog::create(owner, StringTunables::getString("dialog_tip_title"), offer, Notify::kPvpBuyTimes));
 }
 
 void arenaui::addFigures(Node* card, const ArenaItem& player, const Spot& first, float pitch) {
@@ -76,13 +77,13 @@ void ArenaDialog::challenge(const ArenaItem& opponent, std::function<void()> onS
     }
     showLoading(this);
     ArenaMgr::getInstance()->fetchEnemyDefense(opponent.did, whileAlive(this, [=, this](bool fetched) {
-        dismissLoading(this);
-        if (!fetched) return showNetworkError(this);
-        ArenaMgr::getInstance()->setEnemyInfo(opponent);
-        allowance->battle();
-        if (onStart) onStart();
-        LevelTunables::toBattle(1, 1, GameMode::kPvp, BattleKind::Arena);
-    }));
+                                                   dismissLoading(this);
+                                                   if (!fetched) return showNetworkError(this);
+                                                   ArenaMgr::getInstance()->setEnemyInfo(opponent);
+                                                   allowance->battle();
+                                                   if (onStart) onStart();
+                                                   LevelTunables::toBattle(1, 1, GameMode::kPvp, BattleKind::Arena);
+                                               }));
 }
 
 Node* ArenaListDialog::addFlag(Node* row, const std::string& region, Vec2 left) {
@@ -100,7 +101,10 @@ void ArenaListDialog::addList(const std::string& titleKey, const std::string& em
     const auto fill = [this](Node* cell, int index) {
         if (index < countRows()) fillRow(addPicture(cell, "pvp_battlefield_bg.png", {349, 31}), index);
     };
-    list_ = add(contentPanel_, ListView::create({699, height}, {699, 62}, [this] { return countRows(); }, fill), {34, 40});
+    list_ = add(contentPanel_,
+                ListView::create(
+                    {699, height}, {699, 62}, [this] { return countRows(); }, fill),
+                {34, 40});
     reloadList();
     addEmptyNote(emptyKey);
     showLoading(this);

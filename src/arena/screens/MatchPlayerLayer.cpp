@@ -22,7 +22,8 @@ bool MatchPlayerLayer::init() {
     contentPanel_ = addPicture(this, "images/pvp_match_opponent_bg.png", screenCenter());
     addCloseButton({790, 442});
     addText(contentPanel_, "pvp_choose_player", FntName::Button, at(436, 442).scaled(1.2916666f));
-    addCaption(addButton(contentPanel_, "pvp_btn_bg.png", {431, 50}, withSound([this] { checkForRefresh(); })), "pvp_refresh");
+    addCaption(addButton(contentPanel_, "pvp_btn_bg.png", {431, 50}, withSound([this] { checkForRefresh(); })),
+               "pvp_refresh");
     cards_ = add(contentPanel_, Node::create(), {0, 0});
     addEmptyNote("pvp_no_players");
     checkForRefresh();
@@ -46,7 +47,8 @@ void MatchPlayerLayer::onChallengeListLoaded(bool loaded) {
     s_group = 1;
     onDataResult();
     if (!isEmpty && TutorialAdapter::needTutorial(TutorialKey::kPvpToBattle)) {
-        TutorialAdapter::add_pvp_to_battle(this, TutorialAdapter::kZ, cards_->getChildren().front()->convertToWorldSpace(kFightButton));
+        TutorialAdapter::add_pvp_to_battle(this, TutorialAdapter::kZ,
+                                           cards_->getChildren().front()->convertToWorldSpace(kFightButton));
     }
 }
 
@@ -69,7 +71,8 @@ void MatchPlayerLayer::addCard(const ArenaItem& opponent, int slot) {
     shrinkToWidth(addSystemLabel(card, heading, 21, at(110, 260).tinted({112, 100, 1})), 210);
     addFigures(card, opponent, at(6, 218).scaled(0.9166667f).tinted({159, 110, 55}), 41.3f);
     const Spot spot = Spot(kFightButton).named(corvane::format("fight_%d", slot + 1));
-    addCaption(addButton(card, "pvp_btn_bg.png", spot, withSound([this, opponent] { onFight(opponent); })), "pvp_battle");
+    addCaption(addButton(card, "pvp_btn_bg.png", spot, withSound([this, opponent] { onFight(opponent); })),
+               "pvp_battle");
 }
 
 void MatchPlayerLayer::onFight(const ArenaItem& opponent) {

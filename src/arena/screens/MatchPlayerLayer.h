@@ -5,7 +5,9 @@
 /// Offers the opponents three at a time. Paging past the last asks the server for new ones.
 class MatchPlayerLayer final : public ArenaDialog {
 public:
-    static MatchPlayerLayer* create(GameUILayer* owner) { return engine::withInit(engine::make<MatchPlayerLayer>(owner)); }
+    static MatchPlayerLayer* create(GameUILayer* owner) {
+        return engine::withInit(engine::make<MatchPlayerLayer>(owner));
+    }
 
     using ArenaDialog::ArenaDialog;
     bool init() override;

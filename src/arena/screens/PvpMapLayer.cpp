@@ -125,11 +125,14 @@ void PvpMapLayer::addDefenseButtons() {
 void PvpMapLayer::initBottomButton() {
     bottomBar_ = add(this, Node::create(), {0, 0});
     addBottomButton(kBattleButton.x, "pvp_main_btn_battle.png", "pvp_battle", [this] { onBattleClicked(); });
-    addBottomButton(480, "pvp_main_btn_ranking.png", "pvp_battle_rank", [this] { openList(PvpRankListLayer::create(this)); });
-    addBottomButton(731, "pvp_main_btn_standings.png", "pvp_battle_report", [this] { openList(PvpReportLayer::create(this)); });
+    addBottomButton(480, "pvp_main_btn_ranking.png", "pvp_battle_rank",
+                    [this] { openList(PvpRankListLayer::create(this)); });
+    addBottomButton(731, "pvp_main_btn_standings.png", "pvp_battle_report",
+                    [this] { openList(PvpReportLayer::create(this)); });
 }
 
-void PvpMapLayer::addBottomButton(float x, const std::string& icon, const std::string& captionKey, std::function<void()> onTap) {
+void PvpMapLayer::addBottomButton(float x, const std::string& icon, const std::string& captionKey,
+                                  std::function<void()> onTap) {
     const Spot spot = onScreen(x, kBattleButton.y);
     addPicture(bottomBar_, "pvp_btn_bg.png", spot.shifted(0, -21 * minScale()));
     Node* button = addButton(bottomBar_, "pvp_main_btn_bg.png", spot, withSound(std::move(onTap)));
@@ -157,7 +160,8 @@ void PvpMapLayer::initHeroBoard() {
         if (content.empty()) continue;
         const Spot spot = onScreen(kFirstBoard + Vec2(68 * (board - 1), 0));
         addPicture(heroBoardNode_, "pvp_main_problem_hero_bg.png", spot);
-        addButton(heroBoardNode_, PvpModeMgr::getBoardImage(content), spot.named(key), withSound([this, key] { onHeroBoardClicked(key); }));
+        addButton(heroBoardNode_, PvpModeMgr::getBoardImage(content), spot.named(key),
+                  withSound([this, key] { onHeroBoardClicked(key); }));
     }
 }
 
@@ -203,7 +207,8 @@ void PvpMapLayer::checkVersion() {
     const std::string& least = ArenaMgr::getInstance()->getUserInfo().minVersion;
     if (!least.empty() && VersionCheck::versionCompare(least, SysUtil::getVersion()) >= 0) return;
     showOnScene(ConfirmDialog::create(this, StringTunables::getString("dialog_tip_title"),
-                                      StringTunables::getString("pvp_version_error"), kVersionErrorOk, kVersionErrorExit));
+                                      StringTunables::getString("pvp_version_error"), kVersionErrorOk,
+                                      kVersionErrorExit));
 }
 
 bool PvpMapLayer::waitsForVersionCheck() {
@@ -219,7 +224,8 @@ bool PvpMapLayer::addTeach() {
         return isTeaching_ = true;
     };
     if (!TutorialAdapter::needTutorial(kPvpRule)) {
-        return TutorialAdapter::needTutorial(kPvpChoosePlayer) && offer(TutorialAdapter::add_pvp_choose_player, kBattleButton);
+        return TutorialAdapter::needTutorial(kPvpChoosePlayer) &&
+               offer(TutorialAdapter::add_pvp_choose_player, kBattleButton);
     }
     const std::tuple<const char*, void (*)(Node*, int, Vec2), Vec2> steps[] = {
         {kPvpRule, TutorialAdapter::add_pvp_rule, kRuleButton},
@@ -267,7 +273,8 @@ void PvpMapLayer::onSkillClicked() {
 
 void PvpMapLayer::onRuleClicked() {
     endTeach(kPvpRule);
-    showOnScene(MessageDialog::create(this, StringTunables::getString("dialog_rule_title"), StringTunables::getString("pvp_rule_content"), 20));
+    showOnScene(MessageDialog::create(this, StringTunables::getString("dialog_rule_title"),
+                                      StringTunables::getString("pvp_rule_content"), 20));
 }
 
 void PvpMapLayer::onBattleClicked() {
@@ -285,7 +292,8 @@ void PvpMapLayer::openList(Node* dialog) {
 
 void PvpMapLayer::onBuyTimes() {
     constexpr int kPrice = PvpBattleTimesManager::kPurchasePrice;
-    if (!CrystalManager::getInstance()->addCoin(CrystalType::Blue, -kPrice)) return showOnScene(BuyMaxCrystalDialog::create(this, true));
+    if (!CrystalManager::getInstance()->addCoin(CrystalType::Blue, -kPrice))
+        return showOnScene(BuyMaxCrystalDialog::create(this, true));
     PvpBattleTimesManager::getInstance()->buy(PvpBattleTimesManager::kBattlesPerPurchase);
     StatisticAdapter::blueC_use("countly_bc_use_buy_pvp_times", kPrice);
     showAllowance();
@@ -293,7 +301,8 @@ void PvpMapLayer::onBuyTimes() {
 
 void PvpMapLayer::onUnlockBoard() {
     if (boards().getBoardInfo(unlockBoardKey_) != BoardState::kLocked) return;
-    if (!CrystalManager::getInstance()->addCoin(CrystalType::Purple, -kBoardPrice)) return showOnScene(BuyMaxCrystalDialog::create(this, false));
+    if (!CrystalManager::getInstance()->addCoin(CrystalType::Purple, -kBoardPrice))
+        return showOnScene(BuyMaxCrystalDialog::create(this, false));
     boards().unlockBoard(unlockBoardKey_);
     saveBoards();
     initHeroBoard();

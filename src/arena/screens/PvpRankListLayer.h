@@ -5,7 +5,9 @@
 /// The arena's best players.
 class PvpRankListLayer final : public ArenaListDialog {
 public:
-    static PvpRankListLayer* create(GameUILayer* owner) { return engine::withInit(engine::make<PvpRankListLayer>(owner)); }
+    static PvpRankListLayer* create(GameUILayer* owner) {
+        return engine::withInit(engine::make<PvpRankListLayer>(owner));
+    }
 
     using ArenaListDialog::ArenaListDialog;
     bool init() override;

@@ -50,8 +50,12 @@ void PvpReportLayer::onHistoryLoaded() {
 }
 
 void PvpReportLayer::onRevengeButton(const ArenaHistoryItem& fight) {
-    const ArenaItem attacker{.did = fight.adid, .name = fight.aname, .region = fight.eregion, .level = fight.elevel,
-                             .power = fight.epower, .score = fight.escore};
+    const ArenaItem attacker{.did = fight.adid,
+                             .name = fight.aname,
+                             .region = fight.eregion,
+                             .level = fight.elevel,
+                             .power = fight.epower,
+                             .score = fight.escore};
     challenge(attacker, [fight] {
         PvpReportMgr::getInstance()->addRevenge(fight);
         saveRevenges();

@@ -36,7 +36,8 @@ void addEmblem(Node* card, const PvpSkillItem& skill, bool selected) {
     stretch(addPanel(card, "pvp_icon_pad.png", {217, 184}, onScreen(127, 317), {16, 11, 20, 20}));
     addPicture(card, skill.icon + (isUnlocked(skill) ? ".png" : "_grey.png"), onScreen(127, 321));
     for (const int star : {1, 2, 3}) {
-        addPicture(card, skill.level >= star ? "pvp_skill_stars.png" : "pvp_skill_stars2.png", onScreen(79 + 24 * star, 255));
+        addPicture(card, skill.level >= star ? "pvp_skill_stars.png" : "pvp_skill_stars2.png",
+                   onScreen(79 + 24 * star, 255));
     }
     addPicture(card, "pvp_select_circle.png", onScreen(215, 392));
     addPicture(card, "hero_battle_flag.png", onScreen(215, 392))->setOpacity(selected ? 255 : 51);
@@ -55,10 +56,12 @@ void addDescription(Node* card, const PvpSkillItem& skill) {
 
 bool PvpSkillSelectLayer::init() {
     if (!NoTouchLayer::init(true, true)) return false;
-    addText(this, "pvp_skill_select", FntName::Title, onScreen(480, 529).anchored(0.5, 1).scaled(0.8055f).tinted({236, 235, 234}));
+    addText(this, "pvp_skill_select", FntName::Title,
+            onScreen(480, 529).anchored(0.5, 1).scaled(0.8055f).tinted({236, 235, 234}));
     addBackButton(this);
     tutorialActive_ = TutorialAdapter::needTutorial(TutorialKey::kPvpSelectSkill);
-    tableView_ = add(this, TableView::create(this, screenSize(912, 431), ScrollView::Direction::Horizontal), toScreen({28, 36}));
+    tableView_ =
+        add(this, TableView::create(this, screenSize(912, 431), ScrollView::Direction::Horizontal), toScreen({28, 36}));
     tableView_->reloadData();
     if (tutorialActive_) TutorialAdapter::add_pvp_select_skill(this, TutorialAdapter::kZ);
     observe(Notify::kPvpUpgradeSkill, [this] { upgradeSkill(); });
@@ -70,7 +73,9 @@ void PvpSkillSelectLayer::onBack(Ref*) {
     scheduleOnce(kRemoval, 0.05f, [this] { removeFromParent(); });
 }
 
-int PvpSkillSelectLayer::numberOfCellsInTableView(TableView*) { return static_cast<int>(catalogue().getSkillNames().size()); }
+int PvpSkillSelectLayer::numberOfCellsInTableView(TableView*) {
+    return static_cast<int>(catalogue().getSkillNames().size());
+}
 
 Size PvpSkillSelectLayer::tableCellSizeForIndex(TableView*, int) { return screenSize(254, 431); }
 
@@ -91,7 +96,8 @@ TableViewCell* PvpSkillSelectLayer::tableCellAtIndex(TableView* table, int index
 }
 
 void PvpSkillSelectLayer::addUpgradeButton(Node* card, int index) {
-    MenuItem* button = addButton(card, "gift_buy_btn.png", onScreen(127, 64), withSound([this, index] { askToUpgrade(index); }));
+    MenuItem* button =
+        addButton(card, "gift_buy_btn.png", onScreen(127, 64), withSound([this, index] { askToUpgrade(index); }));
     button->setEnabled(index > 0 || !tutorialActive_);
     const Size size = button->getContentSize();
     addPicture(button, "blue_crystal.png", at(10, size.height / 2).anchored(0, 0.5));
@@ -114,7 +120,8 @@ void PvpSkillSelectLayer::selectTableCell(int index) {
     catalogue().setSelectedSkill(skill.name);
     saveSkills();
     postNotification(Notify::kPvpChangeSelectedSkill, skill.icon);
-    if (const int previous = std::exchange(selectedIndex_, index); previous != -1) tableView_->updateCellAtIndex(previous);
+    if (const int previous = std::exchange(selectedIndex_, index); previous != -1)
+        tableView_->updateCellAtIndex(previous);
     tableView_->updateCellAtIndex(index);
 }
 
@@ -123,7 +130,8 @@ void PvpSkillSelectLayer::askToUpgrade(int index) {
     const PvpSkillItem& skill = skillAt(index);
     const std::string question = StringTunables::format("pvp_skill_upgrade_des", skill.getPrice(),
                                                         StringTunables::format(skill.des, skill.getNextValue()));
-    showOnScene(ConfirmDialog::create(this, StringTunables::getString("pvp_skill_upgrade_title"), question, Notify::kPvpUpgradeSkill));
+    showOnScene(ConfirmDialog::create(this, StringTunables::getString("pvp_skill_upgrade_title"), question,
+                                      Notify::kPvpUpgradeSkill));
 }
 
 void PvpSkillSelectLayer::upgradeSkill() {

@@ -8,7 +8,9 @@ struct PvpSkillItem;
 /// The arena skills as a row of cards. A tap picks the one that is taken into fights, and crystals raise their levels.
 class PvpSkillSelectLayer final : public NoTouchLayer, private engine::TableViewDataSource {
 public:
-    static PvpSkillSelectLayer* create(GameUILayer* owner) { return engine::withInit(engine::make<PvpSkillSelectLayer>(owner)); }
+    static PvpSkillSelectLayer* create(GameUILayer* owner) {
+        return engine::withInit(engine::make<PvpSkillSelectLayer>(owner));
+    }
 
     using NoTouchLayer::NoTouchLayer;
     bool init() override;

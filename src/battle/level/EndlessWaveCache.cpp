@@ -6,9 +6,9 @@
 #include "engine/platform/FileUtils.h"
 #include "framework/FileUtil.h"
 #include "framework/Log.h"
+#include "framework/Random.h"
 #include "framework/ResourceUtil.h"
 #include "framework/Xml.h"
-#include "framework/Random.h"
 #include "modes/EndlessWaveGenerator.h"
 
 using corvane::cvlog;
@@ -18,7 +18,8 @@ namespace {
 std::string cacheFolder() { return engine::files::getWritablePath() + "endless_g/"; }
 
 std::string cachePath(int levelIndex) {
-    return corvane::format("%sLevel%d.xml", cacheFolder(), RankListAdapter::convertToEndlessRankingLevelIndex(levelIndex));
+    return corvane::format("%sLevel%d.xml", cacheFolder(),
+                           RankListAdapter::convertToEndlessRankingLevelIndex(levelIndex));
 }
 
 } // namespace

@@ -29,8 +29,10 @@ bool BuyHeroDialog::init(const std::string& hero) {
     addPaperPanel();
     addCloseButton();
     addTitle(StringTunables::getString("dialog_tip_title"));
-    addBody(StringTunables::format("dialog_buy_" + hero, GlobalConfigAdapter::getInstance()->getFloatValue(hero + "_price")));
-    addMainButton(hero == "DragonWarrior" ? "ui_button_exchange_quick" : "ui_button_buy_quick", buyAndClose(this, hero));
+    addBody(StringTunables::format("dialog_buy_" + hero,
+                                   GlobalConfigAdapter::getInstance()->getFloatValue(hero + "_price")));
+    addMainButton(hero == "DragonWarrior" ? "ui_button_exchange_quick" : "ui_button_buy_quick",
+                  buyAndClose(this, hero));
     popIn();
     return true;
 }

@@ -35,9 +35,11 @@ bool BuyMaxCrystalDialog::init(bool blue) {
     addTitle(StringTunables::getString(blue ? "dialog_title_short_blue_crystal" : "dialog_title_short_purple_crystal"));
     addBody(offerText(blue));
     addPicture(panel, blue ? "bonus_blue_crystal_1.png" : "bonus_purple_crystal_1.png", {270, 110});
-    addCaption(addButton(panel, "ui_btn_grey.png", {166, 23}, [this](Ref* button) { onBack(button); }), "ui_button_cancel");
-    addCaption(addButton(panel, "hero_batttle_btn.png", {389, 23}, withSound([blue] { MXUtil::autoPurchaseWithMax(blue); })),
-               "ui_button_buy");
+    addCaption(addButton(panel, "ui_btn_grey.png", {166, 23}, [this](Ref* button) { onBack(button); }),
+               "ui_button_cancel");
+    addCaption(
+        addButton(panel, "hero_batttle_btn.png", {389, 23}, withSound([blue] { MXUtil::autoPurchaseWithMax(blue); })),
+        "ui_button_buy");
     popIn();
     return true;
 }

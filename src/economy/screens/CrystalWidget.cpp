@@ -38,7 +38,8 @@ void CrystalWidget::addCounters(float x, float labelX) {
     for (const Counter& counter :
          {Counter{CrystalType::Blue, "blue_crystal.png", Notify::kUpdateBlueCrystal, 18, 1, 0},
           Counter{CrystalType::Purple, "purple_crystal.png", Notify::kUpdatePurpleCrystal, -17, -1, -2}}) {
-        Sprite* panel = addPicture(this, "ui_crystal_bg.png", onScreen(x, 526).shifted(0, counter.panelRise * minScale()));
+        Sprite* panel =
+            addPicture(this, "ui_crystal_bg.png", onScreen(x, 526).shifted(0, counter.panelRise * minScale()));
         panel->setFlippedY(counter.type == CrystalType::Purple);
         const float middle = panel->getContentCenter().y;
         addPicture(panel, counter.icon, at(12, middle + counter.iconRise));

@@ -30,7 +30,9 @@ void addCrystals(Node* cell, const char* icon, float x, int amount) {
 
 bool GrownthGiftDialog::init() {
     if (!initGiftStage("ui_header_tab_grownthgift")) return false;
-    list_ = add(contentPanel_, ListView::create({550, 160}, {550, 60}, rowCount, std::bind_front(&GrownthGiftDialog::fillRow, this)), {53, 65});
+    list_ = add(contentPanel_,
+                ListView::create({550, 160}, {550, 60}, rowCount, std::bind_front(&GrownthGiftDialog::fillRow, this)),
+                {53, 65});
     MenuItem* buyButton = addBuyButton({321, 23}, "grownth_gift1");
     buyButton->setVisible(!KslPrefs::getGrownthGiftHasBuy());
     observe(Notify::kGrownthGiftHasBuy, [this, buyButton] {
@@ -77,16 +79,18 @@ void GrownthGiftDialog::onClaimGrownthGift(const GrownthGiftInfo& gift) {
 bool GrownthGiftLayer::init() {
     if (!GrownthGiftDialog::init()) return false;
     const bool hasOwnPoster = BuildConfig::getInstance()->isIOS() && StringTunables::isLocaleChina();
-    addPoster(corvane::format(hasOwnPoster ? "images/grownth_gift_paper_%s_ios.png" : "images/grownth_gift_paper_%s.png",
-                              KslPrefs::getLocale()),
-              kPosterPosition);
+    addPoster(
+        corvane::format(hasOwnPoster ? "images/grownth_gift_paper_%s_ios.png" : "images/grownth_gift_paper_%s.png",
+                        KslPrefs::getLocale()),
+        kPosterPosition);
     return true;
 }
 
 bool GrownthGiftLayerGp::init() {
     if (!GrownthGiftDialog::init()) return false;
     addPoster("images/empire_pack_bg.png", kPosterPosition);
-    addAfter(addLine(StringTunables::getString("grownth_gift_off_des_gp"), {177, 349}, 5.0f / 9), "empire_pack_off.png");
+    addAfter(addLine(StringTunables::getString("grownth_gift_off_des_gp"), {177, 349}, 5.0f / 9),
+             "empire_pack_off.png");
     wrap(addText(contentPanel_, "grownth_gift_des_gp", FntName::Content,
                  at(100, 321).anchored(0, 1).scaled(17.0f / 24).tinted({163, 254, 74})),
          444);

@@ -21,7 +21,9 @@ private:
 /// The variant whose poster is all one picture.
 class GrownthGiftLayer final : public GrownthGiftDialog {
 public:
-    static GrownthGiftLayer* create(GameUILayer* owner) { return engine::withInit(engine::make<GrownthGiftLayer>(owner)); }
+    static GrownthGiftLayer* create(GameUILayer* owner) {
+        return engine::withInit(engine::make<GrownthGiftLayer>(owner));
+    }
     using GrownthGiftDialog::GrownthGiftDialog;
     bool init() override;
 };
@@ -29,7 +31,9 @@ public:
 /// The new-pack variant, which writes its texts and price on the poster.
 class GrownthGiftLayerGp final : public GrownthGiftDialog {
 public:
-    static GrownthGiftLayerGp* create(GameUILayer* owner) { return engine::withInit(engine::make<GrownthGiftLayerGp>(owner)); }
+    static GrownthGiftLayerGp* create(GameUILayer* owner) {
+        return engine::withInit(engine::make<GrownthGiftLayerGp>(owner));
+    }
     using GrownthGiftDialog::GrownthGiftDialog;
     bool init() override;
 };

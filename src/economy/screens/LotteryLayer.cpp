@@ -30,7 +30,8 @@ Node* createBonusItem(int day, bool picked) {
 
     addPicture(card, prize + ".png", center.scaled(prizeScale(prize)))->setOpacity(76);
     const int count = KslPrefs::getDailyBonusCount(BonusAnimateNode::countKey(day));
-    addLabel(card, "+" + std::to_string(count), FntName::Title, center.shifted(0, 30).scaled(4.0f / 9))->setOpacity(127);
+    addLabel(card, "+" + std::to_string(count), FntName::Title, center.shifted(0, 30).scaled(4.0f / 9))
+        ->setOpacity(127);
     addPicture(card, "bonus_picked.png", at(center.position.x, -8).anchored(0.5, 0));
     return card;
 }
@@ -41,7 +42,8 @@ bool LotteryLayer::init() {
     if (!initPad()) return false;
     const int today = DailyBonusManager::getInstance()->getTodayIndex() + 1;
     const int firstShown = (today - 1) / kSlots * kSlots + 1;
-    for (int slot = 0; slot < kSlots; ++slot) addSlot(slot, today >= kFirstJackpotDay ? today : firstShown + slot, today);
+    for (int slot = 0; slot < kSlots; ++slot)
+        addSlot(slot, today >= kFirstJackpotDay ? today : firstShown + slot, today);
 
     const auto roll = [this](Node* button) {
         button->setVisible(false);
@@ -54,7 +56,8 @@ bool LotteryLayer::init() {
 
 void LotteryLayer::addSlot(int slot, int day, int today) {
     const int x = kSlotPitch * slot;
-    addText(contentPanel_, "day" + std::to_string(day), FntName::Title, at(137 + x, day == today ? 236 : 215).scaled(5.0f / 9));
+    addText(contentPanel_, "day" + std::to_string(day), FntName::Title,
+            at(137 + x, day == today ? 236 : 215).scaled(5.0f / 9));
     if (day == today) {
         wheels_.push_back(add(contentPanel_, BonusAnimateNode::create(day), at(x - 192, -100)));
     } else {

@@ -48,7 +48,9 @@ private:
 /// The variant that is on sale, without limit, on the player's first day.
 class MysteriousGiftLayer final : public MysteriousGiftDialog {
 public:
-    static MysteriousGiftLayer* create(GameUILayer* owner) { return engine::withInit(engine::make<MysteriousGiftLayer>(owner)); }
+    static MysteriousGiftLayer* create(GameUILayer* owner) {
+        return engine::withInit(engine::make<MysteriousGiftLayer>(owner));
+    }
     using MysteriousGiftDialog::MysteriousGiftDialog;
     bool init() override;
 
@@ -59,7 +61,9 @@ private:
 /// The new-pack variant: three days for each hero on offer, and ten gifts at most.
 class MysteriousGiftLayerGp final : public MysteriousGiftDialog {
 public:
-    static MysteriousGiftLayerGp* create(GameUILayer* owner) { return engine::withInit(engine::make<MysteriousGiftLayerGp>(owner)); }
+    static MysteriousGiftLayerGp* create(GameUILayer* owner) {
+        return engine::withInit(engine::make<MysteriousGiftLayerGp>(owner));
+    }
     using MysteriousGiftDialog::MysteriousGiftDialog;
     bool init() override;
 

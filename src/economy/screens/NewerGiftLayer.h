@@ -13,7 +13,9 @@ public:
 /// Its new-pack variant, which sells the first pack alone, and only on the player's first day.
 class NewerGiftLayerGp final : public OfferDialog {
 public:
-    static NewerGiftLayerGp* create(GameUILayer* owner) { return engine::withInit(engine::make<NewerGiftLayerGp>(owner)); }
+    static NewerGiftLayerGp* create(GameUILayer* owner) {
+        return engine::withInit(engine::make<NewerGiftLayerGp>(owner));
+    }
     using OfferDialog::OfferDialog;
     bool init() override;
 };

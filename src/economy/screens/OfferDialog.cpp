@@ -57,14 +57,16 @@ void OfferDialog::addPoster(const std::string& file, Vec2 position) {
 }
 
 MenuItem* OfferDialog::addBuyButton(Vec2 position, std::function<void()> buy, const std::string& caption) {
-    MenuItem* button = addButton(contentPanel_, "gift_buy_btn.png", Spot(position).z(kFrameZ), withSound(std::move(buy)));
+    MenuItem* button =
+        addButton(contentPanel_, "gift_buy_btn.png", Spot(position).z(kFrameZ), withSound(std::move(buy)));
     addLabel(button, caption.empty() ? StringTunables::getString("ui_button_buy") : caption, FntName::Button,
              centerOf(button));
     return button;
 }
 
 MenuItem* OfferDialog::addBuyButton(Vec2 position, const std::string& productId, const std::string& caption) {
-    return addBuyButton(position, [productId] { MXUtil::purchase(productId); }, caption);
+    return addBuyButton(
+        position, [productId] { MXUtil::purchase(productId); }, caption);
 }
 
 void OfferDialog::addAmount(int amount, Vec2 position, float scale) {

@@ -54,7 +54,9 @@ void PropsLayer::addCell(int row, Label* stock) {
     const Prop& prop = kProps[row];
     const std::string key = prop.key;
     // A place in the top left cell, and how far from it its like lies in the other column and the other row.
-    const auto place = [row](int x, int y, int right, int down) { return onScreen(x + row % 2 * right, y - row / 2 * down); };
+    const auto place = [row](int x, int y, int right, int down) {
+        return onScreen(x + row % 2 * right, y - row / 2 * down);
+    };
 
     stretch(addPicture(this, "props_bg_cell.png", place(257, 323, 444, 190)));
     addPicture(this, prop.picture, place(110, 352, 441, 188));
@@ -67,8 +69,9 @@ void PropsLayer::addCell(int row, Label* stock) {
     Sprite* plate = addPicture(this, "props_price_bg.png", place(237, 274, 442, 191));
     addLabel(plate, prop.price(), FntName::Title, centerOf(plate).scaled(5.0f / 9));
     addPicture(this, "blue_crystal.png", place(175, 274, 442, 191));
-    addCaption(addButton(this, "props_btn_buy.png", place(391, 274, 442, 191).named(key), [=, this] { buy(row, stock); }),
-               "ui_button_buy");
+    addCaption(
+        addButton(this, "props_btn_buy.png", place(391, 274, 442, 191).named(key), [=, this] { buy(row, stock); }),
+        "ui_button_buy");
 }
 
 void PropsLayer::buy(int row, Label* stock) {

@@ -50,8 +50,9 @@ void TalentDetails::addDescription(const TalentItem& talent) {
     addPicture(this, "ui_icon_paper_bg_0.png", onScreen(751, 384));
     addPicture(this, talent.getName() + "_l.png", onScreen(751, 384));
     addText(this, talent.getTitle(), FntName::Button, onScreen(751, 340).anchored(0.5, 1).scaled(0.916f));
-    wrap(addText(this, talent.getText(), FntName::Content, onScreen(604, 310).anchored(0, 1).scaled(0.75f).tinted(kInk)),
-         screenSize(295, 0).width);
+    wrap(
+        addText(this, talent.getText(), FntName::Content, onScreen(604, 310).anchored(0, 1).scaled(0.75f).tinted(kInk)),
+        screenSize(295, 0).width);
 }
 
 void TalentDetails::addRequirements(const TalentItem& talent) {

@@ -15,7 +15,9 @@ using namespace ui;
 
 namespace bar {
 
-Spot onBottomBar(float x, float height, int z) { return Spot({toScreen({x, 0}).x, height * minScale()}, minScale()).anchored(0, 0).z(z); }
+Spot onBottomBar(float x, float height, int z) {
+    return Spot({toScreen({x, 0}).x, height * minScale()}, minScale()).anchored(0, 0).z(z);
+}
 
 Label* addFigures(Node* parent, const std::string& text, float points, const Spot& spot) {
     constexpr float kTitleFontPoints = 36;
@@ -37,7 +39,8 @@ void showShare(ProgressTimer* timer, float part, float whole) {
 void pulse(Node* icon) {
     constexpr float kBeat = 1.0f / 15;
     icon->stopAllActions();
-    runOnBattleClock(icon, repeat(sequence(easeOut(scaleTo(kBeat, 1.14f * minScale()), 2), scaleTo(kBeat, minScale())), 3));
+    runOnBattleClock(icon,
+                     repeat(sequence(easeOut(scaleTo(kBeat, 1.14f * minScale()), 2), scaleTo(kBeat, minScale())), 3));
 }
 
 void showSpending(Node* layer, const std::string& crystal, Vec2 point, int amount, float points, float gap) {

@@ -17,7 +17,8 @@ void showShare(engine::ProgressTimer* timer, float part, float whole);
 /// Three quick beats of a counter's icon.
 void pulse(engine::Node* icon);
 /// Lets a crystal and the amount spent rise from a point of the layer and fade.
-void showSpending(engine::Node* layer, const std::string& crystal, engine::Vec2 point, int amount, float points, float gap);
+void showSpending(engine::Node* layer, const std::string& crystal, engine::Vec2 point, int amount, float points,
+                  float gap);
 /// Pauses the battle for the offer of a pack of blue or purple crystals. Not while it is paused already.
 void offerCrystals(engine::Node* layer, bool blue);
 /// If that tutorial step is due, ends it and lets the battle go on.

@@ -29,7 +29,8 @@ ManaPanel::ManaPanel(Node* bottomBar, bool hasOpponent) : controlBar_(bottomBar-
     manaBar_ = addBar(bottomBar, "ui_manabar.png", onBottomBar(81, 19, 2));
     mana_ = addFigures(manaBar_, "100/200", 20, centerOf(manaBar_).z(7));
     if (hasOpponent) {
-        opponentMana_ = addFigures(manaBar_, "100/200", 20, centerOf(manaBar_).shifted(manaBar_->getContentSize().width, 0).z(7));
+        opponentMana_ =
+            addFigures(manaBar_, "100/200", 20, centerOf(manaBar_).shifted(manaBar_->getContentSize().width, 0).z(7));
         opponentMana_->setOpacity(64);
         opponentMana_->setVisible(false);
     }
@@ -44,7 +45,8 @@ ManaPanel::ManaPanel(Node* bottomBar, bool hasOpponent) : controlBar_(bottomBar-
 
 void ManaPanel::showMana(const HUDInfo& side, bool opponent) {
     const float mana = side.getMana(), limit = side.getManaLimit();
-    (opponent ? opponentMana_ : mana_)->setString(corvane::format("%d/%d", static_cast<int>(mana), static_cast<int>(limit)));
+    (opponent ? opponentMana_ : mana_)
+        ->setString(corvane::format("%d/%d", static_cast<int>(mana), static_cast<int>(limit)));
     if (opponent) return;
     fullIcon_->setVisible(mana >= limit);
     addMana_->setVisible(mana < limit);
@@ -73,6 +75,7 @@ bool ManaPanel::onAddManaClicked(const Touch& touch) {
     StatisticAdapter::buy("prop_gainMana", 1, price);
     reportEvent("btn_addMana");
     DailyTaskMgr::getInstance()->updateTaskState(TaskKind::kAddMana, 1);
-    showSpending(controlBar_, "blue_crystal.png", crystals_->getPosition() + Vec2(-10, 18) * minScale(), price, 18, 0.25f);
+    showSpending(controlBar_, "blue_crystal.png", crystals_->getPosition() + Vec2(-10, 18) * minScale(), price, 18,
+                 0.25f);
     return true;
 }

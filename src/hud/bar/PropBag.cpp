@@ -39,10 +39,14 @@ Action* fillTo(float percentage) { return easeOut(progressTo(0.2f, percentage), 
 
 PropBag::PropBag(Node* bottomBar, bool offered) : controlBar_(bottomBar->getParent()) {
     static constexpr Kind kKinds[] = {
-        {PropKey::kFreeze, "ui_prop_frozen.png", 417, "freezeAllCostByPurple", "um_buy_battle_freezeAll", &MenuController::freezeAll},
-        {PropKey::kFireRain, "ui_prop_firerain.png", 325, "fireRainsCostByPurple", "buy_battle_callFirerains", &MenuController::prop_callFireRains},
-        {PropKey::kReinforcement, "ui_prop_reinforcement.png", 235, "callSolidersCostByPurple", "buy_battle_callSoliders", &MenuController::prop_callSoliders},
-        {PropKey::kLives, "ui_prop_lives.png", 141, "gainLifeCostByPurple", "um_buy_battle_gainLife", &MenuController::prop_gainLife},
+        {PropKey::kFreeze, "ui_prop_frozen.png", 417, "freezeAllCostByPurple", "um_buy_battle_freezeAll",
+         &MenuController::freezeAll},
+        {PropKey::kFireRain, "ui_prop_firerain.png", 325, "fireRainsCostByPurple", "buy_battle_callFirerains",
+         &MenuController::prop_callFireRains},
+        {PropKey::kReinforcement, "ui_prop_reinforcement.png", 235, "callSolidersCostByPurple",
+         "buy_battle_callSoliders", &MenuController::prop_callSoliders},
+        {PropKey::kLives, "ui_prop_lives.png", 141, "gainLifeCostByPurple", "um_buy_battle_gainLife",
+         &MenuController::prop_gainLife},
     };
     shade_ = ProgressTimer::createBar(makePicture("ui_prop_shade.png"));
     const Size size = shade_->getContentSize();
@@ -53,7 +57,8 @@ PropBag::PropBag(Node* bottomBar, bool offered) : controlBar_(bottomBar->getPare
     shade_->setVisible(false);
 
     for (const Kind& kind : kKinds) addSlot(bottomBar, kind);
-    bagButton_ = addPlainButton(bottomBar, "ui_prop_bag_0.png", onScreen(968, 0).anchored(1, 0), [this] { onPropBagClicked(); });
+    bagButton_ =
+        addPlainButton(bottomBar, "ui_prop_bag_0.png", onScreen(968, 0).anchored(1, 0), [this] { onPropBagClicked(); });
     bagButton_->setVisible(offered);
     refreshNumLabelState();
 }
@@ -64,7 +69,8 @@ void PropBag::addSlot(Node* bottomBar, const Kind& kind) {
     button->setVisible(false);
     const Spot foot = at(button->getContentCenter().x, 0).scaled(1 / kButtonScale);
     Node* tag = addPicture(button, "ui_price.png", foot.z(2));
-    Node* crystal = addPicture(tag, "purple_crystal.png", at(tag->getContentSize().width / 4, tag->getContentCenter().y).scaled(0.6f));
+    Node* crystal = addPicture(tag, "purple_crystal.png",
+                               at(tag->getContentSize().width / 4, tag->getContentCenter().y).scaled(0.6f));
     slots_.push_back({&kind, button, addFigures(button, "", 22, foot.z(7)), tag, crystal});
 }
 
@@ -110,7 +116,8 @@ void PropBag::dismissPropsBg() {
     float turn = 0;
     for (const Slot& slot : slots_) {
         slot.button->stopAllActions();
-        slot.button->runAction(sequence(delay(kStagger * turn++), show(), scaleTo(0.05f, 0.2f * kButtonScale * minScale()), hide()));
+        slot.button->runAction(
+            sequence(delay(kStagger * turn++), show(), scaleTo(0.05f, 0.2f * kButtonScale * minScale()), hide()));
     }
     setButtonPicture(bagButton_, "ui_prop_bag_0.png");
 }
@@ -120,7 +127,8 @@ void PropBag::onPropClicked(const Slot& slot) {
     const Kind& kind = *slot.kind;
     const bool inStock = PropAdapter::getPropNum(kind.stockKey) > 0;
     const float price = inStock ? 0 : kind.price();
-    if (static_cast<float>(CrystalManager::getInstance()->getCoin(CrystalType::Purple)) < price) return offerCrystals(controlBar_, false);
+    if (static_cast<float>(CrystalManager::getInstance()->getCoin(CrystalType::Purple)) < price)
+        return offerCrystals(controlBar_, false);
     playButtonSound();
     if (!(battle::menu().*kind.use)()) return;
 

@@ -21,7 +21,8 @@ int fillupTag(bool mine) { return mine ? 1000 : 10001; }
 PvpBar::PvpBar(Node* topBar)
     : background_(addPicture(topBar, "pvp/map_pvp_bar_bg.png", onScreen(476, 537).z(1))),
       mine_(addSide(true, RankListAdapter::getMyNickName(), ArenaAdapter::getArenaSkill())),
-      theirs_(addSide(false, ArenaMgr::getInstance()->getEnemyInfo().name, ArenaMgr::getInstance()->getEnemyDefense().skill)) {}
+      theirs_(addSide(false, ArenaMgr::getInstance()->getEnemyInfo().name,
+                      ArenaMgr::getInstance()->getEnemyDefense().skill)) {}
 
 PvpBar::Side PvpBar::addSide(bool mine, const std::string& name, const std::string& skill) {
     constexpr float kNameWidth = 110;
@@ -29,13 +30,15 @@ PvpBar::Side PvpBar::addSide(bool mine, const std::string& name, const std::stri
     const float inner = mine ? 1 : 0;
     shrinkToWidth(addSystemLabel(background_, name, 16, out(84, 1)), kNameWidth);
     Side side;
-    side.lifeBar = addBar(background_, mine ? "pvp/map_pvp_bar_we.png" : "pvp/map_pvp_bar_enemy.png", out(143, 7).anchored(inner, 0.5), 100);
+    side.lifeBar = addBar(background_, mine ? "pvp/map_pvp_bar_we.png" : "pvp/map_pvp_bar_enemy.png",
+                          out(143, 7).anchored(inner, 0.5), 100);
     side.lifeBar->setMidpoint({inner, 0.5});
     side.lives = addFigures(background_, "0", 14, out(198, 7));
     side.energyBar = addPicture(background_, "pvp/map_pvp_enemy_bar.png", out(305, -14).anchored(1 - inner, 0.5).z(1));
     side.energyBar->setScaleX(0);
     const auto style = mine ? ScoreBoardStyle::MySkill : ScoreBoardStyle::OpponentSkill;
-    side.board = add(background_, ScoreBoard::createWithStyle(style, ArenaAdapter::getArenaSkillPicInBattle(skill)), out(317, 0));
+    side.board = add(background_, ScoreBoard::createWithStyle(style, ArenaAdapter::getArenaSkillPicInBattle(skill)),
+                     out(317, 0));
     return side;
 }
 
@@ -60,15 +63,18 @@ void PvpBar::showCharge(bool mine) {
 
 void PvpBar::addFillupAnimation(bool mine) {
     if (background_->getChildByTag(fillupTag(mine))) return;
-    auto* glow = addSkeleton(background_, "ui_battle", "vs_hp.json", centerOf(background_).z(3).tagged(fillupTag(mine)));
+    auto* glow =
+        addSkeleton(background_, "ui_battle", "vs_hp.json", centerOf(background_).z(3).tagged(fillupTag(mine)));
     if (!glow) return;
     glow->setFlippedX(!mine);
     const auto play = [glow](const char* animation) { return SkAnimate::createFor(glow, animation); };
-    if (mine) return runOnBattleClock(glow, sequence(play("start"), call([=] { glow->runAction(repeatForever(play("loop"))); })));
+    if (mine)
+        return runOnBattleClock(glow,
+                                sequence(play("start"), call([=] { glow->runAction(repeatForever(play("loop"))); })));
     runOnBattleClock(glow, sequence(play("start"), play("loop"), play("release"), call([this] {
-        removeFillupAnimation(false);
-        theirs_.board->setScore(0);
-    })));
+                                        removeFillupAnimation(false);
+                                        theirs_.board->setScore(0);
+                                    })));
 }
 
 void PvpBar::removeFillupAnimation(bool mine) {

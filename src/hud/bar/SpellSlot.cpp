@@ -51,7 +51,8 @@ ProgressTimer* addShade(Node* background, const char* picture, float shift = 0) 
 }
 
 void showManaRecoverTutorial() {
-    if (TutorialAdapter::needTutorial(TutorialKey::kManaRecover)) TutorialAdapter::add_mana_recover(&battle::scene(), BattleScene::kTutorialZ);
+    if (TutorialAdapter::needTutorial(TutorialKey::kManaRecover))
+        TutorialAdapter::add_mana_recover(&battle::scene(), BattleScene::kTutorialZ);
 }
 
 } // namespace
@@ -69,7 +70,8 @@ SpellSlot::SpellSlot(Spell spell, Node* bottomBar, Node* markerLayer, bool offer
     Node* plate = addPicture(bottomBar, "ui_skill_price.png", onBottomBar(look.plateX + shift, 0, 3));
     addPicture(plate, "ui_skill_price_mana.png", at(13, plate->getContentCenter().y).z(2));
     price_ = addFigures(plate, "", 18, at(33, plate->getContentCenter().y).z(7));
-    lackOfMana_ = addFigures(icon_, StringTunables::getString("lack_mana"), 18, centerOf(icon_).tinted({255, 50, 50}).z(7));
+    lackOfMana_ =
+        addFigures(icon_, StringTunables::getString("lack_mana"), 18, centerOf(icon_).tinted({255, 50, 50}).z(7));
     lackOfMana_->setAlignment(TextAlign::Center);
     marker_ = addPicture(markerLayer, "ui_hero_range_green.png", ui::onScreen(0, 0).scaled(0.5f).z(1));
 
@@ -92,7 +94,9 @@ void SpellSlot::addOpponentDisplay() {
     opponentShade_->setVisible(false);
 }
 
-void SpellSlot::setMarkerRadius(float radius) { marker_->setScale(2 * radius / std::max(marker_->getContentSize().width, 1.0f) * minScale()); }
+void SpellSlot::setMarkerRadius(float radius) {
+    marker_->setScale(2 * radius / std::max(marker_->getContentSize().width, 1.0f) * minScale());
+}
 
 void SpellSlot::showPrice(const HUDInfo& side, bool opponent) {
     (opponent ? opponentPrice_ : price_)->setString(std::to_string(static_cast<int>(side.getCost(spell_))));
@@ -130,7 +134,8 @@ void SpellSlot::stopGlowing() {
 
 bool SpellSlot::onTouch(const Touch& touch) {
     if (!icon_->containsWorldPoint(touch.getLocation()) || marker_->isVisible()) return false;
-    if (!corvane::Game::getInstance()->isPlaying() && !TutorialAdapter::needTutorial(kLooks[spell_].tutorialKey)) return false;
+    if (!corvane::Game::getInstance()->isPlaying() && !TutorialAdapter::needTutorial(kLooks[spell_].tutorialKey))
+        return false;
     if (!battle::menu().getHUD()->canAfford(spell_) || !battle::menu().isReady(spell_)) return false;
     marker_->setVisible(true);
     aim(touch);
@@ -142,7 +147,8 @@ void SpellSlot::onDrop(const Touch& touch) {
     if (!aim(touch)) return;
     battle::menu().cast(spell_, target(), true, PVPFaction::None);
     reportEvent(kLooks[spell_].event);
-    if (finishHint(kLooks[spell_].tutorialKey) && spell_ == Spell::CallSoldiers) runAfterBattleDelay(1.5f, call(showManaRecoverTutorial));
+    if (finishHint(kLooks[spell_].tutorialKey) && spell_ == Spell::CallSoldiers)
+        runAfterBattleDelay(1.5f, call(showManaRecoverTutorial));
 }
 
 bool SpellSlot::aim(const Touch& touch) {

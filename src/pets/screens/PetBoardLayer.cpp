@@ -56,7 +56,8 @@ void PetBoardLayer::addRules(const std::string& textKey, float fontSize) {
 void PetBoardLayer::addResultPad(const std::string& picture, const std::string& descriptionKey) {
     stretch(addPicture(this, picture, onScreen(798, 248)));
     addPicture(this, "ui_five_star.png", onScreen(kResultSpot));
-    wrap(addText(this, descriptionKey, FntName::Content, onScreen(692, 250).anchored(0, 1).scaled(0.75f).tinted({96, 63, 26})),
+    wrap(addText(this, descriptionKey, FntName::Content,
+                 onScreen(692, 250).anchored(0, 1).scaled(0.75f).tinted({96, 63, 26})),
          215 * minScale());
     addPicture(this, "compose_arrow.png", onScreen(668, kResultSpot.y));
 }
@@ -76,8 +77,8 @@ void PetBoardLayer::setPetIconToPos() {
 
         const PetInfo& pet = selectedPets_[i];
         const Spot foot = Spot(kSlotPoints[i]).shifted(0, -44);
-        addPlainButton(holder, petCardPicture(pet), foot.anchored(0.5, 0).scaled(0.7f).named(corvane::format("pet_btn_%d", i)),
-                       onSlotTapped_);
+        addPlainButton(holder, petCardPicture(pet),
+                       foot.anchored(0.5, 0).scaled(0.7f).named(corvane::format("pet_btn_%d", i)), onSlotTapped_);
         addMarkRow(holder, petTierMark(pet.level), pet.subLevel, foot.shifted(0, -6));
     }
 }

@@ -44,7 +44,8 @@ PetBoardLayer* PetComposeResultLayer::board() const { return dynamic_cast<PetBoa
 
 void PetComposeResultLayer::onSuccessEvent(const std::string& event) {
     if (event == "changeimage") {
-        flyingCard_ = addPicture(this, petCardPicture(pet_), screenCenter().shifted(-131 * minScale(), -39 * minScale()));
+        flyingCard_ =
+            addPicture(this, petCardPicture(pet_), screenCenter().shifted(-131 * minScale(), -39 * minScale()));
     } else if (event == "fly" && flyingCard_) {
         if (board()) board()->removeUnsurePet();
         flyingCard_->runAction(easeExponentialOut(moveTo(0.3f, toScreen(PetBoardLayer::kResultSpot))));

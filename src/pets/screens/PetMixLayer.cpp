@@ -36,7 +36,8 @@ bool PetMixLayer::init(int level) {
 
 void PetMixLayer::initPetInfoByLevel(int level, bool advance) {
     if (std::exchange(currentLevel_, level) != level) currentSubLevel_ = 1;
-    if (advance && std::ssize(findEquals()) < kSlotCount) currentSubLevel_ = currentSubLevel_ % (PetInfo::kMaxSubLevel - 1) + 1;
+    if (advance && std::ssize(findEquals()) < kSlotCount)
+        currentSubLevel_ = currentSubLevel_ % (PetInfo::kMaxSubLevel - 1) + 1;
     select(findEquals(), kSlotCount);
     selectTab(level);
     showUnsurePet(level, currentSubLevel_ + 1);

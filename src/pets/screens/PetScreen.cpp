@@ -27,7 +27,7 @@ void PetScreen::addTierTab(MenuCallback onTap, bool brightens) {
 }
 
 void PetScreen::selectTab(int level) {
-    for (int tier = 1; Node* tab : tierTabs_) tab->setOpacity(tier++ == level ? 255 : 76);
+    for (int tier = 1; Node * tab : tierTabs_) tab->setOpacity(tier++ == level ? 255 : 76);
 }
 
 MenuItem* PetScreen::addYellowButton(Node* parent, const std::string& captionKey, const Spot& spot,

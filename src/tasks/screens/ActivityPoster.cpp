@@ -34,15 +34,16 @@ std::string periodOf(const ActivityItem& activity) {
 Texture* ActivityPoster::load(const ActivityItem& activity) {
     const std::string file = activity.getImageSavedFilePath();
     // A picture that has no address comes with the game, and is enciphered.
-    std::optional<std::string> bytes = activity.getImageUrl().empty() ? ResourceUtil::loadFile(file) : files::read(file);
+    std::optional<std::string> bytes =
+        activity.getImageUrl().empty() ? ResourceUtil::loadFile(file) : files::read(file);
     return bytes ? Texture::createWithBytes(std::move(*bytes), file) : nullptr;
 }
 
 void ActivityPoster::annotate(Node* poster, const ActivityItem& activity, Place place) {
     const auto sells = [&](const char* hero) { return activity.getName() == ActivityName::buyHero(hero); };
     if (sells("BombMan")) {
-        addLabel(poster, StringTunables::format("total_pay_money", PayAdapter::getInstance()->getTotalSpent()), FntName::Tab,
-                 at(totalPayX(), 42).anchored(0, 0.5).scaled(13.0f / 18));
+        addLabel(poster, StringTunables::format("total_pay_money", PayAdapter::getInstance()->getTotalSpent()),
+                 FntName::Tab, at(totalPayX(), 42).anchored(0, 0.5).scaled(13.0f / 18));
     }
     const BuildConfig* build = BuildConfig::getInstance();
     const bool showsPeriod = build->isGooglePlayChannel() || (build->isIOS() && place == Place::HeroDialog);

@@ -11,8 +11,8 @@
 #include "tutorial/TutorialAdapter.h"
 #include "tutorial/TutorialStep.h"
 #include "ui/Layout.h"
-#include "ui/WarnLayer.h"
 #include "ui/ToBattleDialog.h"
+#include "ui/WarnLayer.h"
 #include "ui/heroes/HeroTutorial.h"
 #include "ui/heroes/HeroWidget.h"
 #include "ui/heroes/UIHeroController.h"
@@ -27,7 +27,9 @@ constexpr int kColumns = 10;
 constexpr int kRows = 4;
 constexpr int kCellSide = 48;
 
-Spot cellSpot(int index) { return onScreen(445 + kCellSide * (index % kColumns), 419 - kCellSide * (index / kColumns)); }
+Spot cellSpot(int index) {
+    return onScreen(445 + kCellSide * (index % kColumns), 419 - kCellSide * (index / kColumns));
+}
 
 std::string localNameOf(const std::string& fragment) {
     return StringTunables::getString(EquipmentAdapter::getEquipFragmentNameStr(fragment));
@@ -161,8 +163,8 @@ void HeroBagInfoWidget::buyFragement(int price) {
 }
 
 void HeroBagInfoWidget::showClosingHint() {
-    Node* hint = tutorial::makeBoard({tutorial::text("tutorial_new_hero"), tutorial::Tail::UpRight, toScreen({396, 466}),
-                                      tutorial::sized({280, 125}, {{"us ru", {280, 150}}})});
+    Node* hint = tutorial::makeBoard({tutorial::text("tutorial_new_hero"), tutorial::Tail::UpRight,
+                                      toScreen({396, 466}), tutorial::sized({280, 125}, {{"us ru", {280, 150}}})});
     addChild(hint, TutorialAdapter::kZOrder);
     swallowTouches(hint)->onEnded = [hint] { hint->removeFromParent(); };
 }

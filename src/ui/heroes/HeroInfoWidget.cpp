@@ -74,10 +74,10 @@ void HeroInfoWidget::addStatRows() {
 
 void HeroInfoWidget::addButtons() {
     const Spot spot = onScreen(kMainButtonPosition);
-    battleButton_ = addButton(this, "hero_batttle_btn.png", spot.named("battle"), withSound([this] {
-                                  KslPrefs::getHeroHasBattle(getHeroName()) ? onUnbattleHeroClicked()
-                                                                            : onToggleHeroBattle();
-                              }));
+    battleButton_ =
+        addButton(this, "hero_batttle_btn.png", spot.named("battle"), withSound([this] {
+                      KslPrefs::getHeroHasBattle(getHeroName()) ? onUnbattleHeroClicked() : onToggleHeroBattle();
+                  }));
     battleCaption_ = addLabel(battleButton_, "", FntName::Button, centerOf(battleButton_));
 
     buyButton_ = addButton(this, "btn_yellow_normal.png", spot.named("buy"),
@@ -146,7 +146,8 @@ void HeroInfoWidget::onToggleHeroBattle() {
 
     const Mission* campaign = LevelTunables::getMission(GameMode::kNormal);
     const bool isFinished = campaign && campaign->getIsFinished();
-    const auto taken = std::ranges::count_if(UIHeroController::getInstance()->getHeroList(), KslPrefs::getHeroHasBattle);
+    const auto taken =
+        std::ranges::count_if(UIHeroController::getInstance()->getHeroList(), KslPrefs::getHeroHasBattle);
     if (taken >= (isFinished ? 3 : 2)) {
         UIToast::showKey(this, isFinished ? "toast_only_battle_three_hero" : "toast_only_battle_two_hero");
         return;

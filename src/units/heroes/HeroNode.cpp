@@ -2,9 +2,9 @@
 
 #include "battle/BattleAccess.h"
 #include "battle/BattleNodes.h"
-#include "battle/FieldMarker.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleSpace.h"
+#include "battle/FieldMarker.h"
 #include "battle/map/MapController.h"
 #include "engine/Engine.h"
 #include "framework/AudioMgr.h"

@@ -1,7 +1,7 @@
 #include "worldboss/screens/BossInfoDialog.h"
 
-#include "engine/widgets/ScrollView.h"
 #include "engine/render/TextureCache.h"
+#include "engine/widgets/ScrollView.h"
 #include "ui/Layout.h"
 
 using namespace engine;
@@ -27,7 +27,8 @@ void tintBrackets(Label* label, const std::string& text) {
     const auto letterAt = [&text](size_t byte) {
         return std::count_if(text.begin(), text.begin() + byte, [](char c) { return (c & 0xC0) != 0x80; });
     };
-    for (auto letter = letterAt(open); letter <= letterAt(close); ++letter) label->setLetterColor(letter, {137, 91, 39});
+    for (auto letter = letterAt(open); letter <= letterAt(close); ++letter)
+        label->setLetterColor(letter, {137, 91, 39});
 }
 
 /// Writes downwards from the page's origin, and answers how far.
@@ -39,7 +40,8 @@ int writeManual(Node* page, const std::string& bossName, const UIBossSkill& skil
         height += static_cast<int>(title->getBoundingBox().size.height) + 12;
         for (const std::string& key : keys) {
             const std::string text = StringTunables::getString(bossName + "_skill_" + key);
-            Label* label = wrap(addLabel(page, text, FntName::Content, top().scaled(2 / 3.0f).tinted(kInk)), kView.width);
+            Label* label =
+                wrap(addLabel(page, text, FntName::Content, top().scaled(2 / 3.0f).tinted(kInk)), kView.width);
             tintBrackets(label, text);
             height += static_cast<int>(label->getBoundingBox().size.height) + 18;
         }

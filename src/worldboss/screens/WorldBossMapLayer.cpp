@@ -5,6 +5,7 @@
 #include "economy/CrystalManager.h"
 #include "economy/screens/BuyMaxCrystalDialog.h"
 #include "economy/screens/CrystalWidget.h"
+#include "engine/render/TextureCache.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Format.h"
 #include "framework/KslPrefs.h"
@@ -12,7 +13,6 @@
 #include "framework/Notifications.h"
 #include "framework/SysUtil.h"
 #include "ui/ConfirmDialog.h"
-#include "engine/render/TextureCache.h"
 #include "ui/Layout.h"
 #include "ui/MessageDialog.h"
 #include "ui/ModeLayer.h"
@@ -49,8 +49,8 @@ void forgetOldWars() {
 }
 
 int battledHeroNum() {
-    return static_cast<int>(std::ranges::count_if(mode().getBoards(), HeroBoards::isHero,
-                                                  &HeroBoards::Table::value_type::second));
+    return static_cast<int>(
+        std::ranges::count_if(mode().getBoards(), HeroBoards::isHero, &HeroBoards::Table::value_type::second));
 }
 
 bool isVersionAccepted() {
@@ -293,6 +293,6 @@ void WorldBossMapLayer::showVersionError() {
 }
 
 void WorldBossMapLayer::addListPlate(Node* parent) {
-    addPanel(parent, "world_boss_word_rank_bg.png", screenSize(366, 272),
-                    Spot(toScreen({540, 71})).anchored(0, 0), {21, 19, 21, 19});
+    addPanel(parent, "world_boss_word_rank_bg.png", screenSize(366, 272), Spot(toScreen({540, 71})).anchored(0, 0),
+             {21, 19, 21, 19});
 }

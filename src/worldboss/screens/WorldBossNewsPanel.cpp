@@ -29,7 +29,8 @@ const WDBossMatchInfo& match() { return WDBossMgr::getInstance()->getMatchInfo()
 struct WarClock {
     explicit WarClock(bool open)
         : toStart(match().starttime - StatManager::getInstance()->getCurrentTimeStamp()),
-          toEnd(toStart + match().last), ahead(!open && toStart > 0),
+          toEnd(toStart + match().last),
+          ahead(!open && toStart > 0),
           running(!ahead && match().starttime != 0 && toEnd > 0) {}
 
     int toStart;
@@ -74,7 +75,8 @@ void addResultPlate(Node* view, bool open) {
     const float scale = StringTunables::isLocaleRussian() ? 0.4644f : 0.6111f;
     addText(plate, match().dead ? "world_boss_killed" : "world_boss_not_killed", FntName::Title,
             centerOf(plate).scaled(scale).tinted({255, 218, 254}).named("killed_label"));
-    everySecond(plate, open, [=](const WarClock& war) { plate->setVisible(war.ahead && war.toStart >= newsHideWindow); });
+    everySecond(plate, open,
+                [=](const WarClock& war) { plate->setVisible(war.ahead && war.toStart >= newsHideWindow); });
 }
 
 void addPaneHeading(Node* pane, const std::string& key) {

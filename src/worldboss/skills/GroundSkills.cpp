@@ -1,6 +1,5 @@
 #include "worldboss/skills/GroundSkills.h"
 
-#include "units/heroes/HeroController.h"
 #include "battle/level/EnemyInfo.h"
 #include "framework/DebugDraw.h"
 #include "skills/Moves.h"
@@ -8,6 +7,7 @@
 #include "skills/buffers/DamageOverTime.h"
 #include "skills/buffers/HazardAreas.h"
 #include "skills/buffers/SpeedBuffers.h"
+#include "units/heroes/HeroController.h"
 #include "worldboss/WDBossLimbs.h"
 
 using namespace engine;
@@ -38,7 +38,8 @@ struct Stomp {
 
     static Vec2 underMouth(const Role& role) {
         const float reach = bonePosition(role.getNode(), "shoot").x;
-        return role.getPosition() + roleOffset({role.getRoleOrientation() == RoleOrientation::Right ? reach : -reach, 0});
+        return role.getPosition() +
+               roleOffset({role.getRoleOrientation() == RoleOrientation::Right ? reach : -reach, 0});
     }
 
     void hit(Role& victim) const {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "units/towers/TowerController.h"
 #include "battle/level/EnemyInfo.h"
 #include "skills/Moves.h"
 #include "skills/Skill.h"
+#include "units/towers/TowerController.h"
 #include "worldboss/WDBossLimbs.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 #include "worldboss/skills/TowerSkills.h"
 
-#include "units/towers/TowerController.h"
 #include "skills/Moves.h"
 #include "units/towers/BarracksTower.h"
+#include "units/towers/TowerController.h"
 #include "worldboss/WDBossLimbs.h"
 
 using namespace engine;
@@ -92,7 +92,8 @@ WDBoss* WDBossNet::castNet(bool canInfect) const {
     corvane::playEffect("BOSS_forbid");
     caster->releaseAllLegs();
     caster->useSkillOnce(animationFor(*caster));
-    for (const int towerId : targetTowerIds_) make<WDBossImprison>(terms_, canInfect, caster->getID())->applyTo(towerId);
+    for (const int towerId : targetTowerIds_)
+        make<WDBossImprison>(terms_, canInfect, caster->getID())->applyTo(towerId);
     return caster;
 }
 

@@ -14,10 +14,18 @@ namespace {
 std::string text(const char* key) { return StringTunables::getString(key); }
 
 const Screens dialogs{
-    {"ConfirmDialog", [](Session&) { showOnScene(ConfirmDialog::create(Screens::owner(), text("dialog_tip_title"), text("tips_0"))); }},
-    {"MessageDialog", [](Session&) { showOnScene(MessageDialog::create(Screens::owner(), text("dialog_tip_title"), text("tips_1"), 20)); }},
+    {"ConfirmDialog",
+     [](Session&) { showOnScene(ConfirmDialog::create(Screens::owner(), text("dialog_tip_title"), text("tips_0"))); }},
+    {"MessageDialog",
+     [](Session&) {
+         showOnScene(MessageDialog::create(Screens::owner(), text("dialog_tip_title"), text("tips_1"), 20));
+     }},
     {"ProgressLayer", [](Session&) { showOnScene(ProgressLayer::create(Screens::owner())); }},
-    {"WaitingLayer", [](Session&) { showOnScene(WaitingLayer::create(Screens::owner(), "never", [] {}, [] {})); }},
+    {"WaitingLayer",
+     [](Session&) {
+         showOnScene(WaitingLayer::create(
+             Screens::owner(), "never", [] {}, [] {}));
+     }},
     {"UIToast", [](Session&) { UIToast::showKey(Screens::owner(), "network_error", 2); }},
     {"BattleScene", [](Session& session) { session.startBattle(5); }},
 };

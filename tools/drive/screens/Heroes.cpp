@@ -12,7 +12,9 @@ using namespace ui;
 
 namespace {
 
-EquipmentInfo& weapon() { return *EquipmentSystem::getInstance()->getEquipmentInfo("Warrior", EquipmentPiece::kWeapon); }
+EquipmentInfo& weapon() {
+    return *EquipmentSystem::getInstance()->getEquipmentInfo("Warrior", EquipmentPiece::kWeapon);
+}
 
 const ChooseHeroDialog::Boards kBoards{{"board_1", "Warrior"}, {"board_2", "open"}, {"board_3", "lock"}};
 

@@ -35,7 +35,8 @@ const Screens menus{
     {"SelectLanguageDialog", [](Session&) { showOnScene(SelectLanguageDialog::create("us")); }},
     {"RateUsDialog", [](Session&) { showOnScene(RateUsDialog::create(Screens::owner())); }},
     {"WarnLayer", [](Session&) { showOnScene(WarnLayer::create(Screens::owner(), "Exchange?", {})); }},
-    {"ToBattleDialog", [](Session&) { showOnScene(ToBattleDialog::create(Screens::owner(), 2, 3, GameMode::kHard, "Iron")); }},
+    {"ToBattleDialog",
+     [](Session&) { showOnScene(ToBattleDialog::create(Screens::owner(), 2, 3, GameMode::kHard, "Iron")); }},
     {"GlobalAwardUtil", showAwards},
 };
 

@@ -14,7 +14,8 @@ namespace {
 /// Five star pets that can be merged, a better one, and an egg.
 void stockPets() {
     if (!PetSystem::getInstance()->getPetInfos().empty()) return;
-    for (const char* kind : {"slime", "turtle", "imp", "mogo", "sapling"}) PetSystem::getInstance()->hatchingEgg(1, 1, kind);
+    for (const char* kind : {"slime", "turtle", "imp", "mogo", "sapling"})
+        PetSystem::getInstance()->hatchingEgg(1, 1, kind);
     PetSystem::getInstance()->hatchingEgg(3, 4, "gollum");
     FileStorage::setPetEggsCount(1);
 }

@@ -10,7 +10,8 @@ namespace {
 
 const Screens worldBoss{
     {"WorldBossMapLayer", [](Session&) { pushScreen(WorldBossMapLayer::create()); }},
-    {"BossInfoDialog", [](Session&) { showOnScene(BossInfoDialog::create(Screens::owner(), BossInfoDialog::kDevourer)); }},
+    {"BossInfoDialog",
+     [](Session&) { showOnScene(BossInfoDialog::create(Screens::owner(), BossInfoDialog::kDevourer)); }},
 };
 
 } // namespace
