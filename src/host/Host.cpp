@@ -21,6 +21,11 @@
 using namespace engine;
 namespace fs = std::filesystem;
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end. Unloaded, all that it keeps for itself would be reported as leaked.
+extern "C" __attribute__((visibility("default"))) int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace {
 
 /// The reserved name that the game's addresses are written with.

@@ -1,5 +1,5 @@
 # A Java VM can load only the shared library, and its own use of signals and memory is more than the sanitizers bear.
-if(NOT JNI_JVM_FOUND OR NOT JAVAC OR NOT BUILD_SHARED_LIBS OR CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+if(NOT JNI_JVM_FOUND OR NOT JAVAC OR NOT BUILD_SHARED_LIBS OR "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_DEBUG}" MATCHES "-fsanitize")
     return()
 endif()
 

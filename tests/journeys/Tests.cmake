@@ -23,3 +23,7 @@ foreach(case FailsWhatDoesNotHold FailsOnAMissingPicture PlaysTheSameDrawnOrNot)
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/driver.sh $<TARGET_FILE:fenbrook-drive> ${CMAKE_BINARY_DIR}/assets ${case})
 endforeach()
 set_tests_properties(Driver.PlaysTheSameDrawnOrNot PROPERTIES LABELS release-only)
+
+foreach(profile fresh veteran)
+    add_test(NAME Monkey.${profile} COMMAND fenbrook-drive --profile ${profile} --seed 2 monkey 300)
+endforeach()

@@ -13,14 +13,8 @@ using namespace ui;
 
 namespace {
 
-/// Where the poster's own words end in each language.
-float totalPayX() {
-    if (StringTunables::isLocaleEnglish()) return 232;
-    if (StringTunables::isLocaleRussian()) return 212;
-    if (StringTunables::isLocaleGerman()) return 207;
-    if (StringTunables::isLocalePortuguesa()) return 182;
-    return StringTunables::isLocaleSpanish() ? 218 : 152;
-}
+/// Where the poster's own words end. It is painted in English for every language.
+constexpr float kTotalPayX = 232;
 
 std::string periodOf(const ActivityItem& activity) {
     const std::tm start = SysUtil::localTime(activity.getDisplayStartTime());
@@ -43,7 +37,7 @@ void ActivityPoster::annotate(Node* poster, const ActivityItem& activity, Place 
     const auto sells = [&](const char* hero) { return activity.getName() == ActivityName::buyHero(hero); };
     if (sells("BombMan")) {
         addLabel(poster, StringTunables::format("total_pay_money", PayAdapter::getInstance()->getTotalSpent()),
-                 FntName::Tab, at(totalPayX(), 42).anchored(0, 0.5).scaled(13.0f / 18));
+                 FntName::Tab, at(kTotalPayX, 42).anchored(0, 0.5).scaled(13.0f / 18));
     }
     const BuildConfig* build = BuildConfig::getInstance();
     const bool showsPeriod = build->isGooglePlayChannel() || (build->isIOS() && place == Place::HeroDialog);

@@ -1,6 +1,7 @@
 #include "drive/Screens.h"
 #include "economy/AwardItem.h"
 #include "economy/screens/GlobalAwardUtil.h"
+#include "framework/KslPrefs.h"
 #include "ui/Layout.h"
 #include "ui/MainmenuLayer.h"
 #include "ui/ModeLayer.h"
@@ -32,7 +33,7 @@ const Screens menus{
     {"MissionLayer", [](Session&) { replaceScreen(MissionLayer::create()); }},
     {"LevelLayer", [](Session&) { showOnScene(LevelLayer::create(Screens::owner(), 1, GameMode::kNormal)); }},
     {"SettingLayer", [](Session&) { showOnScene(SettingLayer::create(Screens::owner())); }},
-    {"SelectLanguageDialog", [](Session&) { showOnScene(SelectLanguageDialog::create("us")); }},
+    {"SelectLanguageDialog", [](Session&) { showOnScene(SelectLanguageDialog::create(KslPrefs::getLocale())); }},
     {"RateUsDialog", [](Session&) { showOnScene(RateUsDialog::create(Screens::owner())); }},
     {"WarnLayer", [](Session&) { showOnScene(WarnLayer::create(Screens::owner(), "Exchange?", {})); }},
     {"ToBattleDialog",
