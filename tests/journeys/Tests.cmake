@@ -27,3 +27,8 @@ set_tests_properties(Driver.PlaysTheSameDrawnOrNot PROPERTIES LABELS release-onl
 foreach(profile fresh veteran)
     add_test(NAME Monkey.${profile} COMMAND fenbrook-drive --profile ${profile} --seed 2 monkey 300)
 endforeach()
+
+foreach(locale cn tw ru de pt es)
+    add_test(NAME Journey.EveryScreenOpens.${locale} COMMAND fenbrook-drive --locale ${locale} screens)
+    set_tests_properties(Journey.EveryScreenOpens.${locale} PROPERTIES LABELS release-only)
+endforeach()
