@@ -1,6 +1,5 @@
 #include "economy/screens/BuyMaxCrystalDialog.h"
 
-#include "app/BuildConfig.h"
 #include "app/GlobalConfig.h"
 #include "economy/MXUtil.h"
 #include "ui/Layout.h"
@@ -16,9 +15,6 @@ std::string offerText(bool blue) {
     const float price = MXUtil::getPriceByIndex(pack);
     const int crystals = MXUtil::getCrystalsByIndex(pack);
     const char* key = blue ? "dialog_buy_blue_crsytal" : "dialog_buy_purple_crsytal";
-    if (StringTunables::isLocaleChina() && !BuildConfig::getInstance()->isGooglePlayChannel()) {
-        return StringTunables::format(key, price, static_cast<int>(price), crystals);
-    }
     return StringTunables::format(key, price, crystals);
 }
 

@@ -67,7 +67,7 @@ void EnemyCatalogue::createItem(Node* page, int entry, int slot, bool isSelected
     const UIEnemy* enemy = HandBookTunables::getEnemy(entry);
     const bool isMet = enemy->getIsUnlock();
     addPicture(page, isSelected ? "handbook_enemy_select.png" : isMet ? "handbook_enemy_normal.png" : kLockTile, spot);
-    if (isMet) addPlainButton(page, enemy->getName() + ".png", spot, [this, entry] { select(entry); });
+    if (isMet || isSelected) addPlainButton(page, enemy->getName() + ".png", spot, [this, entry] { select(entry); });
 }
 
 void EnemyCatalogue::addDetails(Node* details, int entry) {
