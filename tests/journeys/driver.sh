@@ -16,6 +16,9 @@ expect_exit() {
 FailsWhatDoesNotHold() {
     expect_exit 0 "" 'expect /screen == "MainmenuLayer"'
     expect_exit 1 MainmenuLayer 'expect /screen == "ModeLayer"'
+    expect_exit 1 /sreen 'expect /sreen != "ModeLayer"'
+    expect_exit 1 "text box" 'type "Ann"'
+    expect_exit 2 "cannot read" "include $scratch"
     expect_exit 2 dance 'dance 1 2'
 }
 

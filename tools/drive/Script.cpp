@@ -95,6 +95,8 @@ public:
 
 private:
     bool test(const rapidjson::Value* value) const {
+        // Otherwise a misspelt pointer would pass every negative test.
+        if (!value && relation_ != "==") return false;
         if (relation_ == "has" || relation_ == "lacks")
             return (value && holdsText(*value, wanted_)) == (relation_ == "has");
         char* end = nullptr;
@@ -119,6 +121,14 @@ Run parseTap(Words& words) {
         const auto point = first == '@' ? inspect::findNamed(target.substr(1)) : inspect::findText(target);
         if (!point) throw DriveError("expected " + target + " on the screen, found none");
         session.tap(*point);
+    };
+}
+
+Run parseType(Words& words) {
+    return [text = words.text()](Session& session) {
+        SystemUi& device = session.host().getSystemUi();
+        if (!device.getPrompt()) throw DriveError("expected a text box, found none");
+        device.type(text);
     };
 }
 
@@ -149,7 +159,7 @@ Run parseStep(const std::string& verb, Words& words) {
     if (verb == "tap") return parseTap(words);
     if (verb == "drag") return [from = words.point(), to = words.point()](Session& s) { s.drag(from, to); };
     if (verb == "back") return &Session::pressBack;
-    if (verb == "type") return [text = words.text()](Session& s) { s.host().getSystemUi().type(text); };
+    if (verb == "type") return parseType(words);
     if (verb == "answer") return parseAnswer(words);
     if (verb == "background") return [](Session& s) { s.host().enterBackground(); };
     if (verb == "foreground") return [](Session& s) { s.host().enterForeground(); };
@@ -171,7 +181,7 @@ Run parseStep(const std::string& verb, Words& words) {
 
 void Script::read(const std::filesystem::path& file, int depth) {
     std::ifstream stored(file);
-    if (file != "-" && !stored) throw ScriptError("cannot read " + file.string());
+    if (file != "-" && (!stored || is_directory(file))) throw ScriptError("cannot read " + file.string());
     if (depth > kDeepestInclude) throw ScriptError(file.string() + " includes itself");
     std::istream& input = file == "-" ? std::cin : stored;
     std::string line;
