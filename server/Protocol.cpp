@@ -1,5 +1,8 @@
 #include "server/Protocol.h"
 
+#include <rapidjson/encodings.h>
+#include <rapidjson/memorystream.h>
+
 #include <charconv>
 
 #include "framework/StringUtil.h"
@@ -44,9 +47,18 @@ Number Fields::number(const std::string& name, Number least, Number most) const 
     return value;
 }
 
+/// What is stored is served to other players inside JSON, which must be well-formed.
+static bool isUtf8(const std::string& text) {
+    rapidjson::MemoryStream input(text.data(), text.size());
+    for (unsigned letter = 0; input.Tell() < text.size();) {
+        if (!rapidjson::UTF8<>::Decode(input, &letter)) return false;
+    }
+    return true;
+}
+
 std::string Fields::text(const std::string& name, std::size_t longest) const {
     const std::string& text = find(name);
-    if (text.size() > longest || text.find('\0') != std::string::npos) refuse(name);
+    if (text.size() > longest || text.find('\0') != std::string::npos || !isUtf8(text)) refuse(name);
     return text;
 }
 

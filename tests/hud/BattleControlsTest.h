@@ -18,11 +18,17 @@ class BattleControlsTest : public testing::Test {
 protected:
     static constexpr int kLevel = 18;
 
-    BattleControlsTest() : session_({.profile = "veteran"}) {
+    BattleControlsTest() : session_(options()) {
         session_.startBattle(kLevel);
         session_.wait(2);
         while (!inspect::dialogNames().empty()) session_.pressBack();
         setWood(5000);
+    }
+
+    static SessionOptions options() {
+        SessionOptions options{.profile = "veteran"};
+        if (std::getenv("WIDE_WINDOW")) options.host.size = {1280, 720};
+        return options;
     }
 
     static int wood() { return static_cast<int>(battle::menu().getHUD()->getWood()); }

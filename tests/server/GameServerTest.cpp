@@ -92,6 +92,7 @@ TEST_F(GameServerTest, RefusesBadRequestsAndChangesNothing) {
     }
     const std::pair<const char*, std::string> posts[] = {
         {"/endless/submit", "level=1&wave=9&score=9&name=x"},
+        {"/endless/submit", "level=1&wave=9&score=9&name=%ff%fe&did=x"},
         {"/endless/submit", "level=1&wave=9e9&score=9&name=x&did=x"},
         {"/endless/submit", "level=1&wave=9&score=9&name=x&did=rival-0"},
         {"/expedition/submit", "stage=1&score=9&did=x&name=" + std::string(200, 'x')},

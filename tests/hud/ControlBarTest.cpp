@@ -1,0 +1,114 @@
+#include "battle/BattleMgr.h"
+#include "battle/EnemyController.h"
+#include "economy/CrystalManager.h"
+#include "economy/PropAdapter.h"
+#include "economy/SupplyTunables.h"
+#include "engine/input/EventDispatcher.h"
+#include "hud/BattleControlsTest.h"
+#include "hud/HeroAvatar.h"
+#include "hud/MenuLayer.h"
+#include "hud/UnitInfoBoard.h"
+#include "ui/Layout.h"
+#include "units/enemies/Enemy.h"
+#include "units/heroes/Hero.h"
+#include "units/heroes/HeroController.h"
+
+using namespace engine;
+
+namespace {
+
+class ControlBarTest : public BattleControlsTest {
+protected:
+    static constexpr Vec2 kOnTheRoad{400, 290};
+
+    static MenuLayer& bar() { return *battle::scene().getMenuLayer(); }
+    static HeroAvatar& firstPortrait() {
+        for (const RefPtr<Node>& child : bar().getChildren()) {
+            auto* portrait = dynamic_cast<HeroAvatar*>(child.get());
+            if (portrait && portrait->getPosIndex() == 0) return *portrait;
+        }
+        throw DriveError("there is no portrait");
+    }
+    static Role& firstHero() { return *BattleMgr::getInstance()->getRoleByUId(firstPortrait().getHeroID()); }
+    static Vec2 designPlaceOf(const Node& node) {
+        const Vec2 point = node.getParent()->convertToWorldSpace(node.getPosition()), unit = ui::toScreen({1, 1});
+        return {point.x / unit.x, point.y / unit.y};
+    }
+    static int purple() { return CrystalManager::getInstance()->getCoin(CrystalType::Purple); }
+
+    /// Calls the first wave, and waits until some of it is well on the field.
+    void meetEnemies() {
+        tap("wave_flag");
+        for (int second = 0; second < 12; ++second) {
+            session_.wait(1);
+            while (!inspect::dialogNames().empty()) session_.pressBack();
+        }
+    }
+    static auto enemies() { return battle::enemies().searchEnemiesInRange({480, 288}, 2000, true, PVPFaction::None); }
+    void useProp(const std::string& button) {
+        if (shows("ui_prop_bag_0.png")) tap("ui_prop_bag_0.png");
+        tap(button);
+    }
+    void dragAndCancel(Vec2 from) {
+        EventDispatcher& input = *Director::getInstance()->getEventDispatcher();
+        input.touchBegan(0, ui::toScreen(from));
+        input.touchMoved(0, ui::toScreen(kOnTheRoad));
+        session_.step();
+        input.touchCancelled(0);
+        session_.wait(1);
+    }
+};
+
+TEST_F(ControlBarTest, APortraitSendsItsHeroWhereTheNextTapFalls) {
+    ASSERT_GT(firstHero().getPosition().distance(kOnTheRoad), 60);
+    tapAt(designPlaceOf(firstPortrait()));
+    tapAt(kOnTheRoad);
+    session_.wait(20);
+    EXPECT_LT(firstHero().getPosition().distance(kOnTheRoad), 15);
+}
+
+TEST_F(ControlBarTest, ATapOnAUnitShowsItsFigures) {
+    ASSERT_FALSE(bar().getUnitInfoBoard()->isDisplaying());
+    tapAt(firstHero().getPosition() + Vec2(0, 15));
+    EXPECT_TRUE(bar().getUnitInfoBoard()->isDisplaying());
+}
+
+TEST_F(ControlBarTest, ACancelledDragCastsNothingAndStrandsNothing) {
+    meetEnemies();
+    const SpellSlot& slot = bar().getSpellSlot(Spell::Freeze);
+    const float mana = battle::menu().getHUD()->getMana();
+    dragAndCancel(designPlaceOf(*slot.getBackground()));
+    EXPECT_FALSE(slot.getMarker()->isVisible());
+    EXPECT_GE(battle::menu().getHUD()->getMana(), mana);
+
+    const Vec2 place = firstPortrait().getPosition();
+    dragAndCancel(designPlaceOf(firstPortrait()));
+    EXPECT_LT(firstPortrait().getPosition().distance(place), 1);
+}
+
+TEST_F(ControlBarTest, EachPropActsAndComesOutOfItsStock) {
+    meetEnemies();
+    const auto stock = [] {
+        return PropAdapter::getPropNum(PropKey::kFreeze) + PropAdapter::getPropNum(PropKey::kFireRain) +
+               PropAdapter::getPropNum(PropKey::kReinforcement);
+    };
+    const auto health = [] {
+        float sum = 0;
+        for (const auto& enemy : enemies()) sum += enemy->getHPLeft() / enemy->getHP();
+        return enemies().empty() ? 0 : sum / enemies().size();
+    };
+    const int stocked = stock(), crystals = purple();
+
+    useProp("ui_prop_frozen.png");
+    EXPECT_TRUE(session_.waitUntil([] { return std::ranges::any_of(enemies(), &Role::isHeld); }, 5));
+    const float before = health();
+    useProp("ui_prop_firerain.png");
+    EXPECT_TRUE(session_.waitUntil([&] { return health() < before; }, 5));
+    const auto friends = battle::heroes().getHeros().size();
+    useProp("ui_prop_reinforcement.png");
+    EXPECT_TRUE(session_.waitUntil([&] { return battle::heroes().getHeros().size() > friends; }, 5));
+    EXPECT_EQ(stock(), stocked - 3);
+    EXPECT_EQ(purple(), crystals);
+}
+
+} // namespace
