@@ -19,6 +19,7 @@ FailsWhatDoesNotHold() {
     expect_exit 1 /sreen 'expect /sreen != "ModeLayer"'
     expect_exit 1 "text box" 'type "Ann"'
     expect_exit 2 "cannot read" "include $scratch"
+    expect_exit 1 nobody 'battle 5 nobody'
     expect_exit 2 dance 'dance 1 2'
 }
 

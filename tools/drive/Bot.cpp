@@ -90,6 +90,7 @@ BattleReport Bot::play() {
         mixUnits(report.checksum);
         session_.step();
     }
+    if (!session_.isInBattle()) report.outcome = "left";
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return report;
 }

@@ -8,7 +8,7 @@ class Session;
 /// How a battle went.
 struct BattleReport {
     int level = 0;
-    std::string outcome; ///< "win", "lose" or "stalled"
+    std::string outcome; ///< "win", "lose", "stalled", or "left" for the intro, which ends without a verdict
     int lives = 0;
     int wave = 0;
     double battleSeconds = 0;

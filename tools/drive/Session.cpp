@@ -6,6 +6,7 @@
 #include "battle/BattleLoadingScene.h"
 #include "battle/BattleScene.h"
 #include "battle/LevelAdapter.h"
+#include "battle/UnitFactory.h"
 #include "drive/Inspector.h"
 #include "drive/Profile.h"
 #include "engine/platform/Platform.h"
@@ -123,6 +124,13 @@ void Session::pressBack() {
 }
 
 void Session::startBattle(int levelIndex, const std::vector<std::string>& heroes) {
+    // A change of scene that is under way, as after the intro, would overtake this one.
+    step();
+    waitUntil([] { return !runningScene<BattleLoadingScene>(); }, kLongestLoad);
+    for (const std::string& hero : heroes) {
+        if (!UnitFactory::getInstance()->getRoleProtosMap().contains(hero))
+            throw DriveError("there is no hero " + hero);
+    }
     enterLevel(levelIndex);
     step();
     auto* loading = runningScene<BattleLoadingScene>();

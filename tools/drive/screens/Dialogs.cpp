@@ -1,6 +1,7 @@
 #include "battle/LevelAdapter.h"
 #include "drive/Screens.h"
 #include "drive/Session.h"
+#include "economy/screens/FreeCodeLayer.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/Layout.h"
 #include "ui/MessageDialog.h"
@@ -26,6 +27,7 @@ const Screens dialogs{
          showOnScene(WaitingLayer::create(
              Screens::owner(), "never", [] {}, [] {}));
      }},
+    {"FreeCodeLayer", [](Session&) { showOnScene(FreeCodeLayer::create(Screens::owner(), "unknown")); }},
     {"UIToast", [](Session&) { UIToast::showKey(Screens::owner(), "network_error", 2); }},
     {"BattleScene", [](Session& session) { session.startBattle(5); }},
 };

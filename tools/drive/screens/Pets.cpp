@@ -2,6 +2,8 @@
 #include "framework/FileStorage.h"
 #include "pets/PetSystem.h"
 #include "pets/screens/PetComposeLayer.h"
+#include "pets/screens/PetComposeResultLayer.h"
+#include "pets/screens/PetEggOpenLayer.h"
 #include "pets/screens/PetLayer.h"
 #include "pets/screens/PetMixLayer.h"
 #include "pets/screens/PetPromptLayer.h"
@@ -26,7 +28,22 @@ void pushStocked(Args... args) {
     pushScreen(Screen::create(args...));
 }
 
+void showHatching(Session&) {
+    stockPets();
+    PetLayer* screen = PetLayer::create();
+    pushScreen(screen);
+    screen->addChild(PetEggOpenLayer::create(screen, {PetSystem::getInstance()->getPetInfos().front()}));
+}
+
+void showComposeResult(Session&) {
+    stockPets();
+    showOnScene(
+        PetComposeResultLayer::create(Screens::owner(), true, *PetSystem::getInstance()->getPetInfos().back(), 3));
+}
+
 const Screens pets{
+    {"PetEggOpenLayer", showHatching},
+    {"PetComposeResultLayer", showComposeResult},
     {"PetLayer", [](Session&) { pushStocked<PetLayer>(); }},
     {"PetComposeLayer", [](Session&) { pushStocked<PetComposeLayer>(1); }},
     {"PetMixLayer", [](Session&) { pushStocked<PetMixLayer>(1); }},
