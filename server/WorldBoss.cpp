@@ -94,9 +94,11 @@ Reply WorldBoss::sync(const Fields& report, Number now) {
     for (std::size_t part = 0; part < damage.size(); ++part) damage[part] = report.number(field(part), 0);
     if (report.has(field(damage.size()))) throw Refusal(Refusal::kMalformed, "too many parts");
 
+    // Read before anything changes, so that a report without a player is refused even when it deals nothing.
+    const Fighter fighter{report.playerId("did"), report.text("name"), report.text("region")};
     War war = shownWar(now);
     if (sumOf(damage) > 0 && war.isOpen(now)) {
-        strike(war, {report.playerId("did"), report.text("name"), report.text("region")}, damage);
+        strike(war, fighter, damage);
         save(war);
     }
     json::Object status;

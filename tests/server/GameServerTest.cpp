@@ -100,6 +100,9 @@ TEST_F(GameServerTest, RefusesBadRequestsAndChangesNothing) {
         {"/arena/submit_defense", "data=" + std::string(50'000, '[')},
         {"/worldboss/sync", R"(data={"did":"x","name":"x","region":"","damage":[9,9,9,9]})"},
         {"/worldboss/sync", R"(data={"did":"x","name":"x","region":"","damage":[9,9,9,9,-9]})"},
+        {"/worldboss/sync", R"(data={"name":"x","region":"","damage":[0,0,0,0,0]})"},
+        {"/worldboss/sync", R"(data={"did":"","name":"x","region":"","damage":[0,0,0,0,0]})"},
+        {"/worldboss/sync", R"(data={"did":"x","region":"","damage":[0,0,0,0,0]})"},
     };
     for (const auto& [path, form] : posts) {
         EXPECT_THAT(client_.post(path, form).status, AllOf(Ge(400), Lt(500))) << form.substr(0, 80);
@@ -153,7 +156,8 @@ TEST_F(GameServerTest, LosesNoDamageOfFiftyPlayersAtOnce) {
             });
         }
     }
-    EXPECT_EQ(client_.strike("", {0, 0, 0, 0, 0}).json()["hpLeft"].str(), "[998000,199800,200000,200000,199600]");
+    EXPECT_EQ(client_.strike("onlooker", {0, 0, 0, 0, 0}).json()["hpLeft"].str(),
+              "[998000,199800,200000,200000,199600]");
     EXPECT_EQ(warRanks("49").getInt("mydamage"), 52);
 }
 
