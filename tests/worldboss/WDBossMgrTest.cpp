@@ -1,11 +1,20 @@
 #include "worldboss/WDBossMgr.h"
 
 #include "arena/RankListAdapter.h"
+#include "battle/BattleAccess.h"
+#include "battle/EnemyController.h"
+#include "battle/level/EnemyInfo.h"
+#include "drive/Inspector.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Notifications.h"
+#include "framework/StringUtil.h"
+#include "skills/Skill.h"
 #include "support/OnlineTest.h"
 #include "tasks/MessageCenter.h"
+#include "ui/Layout.h"
+#include "worldboss/WDBoss.h"
 #include "worldboss/WorldBossModeMgr.h"
+#include "worldboss/screens/WorldBossMapLayer.h"
 
 using namespace testing;
 
@@ -22,6 +31,36 @@ protected:
 
     WDBossMgr& war_ = *WDBossMgr::getInstance();
     WorldBossModeMgr& mode_ = *WorldBossModeMgr::getInstance();
+};
+
+/// A battle against the boss of a war on the real server, with the boss alone on the field and idle.
+class BossSyncTest : public WDBossMgrTest {
+protected:
+    void SetUp() override {
+        mode_.setBoardInfo("board_1", "Warrior");
+        mode_.setBoardInfo("board_2", "Wizard");
+        ui::pushScreen(WorldBossMapLayer::create());
+        session_.wait(1);
+        session_.tap(inspect::findText("Fight").value());
+        ASSERT_TRUE(session_.waitUntil([this] { return session_.isInBattle(); }, 20));
+        session_.wait(1);
+        while (!inspect::dialogNames().empty()) session_.pressBack();
+        EnemyInfo info;
+        info.name = "WDBoss";
+        battle::enemies().produceEnemy(info);
+        for (const auto& [name, skill] : boss().getSkills()) skill->setEnabled(false);
+        session_.wait(1);
+    }
+
+    static WDBoss& boss() { return *WDBoss::find(WDBossMgr::getInstance()->getWDBossId()); }
+
+    /// What the server has counted of this player's damage.
+    int countedDamage() {
+        return server_.caller()
+            .get("/worldboss/ranks?count=1&did=" + strutil::UrlEncode(RankListAdapter::getUniqueUserId()))
+            .json()
+            .getInt("mydamage");
+    }
 };
 
 TEST(BossDamageLedger, HandsEachPointOfDamageOverOnce) {
@@ -117,6 +156,30 @@ TEST_F(WDBossMgrTest, LowRanksArePaidInBlueAndNobodyIsNotTheKiller) {
     ASSERT_EQ(inbox.size(), before + 2);
     EXPECT_EQ(inbox[before].purpleCrystal, 5);
     EXPECT_EQ(inbox[before + 1].blueCrystal, 200);
+}
+
+TEST_F(BossSyncTest, DamageThatNeverArrivedIsSentAgainAndCountedOnce) {
+    listenTo({Notify::kWDBossStatus, Notify::kWDBossStatusFail});
+    const int before = countedDamage();
+    boss().hurt(400);
+    goOffline();
+    war_.syncStatus(false);
+    settle();
+    EXPECT_THAT(std::exchange(heard_, {}), ElementsAre(Notify::kWDBossStatusFail));
+    EXPECT_EQ(countedDamage(), before);
+
+    goOnline();
+    boss().hurt(200);
+    war_.syncStatus(false);
+    // Dealt while that request is under way, and sent by one that overlaps it.
+    boss().hurt(100);
+    war_.syncStatus(false);
+    settle();
+    war_.syncStatus(false);
+    settle();
+    EXPECT_THAT(heard_, Contains(Notify::kWDBossStatus));
+    EXPECT_EQ(countedDamage() - before, 700);
+    EXPECT_THAT(war_.getHpsLeftBefore(), Pointwise(Eq(), boss().getHPsLeft()));
 }
 
 } // namespace
