@@ -194,6 +194,8 @@ void MenuLayer::onKeyReleased(KeyCode key) {
     const Game* game = Game::getInstance();
     const auto popup = [game](int tag) { return game->isPause() ? battle::scene().getChildByTag(tag) : nullptr; };
 
+    // A lesson on top keeps the key, as it does on every screen; a pause dialog would hide its hint.
+    if (game->isPlaying() && battle::scene().getChildByTag(TutorialAdapter::kLayerTag)) return;
     if (game->isPlaying() && !battle::scene().getChildByTag(PauseLayer::kTag)) {
         cvlog("MenuLayer::onKeyReleased add PauseLayer");
         openPauseDialog();

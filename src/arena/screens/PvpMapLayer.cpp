@@ -278,11 +278,13 @@ void PvpMapLayer::onRuleClicked() {
 }
 
 void PvpMapLayer::onBattleClicked() {
-    if (endTeach(kPvpChoosePlayer)) {
+    // The lesson's tap opens the list at once, as its hint promises; the version is checked at a later tap.
+    const bool wasTaught = endTeach(kPvpChoosePlayer);
+    if (wasTaught) {
         TutorialAdapter::finishTutorial(kPvpChoosePlayer);
         CVUserDefault::flush();
     }
-    if (!waitsForVersionCheck()) openList(MatchPlayerLayer::create(this));
+    if (wasTaught || !waitsForVersionCheck()) openList(MatchPlayerLayer::create(this));
 }
 
 void PvpMapLayer::openList(Node* dialog) {
