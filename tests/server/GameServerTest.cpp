@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "ServerProgram.h"
 #include "arena/FightDigest.h"
 #include "framework/BuildSettings.h"
 #include "framework/StringUtil.h"
@@ -192,20 +193,39 @@ TEST_F(GameServerTest, HoldsAFinalRankForWhoeverHasNotSeenIt) {
 }
 
 TEST(ServerProgram, KeepsWhatItAcknowledgedThroughAKill) {
-    const auto folder = std::filesystem::temp_directory_path() / ("fenbrook-killed-" + std::to_string(getpid()));
-    const auto runAndKill = [&folder](const std::function<void(const Caller&)>& use) {
-        const std::string command = "echo $$; exec '" SERVER_PROGRAM "' --port 0 --data '" + folder.string() + "'";
-        const std::unique_ptr<FILE, int (*)(FILE*)> output(popen(command.c_str(), "r"), pclose);
-        int process = 0;
-        char url[64] = {};
-        ASSERT_EQ(std::fscanf(output.get(), "%d Serving at %63s", &process, url), 2);
-        use(Caller(url));
-        kill(process, SIGKILL);
-    };
-    runAndKill([](const Caller& client) { client.post("/expedition/submit", "stage=2&score=77&name=Ann&did=ann"); });
-    runAndKill([](const Caller& client) {
-        EXPECT_THAT(client.get("/expedition/mine?did=ann").body, HasSubstr("\"score\":77"));
-    });
+    constexpr int kPlayers = 8;
+    const auto folder = ServerProgram::makeFolder("killed");
+    std::array<std::atomic<int>, kPlayers> sent{}, acknowledged{};
+    {
+        ServerProgram server(folder);
+        const Caller client(server.url());
+        ASSERT_EQ(client.post("/expedition/submit", "stage=2&score=77&name=Ann&did=ann").status, 200);
+        std::atomic<bool> isKilled = false;
+        std::vector<std::jthread> players;
+        for (int player = 0; player < kPlayers; ++player) {
+            players.emplace_back([&, player] {
+                while (!isKilled) {
+                    ++sent[player];
+                    if (client.strike("p" + std::to_string(player), {1, 0, 0, 0, 0}).status == 200)
+                        ++acknowledged[player];
+                }
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        server.kill();
+        isKilled = true;
+    }
+    const ServerProgram server(folder);
+    const Caller client(server.url());
+    EXPECT_THAT(client.get("/expedition/mine?did=ann").body, HasSubstr("\"score\":77"));
+    for (int player = 0; player < kPlayers; ++player) {
+        const std::string did = "p" + std::to_string(player);
+        // A blow whose reply the kill cut off may or may not have been kept.
+        EXPECT_THAT(client.get("/worldboss/ranks?count=0&did=" + did).json().getInt("mydamage"),
+                    AllOf(Ge(acknowledged[player].load()), Le(sent[player].load())))
+            << did;
+        EXPECT_GT(acknowledged[player], 0);
+    }
     std::filesystem::remove_all(folder);
 }
 

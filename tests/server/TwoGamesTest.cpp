@@ -1,0 +1,191 @@
+#include <sys/wait.h>
+
+#include <chrono>
+
+#include "ServerProgram.h"
+#include "arena/ArenaDefense.h"
+#include "arena/ArenaMgr.h"
+#include "battle/BattleAccess.h"
+#include "battle/EnemyController.h"
+#include "battle/level/EnemyInfo.h"
+#include "drive/Inspector.h"
+#include "drive/Session.h"
+#include "framework/CVUserDefault.h"
+#include "framework/Game.h"
+#include "framework/KslPrefs.h"
+#include "modes/EndlessRankMgr.h"
+#include "skills/Skill.h"
+#include "support/Servers.h"
+#include "ui/Layout.h"
+#include "worldboss/WDBoss.h"
+#include "worldboss/WDBossMgr.h"
+#include "worldboss/WorldBossModeMgr.h"
+#include "worldboss/screens/WorldBossMapLayer.h"
+
+using namespace testing;
+
+namespace {
+
+/// What one player does, and so what the other should come to see.
+struct Deeds {
+    std::string name;
+    int wave;
+    int score;
+    const char* tower;
+    int site;
+    float damage;
+};
+
+constexpr int kEndlessLevel = 4;
+const Deeds kAnn{"Ann", 120, 3400, "steel_works", 3, 60'000};
+const Deeds kBob{"Bob", 95, 5100, "artillery", 7, 80'000};
+
+/// A game on the shared server, with its own save folder.
+class Game {
+public:
+    Game(const std::string& url, const std::filesystem::path& saveFolder)
+        : session_({.host = {.display = HostOptions::Display::None,
+                             .size = {960, 576},
+                             .saveFolder = saveFolder,
+                             .locale = "us",
+                             .serverUrl = url},
+                    .profile = "veteran"}) {}
+
+    void play(const Deeds& mine) {
+        KslPrefs::setEndlessPlayerName(mine.name);
+        session_.wait(1.1f);
+        EndlessRankMgr::getInstance()->submitMyScore(kEndlessLevel, mine.wave, mine.score, mine.name, true);
+        settle();
+        leaveDefense(mine);
+        fightTheBoss(mine.damage);
+    }
+
+    /// True once all that the other has done shows on this side.
+    bool sees(const Deeds& theirs) {
+        session_.skip(11 * 60);
+        auto* endless = EndlessRankMgr::getInstance();
+        endless->fetchLevelRanking(kEndlessLevel, 1, 50);
+        auto* war = WDBossMgr::getInstance();
+        war->fetchRankInfo();
+        auto* arena = ArenaMgr::getInstance();
+        arena->getChallengeList({});
+        settle();
+
+        const auto& runs = endless->getRankListByLevelIndex(kEndlessLevel);
+        const bool seesRun = std::ranges::any_of(runs, [&](const EndlessRankItem& run) {
+            return run.name == theirs.name && run.wave == theirs.wave && run.score == theirs.score;
+        });
+        const auto& fighters = war->getRankInfo().rankList;
+        const bool seesDamage = std::ranges::any_of(fighters, [&](const WDBossRankItem& fighter) {
+            return fighter.name == theirs.name && fighter.damage == static_cast<long>(theirs.damage);
+        });
+        const auto& opponents = arena->getChallengeList();
+        const auto opponent = std::ranges::find(opponents, theirs.name, &ArenaItem::name);
+        if (!seesRun || !seesDamage || opponent == opponents.end()) return false;
+
+        std::optional<bool> fetched;
+        arena->setEnemyInfo(*opponent);
+        arena->fetchEnemyDefense(opponent->did, [&fetched](bool success) { fetched = success; });
+        settle();
+        const auto& towers = arena->getEnemyDefense().towers;
+        return fetched == true && towers.size() == 1 && towers[0].name == theirs.tower &&
+               towers[0].portal == theirs.site;
+    }
+
+    void settle() { session_.wait(0.1f); }
+
+private:
+    void leaveDefense(const Deeds& mine) {
+        const ArenaTower tower{.portal = mine.site, .name = mine.tower, .level = 2};
+        corvane::CVUserDefault::setStringForKey("defense_tower", ArenaDefense::writeTowers({tower}));
+        std::optional<bool> uploaded;
+        ArenaMgr::getInstance()->submitDefense([&uploaded](bool success) { uploaded = success; });
+        settle();
+        EXPECT_EQ(uploaded, true) << mine.name;
+    }
+
+    /// Deals the damage in a battle, and pauses it once the server has that, so that nothing else hits the boss.
+    void fightTheBoss(float damage) {
+        auto* mode = WorldBossModeMgr::getInstance();
+        mode->setBoardInfo("board_1", "Warrior");
+        mode->setBoardInfo("board_2", "Wizard");
+        ui::pushScreen(WorldBossMapLayer::create());
+        session_.wait(1);
+        session_.tap(inspect::findText("Fight").value());
+        ASSERT_TRUE(session_.waitUntil([this] { return session_.isInBattle(); }, 20));
+        session_.wait(1);
+        while (!inspect::dialogNames().empty()) session_.pressBack();
+        EnemyInfo info;
+        info.name = "WDBoss";
+        battle::enemies().produceEnemy(info);
+        session_.step();
+        auto* war = WDBossMgr::getInstance();
+        WDBoss* boss = WDBoss::find(war->getWDBossId());
+        ASSERT_TRUE(boss);
+        for (const auto& [name, skill] : boss->getSkills()) skill->setEnabled(false);
+        boss->hurt(damage);
+        war->syncStatus(false);
+        settle();
+        corvane::Game::getInstance()->pause();
+    }
+
+    Session session_;
+};
+
+/// Runs the game in a child process, as a second player on the same machine would; a process has one game.
+pid_t playApart(const std::string& url, const std::string& folderName, const Deeds& mine, const Deeds& theirs) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    int failed = 2;
+    try {
+        Game game(url, ServerProgram::makeFolder(folderName));
+        game.play(mine);
+        bool seen = false;
+        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+             !seen && std::chrono::steady_clock::now() < deadline;) {
+            seen = game.sees(theirs);
+            if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        EXPECT_TRUE(seen) << mine.name << " does not see what " << theirs.name << " did";
+        failed = Test::HasFailure() ? 1 : 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", mine.name.c_str(), error.what());
+    }
+    std::fflush(stdout);
+    std::_Exit(failed);
+}
+
+int exitStatus(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(TwoGames, SeeEachOthersScoresAndDefencesAndFightOneBoss) {
+    const auto folder = ServerProgram::makeFolder("shared-server");
+    const ServerProgram server(folder);
+    ASSERT_FALSE(server.url().empty());
+    const pid_t ann = playApart(server.url(), "ann", kAnn, kBob);
+    const pid_t bob = playApart(server.url(), "bob", kBob, kAnn);
+    EXPECT_EQ(exitStatus(ann), 0);
+    EXPECT_EQ(exitStatus(bob), 0);
+
+    // Both hurt the one boss of the war.
+    const Caller onlooker(server.url());
+    const auto war = onlooker.get("/worldboss/ranks?count=200&did=onlooker").json();
+    for (const Deeds& player : {kAnn, kBob}) {
+        const auto rows = war["rank"].items();
+        EXPECT_TRUE(std::ranges::any_of(rows, [&player](const json::Value& row) {
+            return row.getString("name") == player.name && row.getInt("damage") == player.damage;
+        })) << player.name;
+    }
+    long health = 0;
+    for (const auto& part : onlooker.strike("onlooker", {0, 0, 0, 0, 0}).json()["hpLeft"].items())
+        health += part.asInt();
+    EXPECT_LE(health, 1'800'000 - kAnn.damage - kBob.damage);
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(ServerProgram::makeFolder("ann"));
+    std::filesystem::remove_all(ServerProgram::makeFolder("bob"));
+}
+
+} // namespace
