@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 namespace engine::files {
 namespace {
@@ -17,23 +18,39 @@ using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclo
 
 std::string asFolder(const std::string& path) { return (fs::absolute(path) / "").lexically_normal(); }
 
-std::string& assetsPath() {
-    static std::string path = asFolder(".");
-    return path;
+/// The two folders, set by the host and read by any thread. A loader may still be resolving a path when they change,
+/// or while the program's statics are destroyed at exit, so they are never destroyed.
+struct Folders {
+    std::mutex mutex;
+    std::string assets = asFolder(".");
+    std::string writable = asFolder(".");
+};
+
+Folders& folders() {
+    static auto* instance = new Folders;
+    return *instance;
 }
 
-std::string& writablePath() {
-    static std::string path = asFolder(".");
-    return path;
+std::string readFolder(const std::string Folders::*folder) {
+    const std::lock_guard lock(folders().mutex);
+    return folders().*folder;
+}
+
+void setFolder(std::string Folders::*folder, const std::string& path) {
+    std::string normal = asFolder(path);
+    const std::lock_guard lock(folders().mutex);
+    folders().*folder = std::move(normal);
 }
 
 } // namespace
 
-void setAssetsPath(const std::string& folder) { assetsPath() = asFolder(folder); }
-void setWritablePath(const std::string& folder) { writablePath() = asFolder(folder); }
-const std::string& getWritablePath() { return writablePath(); }
+void setAssetsPath(const std::string& folder) { setFolder(&Folders::assets, folder); }
+void setWritablePath(const std::string& folder) { setFolder(&Folders::writable, folder); }
+std::string getWritablePath() { return readFolder(&Folders::writable); }
 
-std::string fullPath(const std::string& path) { return path.starts_with('/') ? path : assetsPath() + path; }
+std::string fullPath(const std::string& path) {
+    return path.starts_with('/') ? path : readFolder(&Folders::assets) + path;
+}
 
 bool exists(const std::string& path) {
     std::error_code error;

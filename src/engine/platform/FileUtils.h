@@ -12,7 +12,7 @@ namespace engine::files {
 void setAssetsPath(const std::string& folder);
 void setWritablePath(const std::string& folder);
 /// Absolute, and ends in "/".
-const std::string& getWritablePath();
+std::string getWritablePath();
 
 std::string fullPath(const std::string& path);
 bool exists(const std::string& path);
