@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <map>
 #include <ranges>
 
 #include "battle/BattleAccess.h"
@@ -12,6 +13,7 @@
 #include "battle/WaveController.h"
 #include "economy/CrystalManager.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioEngine.h"
 #include "framework/Game.h"
 #include "framework/Json.h"
 #include "host/Host.h"
@@ -99,6 +101,15 @@ json::Array toJson(const std::vector<Item>& items, const char* key) {
         array.add(json::Object().add(key, name).add("x", std::lround(position.x)).add("y", std::lround(position.y)));
     }
     return array;
+}
+
+/// How many of each picture are in view.
+json::Object pictureCounts() {
+    std::map<std::string, int> counts;
+    for (const Item& item : itemsBy([](const Node& node) { return pictureOf(&node); })) ++counts[item.name];
+    json::Object pictures;
+    for (const auto& [name, count] : counts) pictures.add(name, count);
+    return pictures;
 }
 
 json::Object battleState() {
@@ -197,10 +208,14 @@ std::string state(Host& host) {
     state.add("screen", screenName())
         .add("dialogs", dialogs)
         .add("texts", toJson(texts(), "text"))
-        .add("buttons", toJson(buttons(), "name"));
+        .add("buttons", toJson(buttons(), "name"))
+        .add("pictures", pictureCounts());
     state.add("wallet", json::Object()
                             .add("blue", wallet->getCoin(CrystalType::Blue))
                             .add("purple", wallet->getCoin(CrystalType::Purple)));
+    state.add("audio", json::Object()
+                           .add("music", engine::audio::isMusicPlaying())
+                           .add("effects", engine::audio::countPlayedEffects()));
     if (const Prompt* prompt = host.getSystemUi().getPrompt()) state.add("prompt", prompt->title);
     if (!host.getSystemUi().getToast().empty()) state.add("toast", host.getSystemUi().getToast());
     if (inBattle()) state.add("battle", battleState());

@@ -45,7 +45,7 @@ void obey(Session& session, const tutorial::Step& step) {
 
 } // namespace
 
-void followHints(Session& session, float patience) {
+void followHints(Session& session, float patience, const std::string& stopAt) {
     while (session.waitUntil([] { return shownOverlay() || showsUnitCard(); }, patience)) {
         session.wait(kReadingTime);
         const RefPtr<Overlay> overlay = shownOverlay();
@@ -55,6 +55,7 @@ void followHints(Session& session, float patience) {
         }
         const tutorial::Step& step = overlay->getStep();
         const std::string words = step.hints.empty() ? "a notice" : step.hints.front().text;
+        if (!stopAt.empty() && words.find(stopAt) != std::string::npos) return;
         std::cout << "hint: " << words << std::endl;
         obey(session, step);
         if (!session.waitUntil([&] { return shownOverlay() != overlay; }, 2))

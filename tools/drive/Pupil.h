@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 class Session;
 
 /// Does what the tutorial's hints ask, by touches, and puts new-unit cards away, until no hint has come for that many
-/// seconds. Throws a `DriveError` at a hint that stays although it was obeyed.
-void followHints(Session& session, float patience);
+/// seconds, or until a hint that holds the words `stopAt` shows. Throws a `DriveError` at a hint that stays although
+/// it was obeyed.
+void followHints(Session& session, float patience, const std::string& stopAt = {});

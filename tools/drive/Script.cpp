@@ -168,8 +168,12 @@ Run parseStep(const std::string& verb, Words& words) {
     if (verb == "open") return [name = words.text()](Session& s) { Screens::open(s, name); };
     if (verb == "battle") return parseBattle(words);
     if (verb == "autoplay") return [](Session& s) { std::cout << Bot(s).play().json() << std::endl; };
-    if (verb == "follow")
-        return [seconds = words.number()](Session& s) { followHints(s, static_cast<float>(seconds)); };
+    if (verb == "follow") {
+        const float patience = static_cast<float>(words.number());
+        return [patience, stopAt = words.atEnd() ? std::string() : words.text()](Session& s) {
+            followHints(s, patience, stopAt);
+        };
+    }
     if (verb == "state") return [](Session& s) { std::cout << inspect::state(s.host()) << std::endl; };
     if (verb == "expect") return [condition = Condition(words)](Session& s) { condition.require(s, 0); };
     if (verb == "until") return parseUntil(words);

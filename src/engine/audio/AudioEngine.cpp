@@ -32,6 +32,7 @@ bool deviceOpen = false;
 Mix_Music* music = nullptr;
 std::string musicFile;
 bool musicLoops = false;
+int playedEffects = 0;
 
 /// Whether the file is there and there is a device to play it on.
 bool isPlayable(const std::string& file) {
@@ -98,8 +99,11 @@ void unloadEffect(const std::string& file) {
 }
 
 void playEffect(const std::string& file) {
+    ++playedEffects;
     if (const Effect effect = loadEffect(file)) Mix_PlayChannel(kAnyVoice, effect.get(), 0);
 }
+
+int countPlayedEffects() { return playedEffects; }
 
 void stopAllEffects() {
     if (deviceOpen) Mix_HaltChannel(kEveryVoice);

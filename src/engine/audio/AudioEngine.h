@@ -12,6 +12,8 @@ void preloadEffect(const std::string& file);
 void unloadEffect(const std::string& file);
 void playEffect(const std::string& file);
 void stopAllEffects();
+/// How many effects have been played, whether they sounded or not.
+int countPlayedEffects();
 
 void playMusic(const std::string& file, bool loops);
 void stopMusic();
