@@ -53,6 +53,34 @@ TEST_F(SkillKinds, CourageRaisesTheOthersUntilItsHeroDies) {
     EXPECT_EQ(friendNear.getAttack(), 10);
 }
 
+TEST_F(SkillKinds, ALifeAuraHealsAtOneRateHoweverOftenItsHeroRises) {
+    Hero& priest = addHero();
+    Hero& patient = addHero("Knight", kMiddle + Vec2(40, 0));
+    const auto healedInASecond = [&] {
+        patient.setHPLeft(100);
+        play(1);
+        return patient.getHPLeft() - 100;
+    };
+    const PropertyMap aura{{"range", "80"}, {"hpPointPS", "10"}};
+    teach(priest, "LifeAura", aura);
+    play(0.2f);
+    EXPECT_NEAR(healedInASecond(), 10, 1.5f);
+
+    // A level-up makes the hero's skills anew and fires them again; a rebirth fires the same one again.
+    teach(priest, "LifeAura", {{"range", "80"}, {"hpPointPS", "20"}});
+    play(0.2f);
+    priest.getSkill("LifeAura")->refresh();
+    play(0.2f);
+    EXPECT_NEAR(healedInASecond(), 20, 2.5f);
+    int auras = 0;
+    for (const Buffer* buffer : battle::buffers().getBuffers()) auras += buffer->isLive();
+    EXPECT_EQ(auras, 1);
+
+    priest.die();
+    play(0.3f);
+    EXPECT_EQ(healedInASecond(), 0);
+}
+
 TEST_F(SkillKinds, ABlessingFreesAFrozenAlly) {
     const Hero& ally = addHero("Knight", kMiddle + Vec2(40, 0));
     teach(addHero(), "godBlessing", {{"range", "80"}});

@@ -39,6 +39,12 @@ void LifeAuraSkill::init(const PropertyMap& properties) {
 
 void LifeAuraSkill::trigger() {
     if (!ownerRole()) return;
+    // A level-up makes the skill anew and fires it again while the hero lives: the aura of the old level gives way,
+    // so that one hero heals at one rate however often it has risen.
+    for (const Buffer* earlier : battle::buffers().getBuffers()) {
+        if (earlier->isLive() && earlier->getTarget() == getTarget() && dynamic_cast<const LifeAura*>(earlier))
+            battle::buffers().removeBufferById(earlier->getID());
+    }
     auto* aura = LifeAura::create(Aura::kEndless, Aura::kDefaultInterval);
     aura->setRange(getRange());
     aura->setHpPointPS(hpPointPS_);
