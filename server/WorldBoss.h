@@ -13,7 +13,7 @@ class WorldBoss {
 public:
     using Parts = std::array<Number, 5>;
 
-    static constexpr Parts kFullHealth{1'000'000, 200'000, 200'000, 200'000, 200'000};
+    static constexpr Parts kFullHealth{600'000, 100'000, 100'000, 100'000, 100'000};
     static constexpr Number kWarSeconds = 12 * 60;
     static constexpr Number kRestSeconds = 3 * 60;
 

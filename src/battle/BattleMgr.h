@@ -107,6 +107,8 @@ public:
     const std::vector<HeroInfo>& getPresetHeroes() const { return presetHeroes_; }
 
     bool getBattleStarted() const { return started_; }
+    /// Once the verdict has fallen. A world-boss battle ends without the clock's win.
+    bool isDecided() const { return decided_; }
     /// On the battle clock.
     double getBattleTimeElapsed() const { return battleTimeElapsed_; }
     /// Whole seconds of real, unpaused play.

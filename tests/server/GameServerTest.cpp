@@ -157,8 +157,7 @@ TEST_F(GameServerTest, LosesNoDamageOfFiftyPlayersAtOnce) {
             });
         }
     }
-    EXPECT_EQ(client_.strike("onlooker", {0, 0, 0, 0, 0}).json()["hpLeft"].str(),
-              "[998000,199800,200000,200000,199600]");
+    EXPECT_EQ(client_.strike("onlooker", {0, 0, 0, 0, 0}).json()["hpLeft"].str(), "[598000,99800,100000,100000,99600]");
     EXPECT_EQ(warRanks("49").getInt("mydamage"), 52);
 }
 

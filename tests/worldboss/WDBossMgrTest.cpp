@@ -8,6 +8,7 @@
 #include "framework/CVUserDefault.h"
 #include "framework/Notifications.h"
 #include "framework/StringUtil.h"
+#include "server/WorldBoss.h"
 #include "skills/Skill.h"
 #include "support/OnlineTest.h"
 #include "tasks/MessageCenter.h"
@@ -76,13 +77,13 @@ TEST(BossDamageLedger, HandsEachPointOfDamageOverOnce) {
 }
 
 TEST_F(WDBossMgrTest, ABattleStartsFromWhatOthersHaveLeft) {
-    server_.caller().strike("bob", {0, 0, 150'000, 0, 0});
+    server_.caller().strike("bob", {0, 0, 60'000, 0, 0});
     war_.fetchMatchInfo();
     war_.syncStatus(true);
     settle();
     EXPECT_EQ(war_.getMatchInfo().status, WarStatus::kOpen);
-    EXPECT_EQ(war_.getMatchInfo().hp.value()[2], 200'000);
-    EXPECT_EQ(war_.getHpsLeftBefore()[2], 50'000);
+    EXPECT_EQ(war_.getMatchInfo().hp.value()[2], server::WorldBoss::kFullHealth[2]);
+    EXPECT_EQ(war_.getHpsLeftBefore()[2], server::WorldBoss::kFullHealth[2] - 60'000);
 }
 
 TEST_F(WDBossMgrTest, AMisshapenReplyFailsAndChangesNothing) {

@@ -71,7 +71,7 @@ BattleReport Bot::play() {
         report.lives = battle::menu().getHUD()->getLife();
         report.wave = manager.getWaveController()->getWaveIndex() + 1;
         report.battleSeconds = manager.getBattleTimeElapsed();
-        if (manager.getGame()->isWin() || manager.getGame()->isGameOver()) {
+        if (manager.isDecided()) {
             report.outcome = inspect::battleOutcome();
             break;
         }

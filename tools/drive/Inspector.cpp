@@ -197,7 +197,9 @@ std::optional<Vec2> findNamed(const std::string& name) {
 std::string battleOutcome() {
     if (!inBattle()) return "";
     const auto* game = corvane::Game::getInstance();
-    return game->isWin() ? "win" : game->isGameOver() ? "lose" : game->isPause() ? "paused" : "playing";
+    if (game->isGameOver()) return "lose";
+    if (game->isWin() || BattleMgr::getInstance()->isDecided()) return "win";
+    return game->isPause() ? "paused" : "playing";
 }
 
 std::string state(Host& host) {
