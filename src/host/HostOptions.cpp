@@ -27,7 +27,9 @@ std::string checkUrl(const std::string& url) {
 
 void HostOptions::addFlags(CLI::App& app) {
     const auto setSize = [this](const std::string& text) { size = parseSize(text); };
-    app.add_option_function<std::string>("--size", setSize, "Size of the picture (1280x768)")->type_name("WxH");
+    const std::string sizeHelp = "Size of the picture (" + std::to_string(static_cast<int>(size.width)) + "x" +
+                                 std::to_string(static_cast<int>(size.height)) + ")";
+    app.add_option_function<std::string>("--size", setSize, sizeHelp)->type_name("WxH");
     app.add_flag("--fullscreen", fullScreen, "Start in full screen; F11 switches");
     app.add_option("--save-dir", saveFolder, "Where progress is kept")->type_name("DIR");
     app.add_option("--assets", assetsFolder, "Where the built assets are")->type_name("DIR");

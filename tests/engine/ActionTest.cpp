@@ -86,6 +86,40 @@ TEST_F(ActionTest, AnActionMayStopItselfOrRemoveItsNode) {
     EXPECT_FALSE(removed.get());
 }
 
+TEST_F(ActionTest, NothingRunsOnAfterTheNodeIsCleanedUpNotEvenWhatFallsDueInTheSameStep) {
+    const auto stop = [] { return call([](Node* node) { node->stopAllActions(); }); };
+    const auto dropParent = [] { return call([](Node* node) { node->getParent()->removeFromParent(); }); };
+    const struct {
+        const char* name;
+        std::function<Action*()> make;
+        const char* heard = "";
+    } cases[] = {
+        {"removed", [&] { return sequence(removeSelf(), call(note("x"))); }},
+        {"stopped", [&] { return sequence(delay(1), stop(), call(note("x")), delay(0), call(note("y"))); }},
+        {"parent", [&] { return sequence(dropParent(), call(note("x"))); }},
+        {"spawned", [&] { return spawn(sequence(delay(1), removeSelf()), sequence(delay(1), call(note("x")))); }},
+        {"repeated", [&] { return repeat(sequence(call(note("r")), removeSelf()), 3); }, "r"},
+        {"eased", [&] { return easeIn(sequence(delay(1), removeSelf(), call(note("x"))), 2); }},
+        {"forever", [&] { return repeatForever(sequence(delay(0.1f), call(note("f")), stop(), call(note("x")))); },
+         "f"},
+    };
+    for (const auto& [name, make, heard] : cases) {
+        Node* parent = add();
+        parent->addChild(Node::create());
+        parent->getChildren().front()->runAction(make());
+        step(0);
+        step(2);
+        EXPECT_EQ(takeEvents(), heard) << name;
+    }
+
+    // Run again, a stopped action starts afresh, and all of it runs.
+    const RefPtr<Action> reused = repeat(sequence(delay(1), call(note("a"))), 2);
+    start(reused)->stopAllActions();
+    start(reused);
+    step(1, 2);
+    EXPECT_EQ(takeEvents(), "aa");
+}
+
 TEST_F(ActionTest, APausedNodeKeepsItsPlaceAndATagStopsOnlyItsAction) {
     Node* node = start(moveBy(1, {100, 0}));
     node->runAction(fadeOut(1), 7);

@@ -1,10 +1,15 @@
+#include <SDL_image.h>
+
 #include "engine/Engine.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Surface.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/DrawNode.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Sdl.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "support/Canvas.h"
 #include "support/Frames.h"
 
@@ -147,18 +152,63 @@ TEST_F(Drawing, MoreQuadsThanABatchHoldsAreAllDrawn) {
     for (int i = 0; i < kSide * kSide; ++i) ASSERT_EQ(at(i % kSide, i / kSide), kWhite) << i;
 }
 
-TEST_F(Drawing, BrokenFilesGiveNullAndAreNamed) {
-    writePicture("good.png", {{kR}}, 64);
-    writeFile("text.png", "no picture");
-    writeFile("cut.png", files::read("good.png")->substr(0, 70));
-    writeSheet("bad.plist", "good.png", {{"a.png", "3 0 0 1 1 0 0 1 1"}});
+TEST_F(Drawing, BrokenFilesGiveNullAndAreNamedWithTheirFault) {
+    writePicture("good.png", {{kR, kG}}, 32);
+    const std::string png = *files::read("good.png");
+    const SdlSurface surface(IMG_Load((folder_ / "good.png").c_str()));
+    ASSERT_EQ(IMG_SaveJPG(surface.get(), (folder_ / "good.jpg").c_str(), 90), 0);
+    const std::string jpeg = *files::read("good.jpg");
+    std::string changed = png;
+    changed[changed.find("IDAT") + 6] ^= 1;
+    writeFile("good.fnt", "common lineHeight=9\npage id=0 file=\"good.png\"\nchar id=97 width=4 height=4\n");
+    writeFile("sparks.plist", "<plist><dict><key>textureFileName</key><string>cut.png</string></dict></plist>");
+    writeFile("atlas.plist", "<plist><dict><key>pages</key><array><string>good.png</string></array></dict></plist>");
 
-    EXPECT_EQ(Sprite::create("text.png"), nullptr);
+    const auto picture = [](const char* file) { return [=] { return Sprite::create(file) != nullptr; }; };
+    const auto sheet = [](const char* file) { return [=] { return loadSpriteSheet(file).has_value(); }; };
+    const auto font = [](const char* file) { return [=] { return Label::createWithBMFont(file, "a") != nullptr; }; };
+    const auto particles = [](const char* file) { return [=] { return ParticleSystem::create(file) != nullptr; }; };
+    const auto skeleton = [](const char* file) {
+        return [=] {
+            std::string error;
+            return loadSkeletonData(file, *loadSpriteSheet("atlas.plist"), error) != nullptr;
+        };
+    };
+    struct Case {
+        std::string file;
+        std::string bytes;
+        std::function<bool()> load;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {"text.png", "no picture", picture("text.png"), "text.png: not a PNG or JPEG"},
+        {"cut.png", png.substr(0, png.size() - 20), picture("cut.png"), "cut.png: the picture is cut short"},
+        {"changed.png", changed, picture("changed.png"), "changed.png: the picture is cut short or damaged"},
+        {"cut.jpg", jpeg.substr(0, jpeg.size() / 2), picture("cut.jpg"), "cut.jpg: the picture is cut short"},
+        {"endless.jpg", jpeg.substr(0, jpeg.size() - 2), picture("endless.jpg"), "endless.jpg: the picture is cut"},
+        {"page.plist", "", sheet("page.plist"), "page.plist: the frame a.png is malformed"},
+        {"off.plist", "", sheet("off.plist"), "off.plist: the frame b.png is malformed, lies off its page"},
+        {"half.plist", "<plist><dict><key>pages</key><arr", sheet("half.plist"), "half.plist: not a property list"},
+        {"cut.fnt", "char id=97 x=0 y=0 width=4 height=4\n", font("cut.fnt"), "cut.fnt: not a usable font"},
+        {"wide.fnt", "common lineHeight=9\npage id=0 file=\"good.png\"\nchar id=97 x=60 width=8 height=4\n",
+         font("wide.fnt"), "wide.fnt: not a usable font: a letter lies off its page"},
+        {"cutpage.fnt", "common lineHeight=9\npage id=0 file=\"cut.png\"\nchar id=97 width=4 height=4\n",
+         font("cutpage.fnt"), "cutpage.fnt: not a usable font: a page is missing"},
+        {"half.plist", "", particles("half.plist"), "half.plist: not a property list"},
+        {"sparks.plist", "", particles("sparks.plist"), "sparks.plist: the picture cut.png cannot be used"},
+        {"cut.json", R"({"bones": [{"name": "root"}], "slo)", skeleton("cut.json"), "cut.json: Missing"},
+        {"nested.json", std::string(100'000, '['), skeleton("nested.json"), "nested.json: "},
+    };
+    writeSheet("page.plist", "cut.png", {{"a.png", "0 0 0 1 1 0 0 1 1"}});
+    writeSheet("off.plist", "good.png", {{"b.png", "0 40 0 30 30 0 0 30 30"}});
+    for (const auto& [file, bytes, load, fault] : cases) {
+        if (!bytes.empty()) writeFile(file, bytes);
+        log_.clear();
+        EXPECT_FALSE(load()) << file;
+        EXPECT_THAT(log_, Contains(StartsWith(fault))) << file;
+    }
+    EXPECT_TRUE(picture("good.jpg")() && picture("good.png")() && font("good.fnt")()) << log_.back();
     EXPECT_EQ(Sprite::create("absent.png"), nullptr);
-    EXPECT_EQ(loadSpriteSheet("bad.plist"), std::nullopt);
-    draw({placed(Sprite::create("cut.png"), {50, 50})});
-    EXPECT_EQ(colorsAt({{50, 50}}), "K");
-    EXPECT_THAT(log_, IsSupersetOf({HasSubstr("text.png"), HasSubstr("bad.plist"), HasSubstr("cut.png")}));
     EXPECT_THAT(missing_, Contains("picture absent.png"));
 }
 

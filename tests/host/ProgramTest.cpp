@@ -37,10 +37,13 @@ protected:
     std::string output_;
 };
 
-TEST_F(Program, PrintsItsVersion) {
+TEST_F(Program, PrintsItsVersionAndItsDefaults) {
     start("", "--version");
     EXPECT_EQ(finish(), 0);
     EXPECT_EQ(output_, "Fenbrook " FENBROOK_VERSION "\n");
+    start("", "--help");
+    EXPECT_EQ(finish(), 0);
+    EXPECT_THAT(output_, ContainsRegex("--size WxH +Size of the picture \\(1280x768\\)"));
 }
 
 TEST_F(Program, RefusesToStartWithOneClearLine) {

@@ -9,6 +9,7 @@ void Action::startWithTarget(Node* target) {
     target_ = target;
     elapsed_ = 0;
     firstTick_ = true;
+    cancelled_ = false;
 }
 
 void Action::step(float dt) {
@@ -23,14 +24,19 @@ void RepeatForever::startWithTarget(Node* target) {
 
 void RepeatForever::step(float dt) {
     inner_->step(dt);
-    if (!inner_->isDone()) return;
+    if (cancelled_ || !inner_->isDone()) return;
     const float duration = inner_->getDuration();
     const float overrun = inner_->getElapsed() - duration;
     inner_->startWithTarget(target_);
     if (duration <= 0) return;
     inner_->step(0);
     // An action that only waits for the next frame must not be finished twice in this one.
-    inner_->step(std::fmod(std::max(overrun, 0.0f), duration));
+    if (!cancelled_) inner_->step(std::fmod(std::max(overrun, 0.0f), duration));
+}
+
+void RepeatForever::cancel() {
+    Action::cancel();
+    inner_->cancel();
 }
 
 Action* RepeatForever::clone() const {

@@ -25,6 +25,10 @@ public:
     virtual bool isDone() const { return !firstTick_ && elapsed_ >= duration_; }
     /// Called when the action has run to its end; not when it is stopped early.
     virtual void stop() {}
+    /// Called when its node stops it early, or is cleaned up. Whatever it is made of runs no further, not even the
+    /// parts that fall due in the step that stopped it. Starting it again undoes this.
+    virtual void cancel() { cancelled_ = true; }
+    bool isCancelled() const { return cancelled_; }
 
     /// Null for an action that cannot be copied, or reversed.
     virtual Action* clone() const { return nullptr; }
@@ -43,6 +47,7 @@ protected:
     float duration_;
     double elapsed_ = 0;
     bool firstTick_ = true;
+    bool cancelled_ = false;
 
 private:
     int tag_ = kNoTag;
@@ -58,6 +63,7 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return false; }
+    void cancel() override;
     Action* clone() const override;
     Action* reverse() const override;
 

@@ -22,6 +22,11 @@ void finish(Action& action) {
     action.stop();
 }
 
+void cancelAll(Action& whole, const Parts& parts) {
+    whole.Action::cancel();
+    for (const auto& part : parts) part->cancel();
+}
+
 class Sequence final : public Action {
 public:
     explicit Sequence(const std::vector<Action*>& parts) {
@@ -42,7 +47,7 @@ public:
 
     void seek(double progress) override {
         const double time = progress * length_;
-        while (current_ < parts_.size()) {
+        while (current_ < parts_.size() && !cancelled_) {
             Action& part = *parts_[current_];
             if (!std::exchange(currentStarted_, true)) part.startWithTarget(target_);
             const double start = current_ > 0 ? ends_[current_ - 1] : 0;
@@ -57,6 +62,7 @@ public:
         }
     }
     void update(float progress) override { seek(progress); }
+    void cancel() override { cancelAll(*this, parts_); }
 
     Action* clone() const override { return orNull(deriveAll(parts_, &Action::clone)); }
     Action* reverse() const override {
@@ -94,9 +100,12 @@ public:
         for (const auto& part : parts_) part->startWithTarget(target);
     }
     void seek(double progress) override {
-        for (const auto& part : parts_) part->seek(progress);
+        for (const auto& part : parts_) {
+            if (!cancelled_) part->seek(progress);
+        }
     }
     void update(float progress) override { seek(progress); }
+    void cancel() override { cancelAll(*this, parts_); }
     void stop() override {
         for (const auto& part : parts_) part->stop();
     }
@@ -126,13 +135,17 @@ public:
 
     void seek(double progress) override {
         const double rounds = progress * times_;
-        while (finished_ < times_ && finished_ + 1.0 <= rounds) {
+        while (finished_ < times_ && finished_ + 1.0 <= rounds && !cancelled_) {
             finish(*inner_);
-            if (++finished_ < times_) inner_->startWithTarget(target_);
+            if (++finished_ < times_ && !cancelled_) inner_->startWithTarget(target_);
         }
-        if (finished_ < times_ && inner_->getDuration() > 0) inner_->seek(rounds - finished_);
+        if (finished_ < times_ && inner_->getDuration() > 0 && !cancelled_) inner_->seek(rounds - finished_);
     }
     void update(float progress) override { seek(progress); }
+    void cancel() override {
+        Action::cancel();
+        inner_->cancel();
+    }
 
     Action* clone() const override { return repeat(inner_->clone(), times_); }
     Action* reverse() const override { return repeat(inner_->reverse(), times_); }
@@ -163,6 +176,10 @@ public:
         inner_->seek(mirrored_ ? 1 - curve_(1 - t, rate_) : curve_(t, rate_));
     }
     void stop() override { inner_->stop(); }
+    void cancel() override {
+        Action::cancel();
+        inner_->cancel();
+    }
 
     Action* clone() const override { return create(inner_->clone(), curve_, rate_, mirrored_); }
     Action* reverse() const override { return create(inner_->reverse(), curve_, rate_, !mirrored_); }

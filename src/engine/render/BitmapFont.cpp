@@ -76,6 +76,13 @@ private:
     void readGlyph(const Record& record) {
         Texture* page = pages_[record.number<int>("page")];
         if (!page) fault_ = "a page is missing";
+        const auto within = [&](const char* from, const char* length, int whole) {
+            return record.number(from) >= 0 && record.number(length) >= 0 &&
+                   record.number(from) + record.number(length) <= whole;
+        };
+        if (page && !(within("x", "width", page->getPixelsWide()) && within("y", "height", page->getPixelsHigh()))) {
+            fault_ = "a letter lies off its page";
+        }
         const auto units = [&](const char* key) { return record.number(key) / density_; };
         const Rect source(units("x"), units("y"), units("width"), units("height"));
         glyphs_[record.number<unsigned>("id")] = {

@@ -18,6 +18,12 @@ SpriteFrame* parseFrame(const std::string& name, const std::string& numbers,
     const int read = std::sscanf(numbers.c_str(), "%zu %f %f %f %f %f %f %f %f", &page, &x, &y, &width, &height, &left,
                                  &top, &fullWidth, &fullHeight);
     if (read != 9 || page >= pages.size() || !pages[page]) return nullptr;
+    const auto within = [](float from, float length, int whole) {
+        return from >= 0 && length >= 0 && from + length <= whole;
+    };
+    if (!within(x, width, pages[page]->getPixelsWide()) || !within(y, height, pages[page]->getPixelsHigh())) {
+        return nullptr;
+    }
     const float density = pages[page]->getDensity();
     return make<SpriteFrame>(name, pages[page], Rect(Vec2(x, y) / density, Size(width, height) / density),
                              Vec2(left, fullHeight - top - height) / density, Size(fullWidth, fullHeight) / density);
@@ -53,7 +59,7 @@ std::optional<SpriteSheet> loadSpriteSheet(const std::string& file) {
     SpriteSheet sheet;
     for (const auto& [name, numbers] : list["frames"].asDictionary()) {
         if ((sheet[name] = parseFrame(name, numbers.asString(), pages))) continue;
-        log("%s: the frame %s is malformed, or its page is missing", file.c_str(), name.c_str());
+        log("%s: the frame %s is malformed, lies off its page, or its page is missing", file.c_str(), name.c_str());
         return std::nullopt;
     }
     return sheet;

@@ -2,10 +2,11 @@
 
 #include <GLES2/gl2.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
+#include <cmath>
 #include <cstring>
 #include <mutex>
-#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/render/Sdl.h"
@@ -19,7 +20,11 @@ struct Header {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     float density = 1;
+    /// Why the picture cannot be used, or null.
+    const char* fault = nullptr;
 };
+
+constexpr const char* kCutShort = "the picture is cut short or damaged";
 
 std::uint32_t bigEndian(std::string_view bytes) {
     std::uint32_t value = 0;
@@ -31,42 +36,73 @@ void readDensity(std::string_view text, std::string_view key, Header& header) {
     if (text.starts_with(key)) header.density = std::strtof(std::string(text.substr(key.size())).c_str(), nullptr);
 }
 
+/// Walks every chunk up to the end one, so that a cut or changed file is told apart before it is decoded.
 Header readPngHeader(std::string_view bytes) {
     Header header;
-    for (std::size_t at = 8; at + 8 <= bytes.size() && bytes.substr(at + 4, 4) != "IDAT";) {
+    for (std::size_t at = 8;;) {
+        if (bytes.size() - at < 12) return {.fault = kCutShort};
         const std::size_t length = bigEndian(bytes.substr(at, 4));
+        if (length > bytes.size() - at - 12) return {.fault = kCutShort};
         const auto type = bytes.substr(at + 4, 4), body = bytes.substr(at + 8, length);
-        if (type == "IHDR" && body.size() >= 8) header = {bigEndian(body.substr(0, 4)), bigEndian(body.substr(4, 4))};
+        const auto* checked = reinterpret_cast<const Bytef*>(type.data());
+        if (crc32(0, checked, static_cast<uInt>(length + 4)) != bigEndian(bytes.substr(at + 8 + length, 4))) {
+            return {.fault = kCutShort};
+        }
+        if (type == "IHDR" && body.size() >= 8) {
+            header.width = bigEndian(body.substr(0, 4));
+            header.height = bigEndian(body.substr(4, 4));
+        }
         if (type == "tEXt") readDensity(body, {"density\0", 8}, header);
+        if (type == "IEND") return header;
         at += length + 12;
     }
-    return header;
 }
 
+/// Walks every segment, and the coded data after each scan header, up to the end marker.
 Header readJpegHeader(std::string_view bytes) {
-    constexpr unsigned char kComment = 0xFE, kBaselineFrame = 0xC0, kProgressiveFrame = 0xC2;
+    constexpr unsigned char kComment = 0xFE, kBaselineFrame = 0xC0, kProgressiveFrame = 0xC2, kScan = 0xDA, kEnd = 0xD9,
+                            kFirstRestart = 0xD0, kLastRestart = 0xD7, kFill = 0xFF;
+    const auto standsAlone = [](unsigned char marker) {
+        return marker == 0 || (marker >= kFirstRestart && marker <= kLastRestart);
+    };
     Header header;
-    for (std::size_t at = 2; at + 4 <= bytes.size() && header.width == 0;) {
+    for (std::size_t at = 2;;) {
+        if (bytes.size() - at < 2 || static_cast<unsigned char>(bytes[at]) != kFill) return {.fault = kCutShort};
         const unsigned char marker = bytes[at + 1];
-        const std::size_t length = std::max(bigEndian(bytes.substr(at + 2, 2)), 2u);
+        if (marker == kEnd) return header;
+        if (marker == kFill || standsAlone(marker)) {
+            at += marker == kFill ? 1 : 2;
+            continue;
+        }
+        if (bytes.size() - at < 4) return {.fault = kCutShort};
+        const std::size_t length = bigEndian(bytes.substr(at + 2, 2));
+        if (length < 2 || length > bytes.size() - at - 2) return {.fault = kCutShort};
         const auto body = bytes.substr(at + 4, length - 2);
         if (marker == kComment) readDensity(body, "density=", header);
-        if (marker >= kBaselineFrame && marker <= kProgressiveFrame && body.size() >= 5) {
+        if (marker >= kBaselineFrame && marker <= kProgressiveFrame && body.size() >= 5 && header.width == 0) {
             header.height = bigEndian(body.substr(1, 2));
             header.width = bigEndian(body.substr(3, 2));
         }
         at += length + 2;
+        // Coded data runs to the next marker; a zero after a fill byte and the restart markers belong to it.
+        while (marker == kScan && (at = bytes.find(static_cast<char>(kFill), at)) != bytes.npos &&
+               at + 1 < bytes.size() && standsAlone(bytes[at + 1])) {
+            at += 2;
+        }
+        if (at >= bytes.size()) return {.fault = kCutShort};
     }
-    return header;
 }
 
-std::optional<Header> readHeader(std::string_view bytes) {
-    const Header header = bytes.starts_with("\x89PNG")    ? readPngHeader(bytes)
-                          : bytes.starts_with("\xFF\xD8") ? readJpegHeader(bytes)
-                                                          : Header{};
+Header readHeader(std::string_view bytes) {
+    Header header = bytes.starts_with("\x89PNG\r\n\x1A\n") ? readPngHeader(bytes)
+                    : bytes.starts_with("\xFF\xD8")        ? readJpegHeader(bytes)
+                                                           : Header{.fault = "not a PNG or JPEG picture"};
     const auto fits = [](std::uint32_t side) { return side > 0 && side <= kLargestSide; };
-    if (fits(header.width) && fits(header.height) && header.density > 0) return header;
-    return std::nullopt;
+    if (!header.fault && !(fits(header.width) && fits(header.height))) {
+        header.fault = "the picture has no size, or is more than 4096 pixels a side";
+    }
+    if (!header.fault && !(header.density > 0 && std::isfinite(header.density))) header.fault = "a bad density";
+    return header;
 }
 
 /// Textures may end on any thread, but only the drawing one may tell the graphics card.
@@ -100,7 +136,7 @@ Image imageOf(const SdlSurface& surface) {
 
 Image Image::decode(const std::string& bytes) {
     [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    if (!readHeader(bytes)) return {};
+    if (readHeader(bytes).fault) return {};
     return imageOf(SdlSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
 }
 
@@ -111,12 +147,12 @@ bool Image::savePng(const std::string& path) const {
 }
 
 Texture* Texture::createWithBytes(std::string bytes, const std::string& name) {
-    const auto header = readHeader(bytes);
-    if (!header) {
-        log("%s: not a PNG or JPEG picture of at most %d pixels a side", name.c_str(), kLargestSide);
+    const Header header = readHeader(bytes);
+    if (header.fault) {
+        log("%s: %s", name.c_str(), header.fault);
         return nullptr;
     }
-    auto* texture = make<Texture>(header->width, header->height, header->density);
+    auto* texture = make<Texture>(header.width, header.height, header.density);
     texture->name_ = name;
     texture->bytes_ = std::move(bytes);
     return texture;

@@ -195,6 +195,7 @@ void Node::stopAction(const Action* action) {
     const auto found = std::ranges::find(actions_, action, &RefPtr<Action>::get);
     if (found == actions_.end()) return;
     keepForFrame(action);
+    found->get()->cancel();
     found->reset();
 }
 

@@ -233,6 +233,7 @@ std::shared_ptr<const SkeletonData> loadSkeletonData(const std::string& file, co
         return data;
     } catch (const std::runtime_error& refusal) {
         error = refusal.what();
+        log("%s: %s", file.c_str(), error.c_str());
         reportMissing("skeleton", file);
         return nullptr;
     }
