@@ -64,7 +64,7 @@ TEST_F(EndlessWaveGeneratorTest, EveryLevelFillsItsWavesWithItsOwnEnemiesOnItsOw
     for (int number = 1; number <= 15; ++number) {
         SCOPED_TRACE(number);
         load(number);
-        const std::vector<WaveInfo> waves = generate(60, number);
+        const std::vector<WaveInfo> waves = generate(200, number);
         EXPECT_EQ(waves[1].delay >= 30000, number == 15);
         for (const WaveInfo& wave : waves) {
             EXPECT_THAT(wave.enemies, Not(IsEmpty()));

@@ -1,0 +1,53 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "modes/EndlessModeMgr.h"
+#include "modes/screens/EndlessLevelLayer.h"
+#include "modes/screens/EndlessMapLayer.h"
+#include "support/Player.h"
+
+namespace {
+
+/// The purple crystals before the purchase, or -1 if the purchase went wrong. The game is then killed, so that only
+/// what it flushed on its own is left in the folder.
+[[noreturn]] void buyTheSecondBoardAndDie(const std::filesystem::path& folder, int report) {
+    int before = -1;
+    try {
+        Player player("veteran", folder);
+        EndlessMapLayer* map = EndlessMapLayer::create();
+        player.open(map);
+        if (!inspect::dialogNames().empty()) player.session.pressBack(); // a promotion
+        player.session.wait(0.5f);
+        const int purple = Player::has(CrystalType::Purple);
+        player.show(EndlessLevelLayer::create(map, 2));
+        player.tap({"lock", "btn_yellow_normal.png"});
+        if (Player::has(CrystalType::Purple) == purple - 10) before = purple;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    }
+    (void)!write(report, &before, sizeof before);
+    _exit(0);
+}
+
+TEST(EndlessCardTest, ABoughtBoardIsSavedTogetherWithTheCrystalsItCost) {
+    const auto folder = std::filesystem::temp_directory_path() / ("fenbrook-board-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    if (fork() == 0) buyTheSecondBoardAndDie(folder, pipe[1]);
+    int before = -1;
+    ASSERT_EQ(read(pipe[0], &before, sizeof before), sizeof before);
+    wait(nullptr);
+    ASSERT_GE(before, 10) << "the purchase itself failed";
+
+    {
+        Player player("fresh", folder);
+        EXPECT_EQ(EndlessModeMgr::getInstance()->getHeroBoardStatus(2, 2), "open");
+        EXPECT_EQ(Player::has(CrystalType::Purple), before - 10);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
