@@ -24,6 +24,8 @@ engine::Vec2 artOffset(engine::Vec2 pixels);
 engine::Vec2 roleOffset(engine::Vec2 pixels);
 engine::Vec2 towerOffset(engine::Vec2 pixels);
 
+/// The arena map lists the player's build sites first, then as many of the opponent's.
+constexpr int kArenaSitesPerSide = 10;
 /// Where a point of the player's half of the arena lies on the opponent's half.
 constexpr engine::Vec2 mirrorInArena(engine::Vec2 point) { return engine::Vec2(1248, 576) - point; }
 

@@ -4,6 +4,7 @@
 #include "battle/BattleMgr.h"
 #include "battle/BattleNodes.h"
 #include "battle/BattleScene.h"
+#include "battle/BattleSpace.h"
 #include "battle/UnitFactory.h"
 #include "battle/level/LevelInfo.h"
 #include "battle/map/Portal.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr int kDefaultPrice = 90;
 constexpr int kDefaultRange = 120;
-/// The sites beyond it are the opponent's.
-constexpr int kLastOwnArenaSite = 9;
 
 } // namespace
 
@@ -73,7 +72,7 @@ void BuildingLayer::addButton(const Kind& kind) {
 
 bool BuildingLayer::displayPortal(int portalIndex) {
     if (!lessons::admitsSite(portalIndex) || battle::isPVP()) return false;
-    if (battle::isPVPEdit() && portalIndex > kLastOwnArenaSite) return false;
+    if (battle::isPVPEdit() && portalIndex >= kArenaSitesPerSide) return false;
     if (battle::scene().getUpgradeLayer()->getAssambling()) return false;
     if (isOpenOn(portalIndex)) {
         dismiss();

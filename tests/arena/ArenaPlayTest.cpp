@@ -9,6 +9,7 @@
 #include "battle/LevelAdapter.h"
 #include "battle/UnitFactory.h"
 #include "battle/level/EnemyInfo.h"
+#include "drive/Builder.h"
 #include "engine/net/HttpClient.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Game.h"
@@ -125,6 +126,35 @@ TEST_F(ArenaPlayTest, TheLobbySellsABoardAndSkillLevels) {
     EXPECT_EQ(ArenaAdapter::getArenaSkill(), "Shield");
     EXPECT_EQ(ArenaAdapter::getArenaSkillLevel("Shield"), 2);
     EXPECT_EQ(has(CrystalType::Blue), 0);
+}
+
+TEST_F(ArenaPlayTest, TheBotBuildsOnlyWhereThePlayerMay) {
+    const auto spendALot = [this] {
+        Builder builder("");
+        for (int turn = 0; turn < 60; ++turn) {
+            battle::menu().gainWood(1000);
+            builder.spend();
+            session.wait(0.5f);
+        }
+    };
+    const auto sitesBuilt = [](int first, int last) {
+        return std::ranges::count_if(std::views::iota(first, last),
+                                     [](int site) { return battle::towers().getTowerAtPortalIndex(site); });
+    };
+    session.startBattle(LevelAdapter::kPVPEditLevel, {"Warrior"});
+    session.wait(2);
+    spendALot();
+    EXPECT_GT(sitesBuilt(0, kArenaSitesPerSide), 5);
+    EXPECT_EQ(sitesBuilt(kArenaSitesPerSide, 2 * kArenaSitesPerSide), 0);
+
+    session.startBattle(LevelAdapter::kPVPLevel, {"Warrior"});
+    session.wait(2);
+    std::vector<std::pair<int, int>> before;
+    for (const Tower* tower : battle::towers().getTowers()) before.emplace_back(tower->getID(), tower->getLevel());
+    spendALot();
+    std::vector<std::pair<int, int>> after;
+    for (const Tower* tower : battle::towers().getTowers()) after.emplace_back(tower->getID(), tower->getLevel());
+    EXPECT_EQ(after, before);
 }
 
 class ArenaBalanceTest : public ArenaPlayTest, public WithParamInterface<std::pair<int, int>> {};

@@ -84,6 +84,12 @@ void takeOffer(Tower& tower, const TowerOffer& offer) {
     }
 }
 
+/// Nowhere in an arena fight, and only on the player's own half while a defence is edited.
+bool isOpenToPlayer(int site) {
+    if (battle::isPVP()) return false;
+    return !battle::isPVPEdit() || site < kArenaSitesPerSide;
+}
+
 void emptyFullStores() {
     for (Tower* tower : battle::towers().getTowers()) {
         if (!dynamic_cast<WareHouse*>(tower) || tower->getSellPrice() < kWorthEmptyingStore) continue;
@@ -101,8 +107,10 @@ Builder::Builder(const std::string& onlyKind) {
     });
     if (lines.empty()) throw DriveError("the bot has no line of towers that leads to " + onlyKind);
 
-    for (int index = 0; const auto place = battle::sitePosition(index); ++index)
-        sites_.push_back({.index = index, .worth = trafficAt(*place), .kind = {}, .evolution = {}});
+    for (int index = 0; const auto place = battle::sitePosition(index); ++index) {
+        if (isOpenToPlayer(index))
+            sites_.push_back({.index = index, .worth = trafficAt(*place), .kind = {}, .evolution = {}});
+    }
     std::ranges::stable_sort(sites_, std::greater(), &Site::worth);
     std::size_t turn = 0;
     for (Site& site : sites_) {
@@ -115,6 +123,7 @@ Builder::Builder(const std::string& onlyKind) {
 }
 
 void Builder::spend() {
+    if (sites_.empty()) return;
     emptyFullStores();
     Site* bestSite = nullptr;
     Purchase best;

@@ -24,8 +24,6 @@ using corvane::cvlog;
 
 namespace {
 
-/// The opponent's build sites follow the player's on the arena map.
-constexpr int kOpponentPortalOffset = 10;
 constexpr int kPresetSkillLevel = 3;
 
 const std::string& levelName() { return battle::level().name; }
@@ -82,7 +80,7 @@ void TowerController::init() {
 
 void TowerController::buildDefense(const ArenaDefense& defense, PVPFaction side) {
     for (const ArenaTower& saved : defense.towers) {
-        const int portalIndex = saved.portal + (side == PVPFaction::Red ? kOpponentPortalOffset : 0);
+        const int portalIndex = saved.portal + (side == PVPFaction::Red ? kArenaSitesPerSide : 0);
         if (Tower* tower = buildTower(saved.name, portalIndex, false, nullptr, side)) restore(*tower, saved);
     }
 }
