@@ -46,6 +46,8 @@ private:
     void selectTalent() const;
     void enterPet() const;
     void enterHero() const;
+    /// The heroes' screen, from where a pet is chosen.
+    void enterHeroChoosePet() const { enterHero(); }
     void onVideo() const;
     void onHideVideoBtn();
     void onVideoAward();

@@ -36,8 +36,7 @@ struct ModeLayer::Entry {
     Vec2 position;
     float plateDrop;
     float scale;
-    std::string mode;         ///< the `GameMode` whose map it opens; the daily tasks have none
-    std::string tutorialStep; ///< finished by entering
+    void (ModeLayer::*onTap)();
     std::optional<Vec2> markPosition = {};
 };
 
@@ -45,6 +44,10 @@ namespace {
 
 constexpr char kBackground[] = "images/ui_main_scene.jpg";
 constexpr char kEndlessEntry[] = "Endless_tria";
+constexpr char kDailyTasksEntry[] = "Daily_tasks";
+constexpr const char* kEntries[] = {"Boss_rush",      "Expedition",  "Arena",
+                                    kDailyTasksEntry, kEndlessEntry, "Quick_battle"};
+constexpr char kSkeletonFolder[] = "spine/ui/json/";
 constexpr Vec2 kDailyTasksPosition{202, 148};
 constexpr float kPressedScale = 0.95f;
 constexpr int kNicknameLength = 7;
@@ -65,11 +68,11 @@ bool ModeLayer::init() {
     buttonBar_ = MenuButtonLayer::create();
     addChild(buttonBar_);
 
-    addModeEntry({"Boss_rush", {688, 343}, 40, 0.9f, GameMode::kWorldBoss, {}});
-    addModeEntry({"Expedition", {480, 451}, 40, 0.9f, GameMode::kTask, TutorialKey::kStartTaskMode, Vec2(625, 493)});
-    addModeEntry({"Arena", {276, 360}, 40, 0.9f, GameMode::kPvp, TutorialKey::kStartPvpMode});
-    addModeEntry({"Daily_tasks", kDailyTasksPosition, 40, 0.9f, {}, TutorialKey::kDailyTaskMode});
-    addModeEntry({kEndlessEntry, {729, 170}, 25, 1, GameMode::kEndless, TutorialKey::kStartEndlessMode});
+    addModeEntry({"Boss_rush", {688, 343}, 40, 0.9f, &ModeLayer::onWorldBossModeClicked});
+    addModeEntry({"Expedition", {480, 451}, 40, 0.9f, &ModeLayer::onTaskModeClicked, Vec2(625, 493)});
+    addModeEntry({"Arena", {276, 360}, 40, 0.9f, &ModeLayer::onPvpModeClicked});
+    addModeEntry({kDailyTasksEntry, kDailyTasksPosition, 40, 0.9f, &ModeLayer::onDailyTasksClicked});
+    addModeEntry({kEndlessEntry, {729, 170}, 25, 1, &ModeLayer::onEndlessModeClicked});
     addCampaignEntry();
     redDotHolder_ = Node::create();
     addChild(redDotHolder_);
@@ -80,7 +83,7 @@ bool ModeLayer::init() {
 }
 
 void ModeLayer::addCampaignEntry() {
-    const Entry entry{"Quick_battle", {458, 176}, 45, 1, GameMode::kNormal, {}};
+    const Entry entry{"Quick_battle", {458, 176}, 45, 1, &ModeLayer::onQuickBattleClicked};
     const Mission* campaign = LevelTunables::getMission(GameMode::kNormal);
     if (!campaign || !campaign->getIsFinished()) {
         addModeEntry(entry, "1");
@@ -104,7 +107,7 @@ void ModeLayer::addModeEntry(const Entry& entry, const std::string& animation, c
 
     const Spot plate = onScreen(entry.position - Vec2(0, entry.plateDrop));
     addPicture(this, "mode_name_bg.png", plate);
-    addText(this, (entry.mode.empty() ? "ui_button_" : "ui_header_tab_") + entry.name, FntName::Content,
+    addText(this, (entry.name == kDailyTasksEntry ? "ui_button_" : "ui_header_tab_") + entry.name, FntName::Content,
             plate.scaled(5.f / 6).tinted({236, 255, 19}));
 
     const Spot mark =
@@ -124,24 +127,30 @@ void ModeLayer::listenForTaps(const Entry& entry, SkeletonAnimation* building) {
     const Rect area(corner.x, corner.y, box.size.width * half, box.size.height * half);
     const float restingScale = building->getScale();
 
-    TouchListener* touches = addTouchListener([=](const Touch& touch) {
-        if (!area.contains(touch.getLocation())) return false;
-        building->setScale(restingScale * kPressedScale);
-        return true;
-    });
+    TouchListener* touches = addTouchListener(
+        [this, building, area](const Touch& touch) { return onModeEntryTouchBegan(touch, building, area); });
     touches->swallows = false;
     touches->onCancelled = [=] { building->setScale(restingScale); };
-    touches->onEnded = [=, this] {
-        playButtonSound();
-        building->setScale(restingScale);
-        if (!isModeOpen(entry.name)) {
-            UIToast::showKey(this, "toast_open_soon");
-        } else if (!isModeUnlock(entry.name)) {
-            UIToast::showLockedUntil(this, limitLevel(entry.name));
-        } else {
-            enter(entry);
-        }
-    };
+    touches->onEnded = [this, entry, building] { onModeEntryTouchEnded(entry, building); };
+}
+
+bool ModeLayer::onModeEntryTouchBegan(const Touch& touch, SkeletonAnimation* building, const Rect& area) {
+    if (!area.contains(touch.getLocation())) return false;
+    building->setScale(building->getScale() * kPressedScale);
+    return true;
+}
+
+void ModeLayer::onModeEntryTouchEnded(const Entry& entry, SkeletonAnimation* building) {
+    playButtonSound();
+    building->setScale(building->getScale() / kPressedScale);
+    const std::string mode = convertToMode(kSkeletonFolder + entry.name + ".json");
+    if (!isModeOpen(mode)) {
+        UIToast::showKey(this, "toast_open_soon");
+    } else if (!isModeUnlock(mode)) {
+        UIToast::showLockedUntil(this, limitLevel(mode));
+    } else {
+        (this->*entry.onTap)();
+    }
 }
 
 bool ModeLayer::isModeOpen(const std::string& name) {
@@ -153,18 +162,49 @@ bool ModeLayer::isModeUnlock(const std::string& name) {
            (name == kEndlessEntry && !CVUserDefault::getBoolForKey(TutorialKey::kStartEndlessMode, true));
 }
 
-void ModeLayer::enter(const Entry& entry) {
-    if (!entry.tutorialStep.empty() && TutorialAdapter::needTutorial(entry.tutorialStep)) {
-        TutorialAdapter::finishTutorial(entry.tutorialStep);
-        removeChildByName(TutorialAdapter::kLayerName);
-        CVUserDefault::flush();
+std::string ModeLayer::convertToMode(const std::string& skeletonFile) {
+    for (const char* name : kEntries) {
+        if (skeletonFile == kSkeletonFolder + std::string(name) + ".json") return name;
     }
-    if (entry.mode.empty()) {
-        showOnScene(DailyTaskLayer::create(this));
-    } else if (entry.mode == GameMode::kNormal || !KslPrefs::getEndlessPlayerName().empty()) {
-        replaceScreen(UIAdapter::createMap(entry.mode));
+    return {};
+}
+
+void ModeLayer::onQuickBattleClicked() { replaceScreen(UIAdapter::createMap(GameMode::kNormal)); }
+
+void ModeLayer::onDailyTasksClicked() {
+    finishEntryLesson(TutorialKey::kDailyTaskMode);
+    showOnScene(DailyTaskLayer::create(this));
+}
+
+void ModeLayer::onTaskModeClicked() {
+    finishEntryLesson(TutorialKey::kStartTaskMode);
+    enterWithNickname(GameMode::kTask);
+}
+
+void ModeLayer::onEndlessModeClicked() {
+    finishEntryLesson(TutorialKey::kStartEndlessMode);
+    enterWithNickname(GameMode::kEndless);
+}
+
+void ModeLayer::onWorldBossModeClicked() { enterWithNickname(GameMode::kWorldBoss); }
+
+void ModeLayer::onPvpModeClicked() {
+    finishEntryLesson(TutorialKey::kStartPvpMode);
+    enterWithNickname(GameMode::kPvp);
+}
+
+void ModeLayer::finishEntryLesson(const char* key) {
+    if (!TutorialAdapter::needTutorial(key)) return;
+    TutorialAdapter::finishTutorial(key);
+    removeChildByName(TutorialAdapter::kLayerName);
+    CVUserDefault::flush();
+}
+
+void ModeLayer::enterWithNickname(const std::string& mode) {
+    if (!KslPrefs::getEndlessPlayerName().empty()) {
+        replaceScreen(UIAdapter::createMap(mode));
     } else {
-        pendingMode_ = entry.mode;
+        pendingMode_ = mode;
         // As the initial text the hint would fill the box, and become the player's name.
         const std::string hint = " (" + StringTunables::getString("dialog_input_max_length") + ")";
         QVEditBox::show(StringTunables::getString("dialog_input_nickname") + hint, {}, kNicknameLength);

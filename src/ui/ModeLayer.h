@@ -21,6 +21,8 @@ public:
 
     static bool isModeOpen(const std::string& name);
     static bool isModeUnlock(const std::string& name);
+    /// The mode whose building a skeleton file shows, or nothing.
+    static std::string convertToMode(const std::string& skeletonFile);
 
 private:
     struct Entry;
@@ -28,7 +30,20 @@ private:
     void addModeEntry(const Entry& entry, const std::string& animation = "animation", const std::string& opening = {});
     void addCampaignEntry();
     void listenForTaps(const Entry& entry, engine::SkeletonAnimation* building);
-    void enter(const Entry& entry);
+    bool onModeEntryTouchBegan(const engine::Touch& touch, engine::SkeletonAnimation* building,
+                               const engine::Rect& area);
+    void onModeEntryTouchEnded(const Entry& entry, engine::SkeletonAnimation* building);
+
+    void onQuickBattleClicked();
+    void onDailyTasksClicked();
+    void onTaskModeClicked();
+    void onEndlessModeClicked();
+    void onWorldBossModeClicked();
+    void onPvpModeClicked();
+    /// Finishes a lesson that pointed at the entry.
+    void finishEntryLesson(const char* key);
+    /// Opens the map of a mode with a ranking, once the player has a nickname.
+    void enterWithNickname(const std::string& mode);
     void onEditBoxOK(const std::string& nickname);
     void greet();
     void recreateRedDot();

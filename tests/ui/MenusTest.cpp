@@ -9,11 +9,13 @@
 #include "framework/KslPrefs.h"
 #include "ui/Layout.h"
 #include "ui/MainmenuLayer.h"
+#include "ui/ModeLayer.h"
 #include "ui/RateManager.h"
 #include "ui/UIAdapter.h"
 #include "ui/WarnLayer.h"
 #include "ui/campaign/LevelLayer.h"
 #include "ui/campaign/LevelTunables.h"
+#include "ui/campaign/MissionLayer.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -88,6 +90,32 @@ TEST_F(MenusTest, AMapOffersThePassedLevelsAndTheNextOne) {
             << c.map;
         back();
     }
+}
+
+TEST_F(MenusTest, TheBuildingsAreKnownByTheirFilesAndAMapShowsOneViewOfFour) {
+    for (const auto& [file, mode] : {std::pair{"spine/ui/json/Arena.json", "Arena"},
+                                     {"spine/ui/json/Quick_battle.json", "Quick_battle"},
+                                     {"spine/ui/json/Endless_tria.json", "Endless_tria"},
+                                     {"spine/ui/json/intro.json", ""},
+                                     {"Arena.json", ""},
+                                     {"spine/ui/json/Arena.json.bak", ""}}) {
+        EXPECT_EQ(ModeLayer::convertToMode(file), mode) << file;
+    }
+
+    MissionLayer* map = MissionLayer::create();
+    std::vector<engine::Node*> views;
+    for (int tag = 0; tag < 4; ++tag) {
+        views.push_back(engine::Node::create());
+        map->addChild(views.back(), 0, tag);
+    }
+    engine::Node* other = engine::Node::create();
+    map->addChild(other, 0, 7);
+    map->levelModeVisiable(2);
+    EXPECT_THAT(views, ElementsAre(testing::Property(&engine::Node::isVisible, false),
+                                   testing::Property(&engine::Node::isVisible, false),
+                                   testing::Property(&engine::Node::isVisible, true),
+                                   testing::Property(&engine::Node::isVisible, false)));
+    EXPECT_TRUE(other->isVisible());
 }
 
 TEST_F(MenusTest, EachModeReturnsToItsOwnMap) {

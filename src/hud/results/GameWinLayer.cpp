@@ -92,6 +92,7 @@ bool GameWinLayer::init() {
 
 void GameWinLayer::onEnter() {
     cvlog("GameWinLayer::onEnter");
+    traceName_ = "GameWinLayer::";
     ResultLayer::onEnter();
 }
 

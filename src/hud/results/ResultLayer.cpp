@@ -42,8 +42,15 @@ bool ResultLayer::init() {
 
 void ResultLayer::onEnter() {
     Layer::onEnter();
+    const auto trace = [this](int step) {
+        if (!traceName_.empty()) corvane::cvlog("%s %d", traceName_, step);
+    };
+    trace(1); // the touch listener, made in `init`, is bound to the layer
+    trace(2);
     StatisticAdapter::event_countly("WATCH_Banner");
+    trace(3);
     Ad::getInstance()->display(0);
+    trace(4);
 }
 
 void ResultLayer::onExit() {

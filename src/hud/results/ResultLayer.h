@@ -57,6 +57,8 @@ protected:
 
     int levelIndex_ = 0;
     engine::SkeletonAnimation* banner_ = nullptr;
+    /// Where set, entering the screen leaves its steps in the log under that name.
+    std::string traceName_;
 
 private:
     void displayAd() const;

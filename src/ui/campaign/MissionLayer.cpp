@@ -178,6 +178,13 @@ void MissionLayer::addScenery() {
     }
 }
 
+void MissionLayer::levelModeVisiable(int mode) {
+    constexpr int kViews = 4;
+    for (int tag = 0; tag < kViews; ++tag) {
+        if (Node* view = getChildByTag(tag)) view->setVisible(tag == mode);
+    }
+}
+
 void MissionLayer::createLevelUI(int mapIndex, bool isCurrent) {
     const Spot spot(flagPosition(mapIndex), minScale() / mapScale());
     addMapFlag(mapBackground_, spot, mapIndex, isCurrent, countPerfectLevels(mapIndex, mode_),

@@ -27,6 +27,8 @@ public:
     /// Any name but "normal" asks for the hard map, which shows only after the normal campaign.
     void setMode(const std::string& mode);
     bool isInTeach() const;
+    /// Of the four children tagged 0 to 3, shows only the one tagged `mode`.
+    void levelModeVisiable(int mode);
 
 private:
     void addMap();
