@@ -78,7 +78,6 @@ TEST_F(VeteranTaskScreensTest, EachGoButtonArrives) {
         {TaskKind::kEndless, "EndlessMapLayer"},
         {TaskKind::kWorldBoss, "WorldBossMapLayer"},
         {TaskKind::kPvp, "PvpMapLayer"},
-        {TaskKind::kEgg, "MissionLayer"},
     };
     for (const auto& [kind, screen] : ways) {
         open(GameUILayer::create());
@@ -86,6 +85,65 @@ TEST_F(VeteranTaskScreensTest, EachGoButtonArrives) {
         tap({"Go"});
         EXPECT_EQ(inspect::screenName(), screen) << kind;
     }
+    // What is done in any battle leads to the campaign.
+    for (const char* kind : {TaskKind::kKill, TaskKind::kFragment, TaskKind::kEgg, TaskKind::kWinLevel,
+                             TaskKind::kThreeStars, TaskKind::kProp, TaskKind::kAddMana, TaskKind::kLevelUp}) {
+        open(GameUILayer::create());
+        showDayOf(Task(kind, 1));
+        tap({"Go"});
+        EXPECT_EQ(inspect::screenName(), "MissionLayer") << kind;
+    }
+    open(GameUILayer::create());
+    showDayOf(Task(TaskKind::kBigGift, 1));
+    tap({"Go"});
+    EXPECT_THAT(inspect::dialogNames(), testing::ElementsAre("DailyTaskLayer", testing::StartsWith("BigGiftLayer")));
+}
+
+TEST_F(TaskScreensTest, EveryAchievementPaysItsBonusOnceByItsButton) {
+    const int count = AchievementTunables::getAchievementCount();
+    ASSERT_EQ(count, 38);
+    for (int place = 0; place < count; ++place) {
+        const AchievementInfo& each = *AchievementTunables::getAchievementInfo(place);
+        AchievementTunables::setValue(each.index, each.request);
+    }
+    ASSERT_EQ(AchievementTunables::canRecieveCount(), count);
+    const auto claimed = [] {
+        std::map<AchievementName, bool> picked;
+        for (int place = 0; place < 38; ++place) {
+            const AchievementInfo& each = *AchievementTunables::getAchievementInfo(place);
+            picked[each.index] = each.picked != 0;
+        }
+        return picked;
+    };
+
+    std::set<AchievementName> paid;
+    for (int round = 0; round < count; ++round) {
+        open(AchievementLayer::create());
+        const auto before = claimed();
+        const int purse = blue();
+        const auto button = inspect::findNamed("ach_btn_yellow.png");
+        ASSERT_TRUE(button) << round;
+        for (int again = 0; again < 2; ++again) {
+            session.tap(*button);
+            session.wait(0.5f);
+        }
+        std::vector<AchievementName> changed;
+        for (const auto& [name, picked] : claimed()) {
+            if (picked != before.at(name)) changed.push_back(name);
+        }
+        ASSERT_EQ(changed.size(), 1u) << round;
+        for (int place = 0; place < count; ++place) {
+            const AchievementInfo& each = *AchievementTunables::getAchievementInfo(place);
+            if (each.index == changed[0]) {
+                EXPECT_EQ(blue(), purse + each.bonus) << each.title;
+            }
+        }
+        paid.insert(changed[0]);
+        session.pressBack();
+        session.wait(1);
+    }
+    EXPECT_EQ(paid.size(), 38u);
+    EXPECT_EQ(AchievementTunables::canRecieveCount(), 0);
 }
 
 TEST_F(TaskScreensTest, TheInboxPaysTheNewestFirstAndSurvivesAnUnknownPet) {
