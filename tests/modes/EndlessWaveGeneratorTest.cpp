@@ -1,6 +1,8 @@
 #include "modes/EndlessWaveGenerator.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "battle/UnitFactory.h"
 #include "battle/map/MapInfo.h"
@@ -14,6 +16,18 @@ using namespace testing;
 
 namespace {
 
+/// In batches, as a battle asks for them.
+std::vector<WaveInfo> generateWaves(const LevelInfo& level, const MapInfo& map, int count, int rankingLevel = 1) {
+    std::vector<WaveInfo> waves;
+    for (int seed = level.generateWavesInfo->seed, retries = 0; std::ssize(waves) < count; seed = qvrand()) {
+        qvsrand(seed);
+        std::ranges::move(EndlessWaveGenerator::generateWaves(*level.generateWavesInfo, waves.size() + 1, 20, map,
+                                                              retries, rankingLevel),
+                          std::back_inserter(waves));
+    }
+    return waves;
+}
+
 class EndlessWaveGeneratorTest : public Test {
 protected:
     void load(int number) {
@@ -22,16 +36,8 @@ protected:
         map_ = UnitFactory::getInstance()->getMapInfo(level_.map);
     }
 
-    /// In batches, as a battle asks for them.
     std::vector<WaveInfo> generate(int count, int rankingLevel = 1) const {
-        std::vector<WaveInfo> waves;
-        for (int seed = level_.generateWavesInfo->seed, retries = 0; std::ssize(waves) < count; seed = qvrand()) {
-            qvsrand(seed);
-            std::ranges::move(EndlessWaveGenerator::generateWaves(*level_.generateWavesInfo, waves.size() + 1, 20,
-                                                                  *map_, retries, rankingLevel),
-                              std::back_inserter(waves));
-        }
-        return waves;
+        return generateWaves(level_, *map_, count, rankingLevel);
     }
 
     /// Makes an enemy of the tables into the one that a case needs.
@@ -58,6 +64,41 @@ TEST_F(EndlessWaveGeneratorTest, TheSeedFixesTwoHundredWavesOfRisingStrength) {
     for (const WaveInfo& wave : waves) ASSERT_THAT(wave.enemies, Not(IsEmpty()));
     EXPECT_EQ(waves[49].enemies[0].woodFactor, 0.14999998f);
     EXPECT_EQ(waves[150].enemies[0].speedFactor, 2);
+}
+
+/// The waves of the first endless level in a new game, one with a fresh save and a process to itself.
+std::string wavesOfAFreshGame() {
+    int channel[2];
+    if (pipe(channel) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        std::string text;
+        {
+            const Session session;
+            LevelInfo level;
+            if (level.loadWithFile("data/levels_endless/level1.xml"))
+                text = LevelInfo::writeWaves(
+                    generateWaves(level, *UnitFactory::getInstance()->getMapInfo(level.map), 200), 0, 0);
+        }
+        const bool written = write(channel[1], text.data(), text.size()) == std::ssize(text);
+        std::_Exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t count; (count = read(channel[0], buffer, sizeof buffer)) > 0;) text.append(buffer, count);
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    return text;
+}
+
+TEST(EndlessWaves, AreTheSameInTwoNewGames) {
+    const std::string first = wavesOfAFreshGame();
+    EXPECT_THAT(first, Not(IsEmpty()));
+    EXPECT_EQ(first, wavesOfAFreshGame());
 }
 
 TEST_F(EndlessWaveGeneratorTest, EveryLevelFillsItsWavesWithItsOwnEnemiesOnItsOwnRoads) {
