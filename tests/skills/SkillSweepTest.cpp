@@ -6,6 +6,7 @@
 #include "battle/UnitFactory.h"
 #include "battle/level/LevelInfo.h"
 #include "battle/map/MapController.h"
+#include "battle/map/MapInfo.h"
 #include "drive/Inspector.h"
 #include "drive/Session.h"
 #include "equipment/TalentItem.h"
@@ -17,18 +18,23 @@
 #include "skills/BufferController.h"
 #include "skills/Skill.h"
 #include "skills/SkillFactory.h"
+#include "skills/SkillInfo.h"
 #include "skills/Targets.h"
 #include "skills/buffers/ControlBuffers.h"
 #include "skills/tower/Miner.h"
 #include "ui/heroes/HeroFactory.h"
+#include "units/heroes/DragonWarrior.h"
 #include "units/heroes/HeroController.h"
+#include "units/heroes/HeroProto.h"
+#include "units/towers/BarracksTower.h"
 #include "units/towers/TowerController.h"
 
 using namespace engine;
 
 namespace {
 
-enum class Owner { Tower, Hero, Soldier, Enemy, Pet };
+/// An enemy stands by its foes, unless it is a walker: that one comes down its road from the start.
+enum class Owner { Tower, Hero, Soldier, Enemy, Walker, Pet };
 
 /// What the battle shows of a skill's work.
 enum class Effect {
@@ -57,6 +63,8 @@ enum class Effect {
     Freed,          // held friends are let go
     QuickerRebirth, // the owner waits less to be born again
     Research,       // the side's spells, cannons, barracks or crystal drops are bettered
+    OwnMove,        // the owner's blow becomes the skill's own move
+    Placed,         // something is set down on the field, such as a portal
 };
 
 struct Trial;
@@ -78,6 +86,7 @@ struct Row {
 /// The units of one try, by id.
 struct Trial {
     const Row* row = nullptr;
+    bool on = false;
     int owner = kNoUnit;
     std::vector<int> foes, friends;
     std::map<int, float> health;
@@ -102,6 +111,32 @@ struct Trial {
 };
 
 constexpr float kTough = 1e5;
+
+bool isEnemy(const Row& row) { return row.owner == Owner::Enemy || row.owner == Owner::Walker; }
+
+/// A tower is no unit of the battle's registry.
+Unit* find(int id) {
+    Unit* unit = battle::unit(id);
+    return unit ? unit : towerById(id);
+}
+
+/// An enemy that stands on a road here, and knows where on it: as if it had walked there.
+Enemy* enemyAt(const std::string& name, Vec2 place, float speedFactor = 0) {
+    Enemy* enemy = battle::enemies().produceEnemy({.name = name, .position = place, .speedFactor = speedFactor});
+    const auto& roads = BattleMgr::getInstance()->getMapInfo()->getRoads();
+    int bestRoad = 0, bestPoint = 0;
+    for (int road = 0; road < std::ssize(roads); ++road) {
+        for (int point = 0; point < std::ssize(roads[road].points); ++point) {
+            if (place.distance(roads[road].points[point].position) <
+                place.distance(roads[bestRoad].points[bestPoint].position)) {
+                bestRoad = road;
+                bestPoint = point;
+            }
+        }
+    }
+    moveAlongRoad(*enemy, bestRoad, bestPoint, place, 0);
+    return enemy;
+}
 
 std::string rowName(const testing::TestParamInfo<Row>& info) { return info.param.skill; }
 
@@ -133,6 +168,7 @@ protected:
             hero->placeAt({40, 40});
             bystanders_.insert(hero->getID());
         }
+        blastRatio_ = battle::menu().getHUD()->getCannonHalfDamageRangeRatio();
         site_ = freeSite();
         spot_ = battle::map().findMiddleRoadPointInRange(battle::sitePosition(site_).value(), 120);
     }
@@ -142,9 +178,10 @@ protected:
     }
 
     static Tower* towerAt(int site) { return battle::towers().getTowerAtPortalIndex(site); }
-    static int freeSite() {
+    /// The free site nearest to that point, by default the middle.
+    static int freeSite(Vec2 near = {480, 288}) {
         const auto& sites = battle::level().towerLocations;
-        const auto distance = [&](int site) { return towerAt(site) ? 1e9f : sites[site].distance({480, 288}); };
+        const auto distance = [&](int site) { return towerAt(site) ? 1e9f : sites[site].distance(near); };
         return std::ranges::min(std::views::iota(0, static_cast<int>(sites.size())), {}, distance);
     }
 
@@ -160,14 +197,13 @@ protected:
             case Owner::Tower: {
                 Tower* tower = battle::towers().buildTower(row.name, site_, false);
                 while (tower->getLevel() < tower->getMaxLevel()) battle::towers().upgradeTower(tower->getID(), site_);
+                if (auto* barracks = dynamic_cast<BarracksTower*>(towerAt(site_))) barracks->assambleArmy(spot_);
                 return *towerAt(site_);
             }
             case Owner::Hero: return *battle::heroes().produceHero(row.name, beside, 10, PVPFaction::None);
             case Owner::Soldier: return *battle::heroes().produceNPCHero(row.name, beside, 1, PVPFaction::None);
-            case Owner::Enemy:
-                // Only a walker can take a short cut.
-                return *battle::enemies().produceEnemy(
-                    {.name = row.name, .position = spot_, .speedFactor = row.effect == Effect::OwnerMoved ? 1.f : 0.f});
+            case Owner::Enemy: return *enemyAt(row.name, spot_);
+            case Owner::Walker: return *battle::enemies().produceEnemy({.name = row.name});
             case Owner::Pet: {
                 const PetInfo info{.uId = "sweep" + std::to_string(++pets_),
                                    .name = row.name,
@@ -184,15 +220,13 @@ protected:
     /// The owner's opponents, who stand still and do not strike unless the row says: three enemies on the road by a
     /// tower, a hero or a pet; a soldier and a tower for an enemy.
     void placeFoes(Trial& trial) {
-        if (trial.row->owner == Owner::Enemy) {
+        if (isEnemy(*trial.row)) {
             Hero* hero = battle::heroes().produceNPCHero("lv2Warrior", spot_ - Vec2(15, 0), 1, PVPFaction::None);
             trial.foes.push_back(hero->getID());
             trial.foes.push_back(battle::towers().buildTower("bunker", freeSite(), false)->getID());
         } else {
             for (const float shift : {-20, 0, 20}) {
-                Enemy* enemy = battle::enemies().produceEnemy(
-                    {.name = "Orc_warrior", .position = spot_ + Vec2(shift, 0), .speedFactor = 0});
-                trial.foes.push_back(enemy->getID());
+                trial.foes.push_back(enemyAt("Orc_warrior", spot_ + Vec2(shift, 0))->getID());
             }
         }
         for (const int id : trial.foes) {
@@ -209,11 +243,12 @@ protected:
         for (int i = 0; i < row.friends; ++i) {
             const Vec2 place = spot_ + Vec2(-25 + 50 * i, 12);
             Unit* ally = nullptr;
-            if (row.owner == Owner::Enemy) {
-                ally = battle::enemies().produceEnemy({.name = "Orc_warrior", .position = place, .speedFactor = 0});
+            if (isEnemy(row)) {
+                ally = enemyAt("Orc_warrior", place);
                 ally->setBaseAttack(0);
             } else if (row.owner == Owner::Tower) {
-                ally = battle::towers().buildTower(i == 0 ? "cannon" : "bunker", freeSite(), false);
+                const int site = freeSite(battle::sitePosition(site_).value());
+                ally = battle::towers().buildTower(i == 0 ? "cannon" : "bunker", site, false);
             } else {
                 ally = battle::heroes().produceHero(i == 0 ? "Wizard" : "BombMan", place, 1, PVPFaction::None);
                 ally->setCanUseSkill(false);
@@ -222,6 +257,7 @@ protected:
             }
             if (row.effect == Effect::FriendsHealed) ally->setHPLeft(0.3f * ally->getHP());
             if (row.effect == Effect::Freed) Freeze::create(99)->applyTo(ally->getID());
+            if (row.effect == Effect::Freed) play(0.1f);
             trial.friends.push_back(ally->getID());
         }
         if (row.tower) trial.friends.push_back(battle::towers().buildTower(row.tower, freeSite(), false)->getID());
@@ -235,7 +271,7 @@ protected:
                 std::ranges::find(trial.foes, unit->getID()) == trial.foes.end())
                 units.push_back(unit);
         };
-        if (trial.row->owner == Owner::Enemy) {
+        if (isEnemy(*trial.row)) {
             for (const Enemy* enemy : allEnemies()) add(enemy);
         } else {
             for (const Hero* hero : allHeroes()) add(hero);
@@ -256,7 +292,7 @@ protected:
         };
         const auto units = [](const std::vector<int>& ids) {
             std::vector<const Unit*> found;
-            for (const int id : ids) found.push_back(battle::unit(id));
+            for (const int id : ids) found.push_back(find(id));
             return found;
         };
         const auto held = [](const Unit& unit) {
@@ -275,7 +311,7 @@ protected:
             case Effect::Damage: {
                 float lost = 0;
                 for (const int id : trial.foes) {
-                    const Unit* foe = battle::unit(id);
+                    const Unit* foe = find(id);
                     lost += foe && !foe->isDead() ? trial.health.at(id) - foe->getHPLeft() : kTough;
                 }
                 return lost;
@@ -288,8 +324,9 @@ protected:
             case Effect::Mana: return hud.getMana();
             case Effect::Summons: {
                 float count = 0;
-                for (const Enemy* enemy : allEnemies()) count += alive(enemy) != nullptr;
-                for (const Hero* hero : allHeroes()) count += alive(hero) != nullptr;
+                const auto counts = [&](const Unit* unit) { return alive(unit) && unit->getID() != trial.owner; };
+                for (const Enemy* enemy : allEnemies()) count += counts(enemy);
+                for (const Hero* hero : allHeroes()) count += counts(hero);
                 return count;
             }
             case Effect::Slowed: return -sum(units(trial.foes), std::mem_fn(&Unit::getSpeedModifyFactor));
@@ -303,7 +340,9 @@ protected:
                 });
             case Effect::Armoured: return sum(team(trial), std::mem_fn(&Unit::getArmor));
             case Effect::FasterAttack:
-                return sum(team(trial), [](const Unit& unit) { return unit.getAttackSpeedUpFactor(); });
+                return sum(team(trial), [](const Unit& unit) {
+                    return unit.getAttackInterval() > 0 ? 1 / unit.getAttackInterval() : 0;
+                });
             case Effect::LongerRange: return sum(team(trial), std::mem_fn(&Unit::getAttackRange));
             case Effect::Hasted: return sum(team(trial), std::mem_fn(&Unit::getSpeedModifyFactor));
             case Effect::Shielded: {
@@ -320,7 +359,7 @@ protected:
             case Effect::Gone: {
                 float gone = 0;
                 for (const int id : trial.foes) {
-                    const Unit* foe = battle::unit(id);
+                    const Unit* foe = find(id);
                     const auto* role = dynamic_cast<const Role*>(foe);
                     gone += !foe || foe->isDead() || (role && !role->isInPlay());
                 }
@@ -335,6 +374,16 @@ protected:
             case Effect::QuickerRebirth: {
                 const auto* role = dynamic_cast<const Role*>(owner);
                 return role ? -role->getRebornCD() : 0;
+            }
+            case Effect::Placed: {
+                float count = 0;
+                for (const Buffer* buffer : battle::buffers().getBuffers())
+                    count += buffer->isLive() && buffer->getTarget() == kNoUnit;
+                return count;
+            }
+            case Effect::OwnMove: {
+                const auto* role = dynamic_cast<const Role*>(owner);
+                return role && role->getRoleState() == RoleState::UsingSkill ? 1 : 0;
             }
             case Effect::Research:
                 return 100 * hud.getSkillCdReducePT() + 100 * hud.getCannonHalfDamageRangeRatio() +
@@ -363,12 +412,12 @@ protected:
     float attempt(const Row& row, bool on) {
         HUDInfo& hud = *battle::menu().getHUD();
         hud.setSkillCdReducePT(0);
-        hud.setCannonHalfDamageRangeRatio(0);
+        hud.setCannonHalfDamageRangeRatio(blastRatio_);
         hud.setExtWarrior(false);
         hud.setMana(0);
         BattleMgr::getInstance()->setExtCrystal(1);
 
-        Trial trial{.row = &row, .bystanders = bystanders_, .spot = spot_};
+        Trial trial{.row = &row, .on = on, .bystanders = bystanders_, .spot = spot_};
         Unit& owner = placeOwner(row);
         const RefPtr<Unit> keep = &owner;
         trial.owner = owner.getID();
@@ -388,8 +437,8 @@ protected:
         if (row.effect == Effect::OwnerSpared) trial.foesAttack();
         if (row.prepare) row.prepare(trial);
         for (const int id : trial.foes) {
-            trial.health[id] = battle::unit(id)->getHPLeft();
-            trial.start[id] = battle::unit(id)->getPosition();
+            trial.health[id] = find(id)->getHPLeft();
+            trial.start[id] = find(id)->getPosition();
         }
         trial.start[trial.owner] = owner.getPosition();
 
@@ -398,6 +447,14 @@ protected:
             skill->setElapsed(skill->getCoolDownTmp());
             if (auto* chance = dynamic_cast<ChanceSkill*>(skill)) chance->setChance(100);
             owner.onSkillUpdated(row.skill);
+            // A workshop hands its skills to its soldiers, whose clocks start then.
+            if (const auto* barracks = dynamic_cast<const BarracksTower*>(&owner)) {
+                for (const int id : barracks->getHeroIds()) {
+                    const Unit* soldier = battle::unit(id);
+                    if (Skill* theirs = soldier ? soldier->getSkill(row.skill) : nullptr)
+                        theirs->setElapsed(theirs->getCoolDownTmp());
+                }
+            }
         }
         const float before = measure(trial);
         float peak = before;
@@ -437,6 +494,7 @@ protected:
 
     Session session_;
     std::set<int> bystanders_;
+    float blastRatio_ = 0;
     int site_ = 0;
     int pets_ = 0;
     Vec2 spot_;
@@ -460,6 +518,40 @@ void standApart(Trial& trial) {
 
 void killOwner(Trial& trial) { kill(trial.ownerUnit()); }
 
+/// The foes keep out of reach for now.
+void foesAway(Trial& trial) {
+    for (const int id : trial.foes) find(id)->placeAt({-300, -300});
+}
+
+/// A shooter keeps its distance, near the edge of its range.
+void atRange(Trial& trial) {
+    auto& hero = static_cast<Hero&>(trial.ownerUnit());
+    hero.placeAt(trial.spot - Vec2(0.8f * hero.getAttackRange(), 0));
+    hero.setOriginStandingPos(hero.getPosition());
+}
+
+/// The hero wears what gives the skill its strength: the key takes that value at every level.
+auto equip(const char* skill, const char* key, const char* value, std::function<void(Trial&)> then = {}) {
+    return [=](Trial& trial) {
+        const Unit& hero = trial.ownerUnit();
+        const auto& infos = UnitFactory::getInstance()->getHeroProto(hero.getName())->getSkillInfos();
+        SkillInfo info = *std::ranges::find(infos, std::string(skill), &SkillInfo::name);
+        for (auto& [level, properties] : info.levels) properties[key] = value;
+        Skill* owned = hero.getSkill(skill);
+        owned->init(info, owned->getLevel());
+        if (then) then(trial);
+    };
+}
+
+/// The dragon warrior's summoners take turns; this one is next.
+auto nextSummoner(const char* skill) {
+    return [=](Trial& trial) {
+        auto& order = static_cast<DragonWarrior&>(trial.ownerUnit()).getSkillOrder();
+        order = {};
+        order.push(skill);
+    };
+}
+
 /// The owner's foe hides, and strikes it.
 void hiddenFoes(Trial& trial) {
     for (const int id : trial.foes) Hiding::create(99)->applyTo(id);
@@ -476,14 +568,24 @@ const Row kRows[] = {
     {"stunMoment", Owner::Tower, "super_cannons", Effect::Slowed},
     {"burnBomb", Owner::Tower, "super_cannons", Effect::Damage},
     {"missileLauncher", Owner::Tower, "artillery", Effect::Damage},
-    {"miner", Owner::Tower, "artillery", Effect::Damage, 0, nullptr,
-     [](Trial& trial) { static_cast<Miner*>(trial.ownerUnit().getSkill("miner"))->setMineBuryPos(trial.spot); }, 12},
+    {"miner", Owner::Tower, "artillery", Effect::Summons, 0, nullptr,
+     [](Trial& trial) {
+         // The mice go out while the tower has no one to shoot at.
+         foesAway(trial);
+         static_cast<Miner*>(trial.ownerUnit().getSkill("miner"))->setMineBuryPos(trial.spot);
+     }},
     {"soulScream", Owner::Tower, "black_arts_tower", Effect::Silenced},
     {"thoundergodsWrath", Owner::Tower, "black_arts_tower", Effect::Damage},
     {"ahrimanTwine", Owner::Tower, "black_arts_tower", Effect::Weakened},
     {"forceAura", Owner::Tower, "power_tower", Effect::Stronger, 2},
     {"magicSteal", Owner::Tower, "power_tower", Effect::Mana},
     {"extAttack", Owner::Tower, "energy_tower", Effect::Stronger, 2},
+    {"spwanBomb", Owner::Tower, "super_cannons", Effect::Damage},
+    {"energyShock", Owner::Tower, "power_tower", Effect::Damage},
+    {"extAttackSpeed", Owner::Tower, "energy_tower", Effect::FasterAttack, 2},
+    {"flamethrower", Owner::Tower, "steam_works", Effect::Damage, 0, nullptr, {}, 12},
+    {"rapidFire", Owner::Tower, "steam_works", Effect::Damage},
+    {"grenadier", Owner::Tower, "steel_works", Effect::Damage},
 
     // The main heroes, with every skill learnt.
     {"battleHowl", Owner::Hero, "Warrior", Effect::Armoured, 2},
@@ -521,7 +623,26 @@ const Row kRows[] = {
     {"DeathExp", Owner::Hero, "BombMan", Effect::Damage, 0, nullptr, killOwner},
     {"ExpAura", Owner::Hero, "BombMan", Effect::Stronger, 0, "cannon"},
 
+    {"ReduceRebornCD", Owner::Hero, "BombMan", Effect::QuickerRebirth, 0, nullptr,
+     equip("ReduceRebornCD", "reduceTime", "5")},
+    {"imprison", Owner::Hero, "Wizard", Effect::Held, 0, nullptr, atRange},
+    {"StunAttack", Owner::Hero, "Priest", Effect::Slowed, 0, nullptr, atRange},
+    {"ExpBullet", Owner::Hero, "DragonWarrior", Effect::Damage, 0, nullptr, equip("ExpBullet", "damagePT", "60")},
+    {"StormSummoner", Owner::Hero, "DragonWarrior", Effect::Summons, 0, nullptr, nextSummoner("StormSummoner")},
+    {"IceBallSummoner", Owner::Hero, "DragonWarrior", Effect::Summons, 0, nullptr, nextSummoner("IceBallSummoner")},
+    {"sendBack", Owner::Hero, "Wizard", Effect::Displaced},
+    {"transfer", Owner::Hero, "Wizard", Effect::OwnerMoved, 0, nullptr,
+     [](Trial& trial) {
+         auto& hero = static_cast<Hero&>(trial.ownerUnit());
+         // The order comes once the skill is there.
+         hero.getSkill("transfer")->setEnabled(trial.on);
+         hero.relocate({hero.getPosition(), trial.spot - Vec2(0, 220)}, true);
+     },
+     1.5f},
+    {"closeFight", Owner::Hero, "Priest", Effect::OwnMove},
+
     // Soldiers of towers, and the neutral heroes of some levels.
+    {"sputtering", Owner::Soldier, "Royal_champion", Effect::Damage},
     {"holyLightTreatment", Owner::Soldier, "Paladin", Effect::FriendsHealed, 1},
 
     // Enemies; their foes are a soldier and a tower.
@@ -539,9 +660,24 @@ const Row kRows[] = {
     {"groupHealing", Owner::Enemy, "goblin_doctor", Effect::FriendsHealed, 2},
     {"speedUp", Owner::Enemy, "Ent", Effect::Hasted, 2},
     {"towerDestroyer", Owner::Enemy, "Primal_demon", Effect::Gone},
+    {"blade", Owner::Enemy, "Blank_knight", Effect::Damage, 0, nullptr, foesStrike},
+    {"lifeSteal", Owner::Enemy, "Succubus", Effect::OwnerHealed},
+    {"deathDivisive", Owner::Enemy, "Boar_rider", Effect::Summons, 0, nullptr, killOwner},
+    {"devour", Owner::Enemy, "Wurm", Effect::OwnMove},
+    {"devourer", Owner::Enemy, "Wurm", Effect::Gone, 0, nullptr,
+     [](Trial& trial) {
+         auto& prey = static_cast<Hero&>(trial.foe());
+         prey.placeAt(trial.spot + Vec2(0, 140));
+         prey.setOriginStandingPos(prey.getPosition());
+     },
+     12},
+    {"summonDead", Owner::Walker, "Skeleton_King", Effect::Summons, 0, nullptr, {}, 12},
+    {"spwanWorm", Owner::Walker, "Spirist_Imbiber", Effect::Summons, 0, nullptr, {}, 12},
+    {"magicPortal", Owner::Walker, "DemonWitch", Effect::Placed},
     {"Nightmare", Owner::Enemy, "WDBoss", Effect::Hasted, 2},
 
     // Pets, at their highest tier.
+    {"godBlessing", Owner::Pet, "gollum", Effect::Freed, 1},
     {"trueSight", Owner::Pet, "slime", Effect::Revealed, 0, nullptr, hiddenFoes},
     {"skillResearch", Owner::Pet, "imp", Effect::Research},
     {"bombResearch", Owner::Pet, "stonebaby", Effect::Research},
