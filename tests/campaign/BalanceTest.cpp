@@ -42,17 +42,33 @@ TEST_P(EveryLevel, IsLostByDoingNothing) {
 INSTANTIATE_TEST_SUITE_P(Balance, EveryLevel, Range(1, LevelAdapter::kLastExpeditionLevel + 1, kStride),
                          PrintToStringParamName());
 
-using OneKindOfTower = TestWithParam<std::string>;
+const std::vector<std::string> kKinds = {"alchemist_lab", "flying_fortress", "steel_works", "steam_works",
+                                         "super_cannons", "artillery",       "power_tower", "black_arts_tower"};
+// Late levels that no one kind of tower wins alone. The others of the last third are won by one kind or another:
+// docs/campaign.md has the figures.
+constexpr int kMixedLevels[] = {32, 33, 35, 37, 39, 41, 77, 82, 84, 85, 87, 88, 89};
 
-TEST_P(OneKindOfTower, DoesNotGetThroughTheLastMap) {
+using OneKindOfTower = TestWithParam<std::tuple<std::string, int>>;
+
+TEST_P(OneKindOfTower, DoesNotWinALateLevelAlone) {
+    const auto& [kind, level] = GetParam();
+    EXPECT_NE(play(level, profileFor(level), {.onlyKind = kind}).outcome, "win");
+}
+
+INSTANTIATE_TEST_SUITE_P(Balance, OneKindOfTower, Combine(ValuesIn(kKinds), ValuesIn(kMixedLevels)),
+                         [](const auto& test) {
+                             return std::get<0>(test.param) + "_" + std::to_string(std::get<1>(test.param));
+                         });
+
+using OneKindOfTowerOnTheLastMap = TestWithParam<std::string>;
+
+TEST_P(OneKindOfTowerOnTheLastMap, DoesNotGetThroughIt) {
     const bool isMortar = GetParam() == "super_cannons" || GetParam() == "artillery";
     const int level = isMortar ? 43 : 44;
     EXPECT_NE(play(level, profileFor(level), {.onlyKind = GetParam()}).outcome, "win");
 }
 
-INSTANTIATE_TEST_SUITE_P(Balance, OneKindOfTower,
-                         Values("alchemist_lab", "flying_fortress", "steel_works", "steam_works", "super_cannons",
-                                "artillery", "power_tower", "black_arts_tower"),
+INSTANTIATE_TEST_SUITE_P(Balance, OneKindOfTowerOnTheLastMap, ValuesIn(kKinds),
                          [](const auto& test) { return test.param; });
 
 TEST(Balance, AnEarlyLevelForgivesABeginner) { EXPECT_EQ(play(5, "1", {.onlyKind = "alchemist_lab"}).outcome, "win"); }
