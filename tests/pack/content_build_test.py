@@ -174,10 +174,31 @@ class Check(Project):
                                               "road 1 of data/maps/m.xml leaves the open ground",
                                               "road 2 of data/maps/m.xml runs through a build site"])
 
+    def test_holds_sounds_and_skeletons_to_their_tables(self):
+        self.drop_the_tables()
+        self.write("sound/more.py", """
+            from kit.synth import *
+            sound("ui_twice", lambda r: noise(r, 0.1), tag="ui", variants=2)
+            sound("boom", lambda r: noise(r, 0.1))
+            """)
+        self.build()
+        atlas = (self.assets / "spine/effect.atlas").read_text()
+        region = re.search(r"<key>(zap/[^<]*)</key>", atlas)[1]
+        (self.assets / "spine/effect.atlas").write_text(atlas.replace(f"<key>{region}<", "<key>elsewhere<"))
+        for path in ("loose", "film"):
+            (self.assets / f"spine/{path}.json").write_text((self.assets / "spine/effect/json/zap.json").read_text())
+        code = 'constexpr char kFilm[] = "spine/film.json"; void f() { make(kFilm, "spine/effect.atlas"); }'
+        self.assertEqual(self.check("menu-sound ui_tick boom ui_tock", code), [
+            "menu sound boom is not one forced file", "menu sound ui_twice is not one forced file",
+            f"skeleton spine/effect/json/zap.json draws {region}, which spine/effect.atlas lacks",
+            f"skeleton spine/film.json draws {region}, which spine/effect.atlas lacks",
+            "skeleton spine/loose.json has no atlas of its folder", "sound ui_tock is missing"])
+
     def test_finds_what_is_named_and_missing(self):
         self.drop_the_tables()
         self.build()
         callees = "callee play: sound\n    say: format\n"
+        holders = callees + "    show: text\nholder descKey: text\n"
         for needs, code, problems in (
                 ("frames blink\nskeleton zap: !keyFrame bone=bolt\nfile blink_{0..2}.png\ntext score: %d %d", "", []),
                 ("frames zap\nskeleton blink", "", ["frame animation zap is missing", "skeleton blink is missing"]),
@@ -189,16 +210,40 @@ class Check(Project):
                 (callees, 'f(); play("ui_tick"); play("atk_" + name); play("ui_tock");', ["sound ui_tock is missing"]),
                 (callees, 'f(); say("score", min(a, b), c);', []),
                 (callees, 'f(); say("score", min(a, b));',
-                 ["text score has more conversions than it is given values"])):
+                 ["text score has more conversions than it is given values"]),
+                # The kinds of the values, told from the code's declarations.
+                (callees, 'int n = 2; long g(); say("score", n, static_cast<int>(x) / 2); say("score", g(), \'a\');', []),
+                (callees, 'void f(float x) { say("score", x, 1); }',
+                 ["text score has other conversions than its caller passes"]),
+                (callees, 'say("score", 3, b ? "many" : "few");',
+                 ["text score has other conversions than its caller passes"]),
+                (callees, 'struct S { QVValue<float> price; }; say("score", 1, s.price);',
+                 ["text score has other conversions than its caller passes"]),
+                # Keys kept before they are shown: in a field, a parameter, a constant or a table, or numbered.
+                (holders, 'award.descKey = blue ? "yes" : "nope";', ["text nope is missing"]),
+                (holders, 'void send(int n, const char* descKey); void g() { send(1, "yes"); send(2, "nay"); }',
+                 ["text nay is missing"]),
+                (holders, 'constexpr char kTitle[] = "nope"; void g() { show(kTitle); }', ["text nope is missing"]),
+                (holders, 'const char* kTitles[] = {"yes", "nope"}; void g(int i) { show(kTitles[i]); }',
+                 ["text nope is missing"]),
+                (holders, 'show(format("yes_%d", i)); show("tip_" + std::to_string(i));',
+                 ["no text is numbered as tip_%d", "no text is numbered as yes_%d"]),
+                (holders, 'Label* title(int n, const std::string& key) { return show(key); } void g() { title(1, "nope"); }',
+                 ["text nope is missing"]),
+                (holders, 'void tab(const char* descKey); void g() { const auto tab = [](int) {}; tab("nope"); }', [])):
             with self.subTest(needs=needs, code=code):
                 self.assertEqual(self.check(needs, code), problems)
 
-        self.write("data/units.xml", """<units><e><animations><spine json="spine/effect/json/zap.json"/>
+        self.write("data/units.xml", """<units><e><animations>
+            <spine json="spine/effect/json/zap.json" atlas="spine/role.atlas"/>
             <attack animationKey="animation"/><die animationKey="die"/></animations></e></units>""")
         self.write("texts/de/words.xml", '<resources><string name="score">%s</string></resources>')
         self.build()
-        self.assertEqual(self.check("", ""), ["skeleton spine/effect/json/zap.json lacks die",
-                                              "text score of de has other conversions than the English one"])
+        self.assertEqual(self.check("callee say: format", 'say("score", 1, 2);'),
+                         ["skeleton spine/effect/json/zap.json is read with spine/effect.atlas, not spine/role.atlas",
+                          "skeleton spine/effect/json/zap.json lacks die",
+                          "text score of de has other conversions than its caller passes",
+                          "text score of de has other conversions than the English one"])
 
 
 if __name__ == "__main__":

@@ -20,7 +20,18 @@ SkeletonOutline readSkeleton(const std::filesystem::path& path) {
     rapidjson::Document json;
     if (json.Parse(readFile(path).c_str()).HasParseError()) throw std::runtime_error(path.string() + " is not JSON");
     SkeletonOutline outline{namesIn(json, "bones"), namesIn(json, "slots")};
-    for (const auto& skin : json["skins"].GetObject()) outline.skins.insert(skin.name.GetString());
+    for (const auto& skin : json["skins"].GetObject()) {
+        outline.skins.insert(skin.name.GetString());
+        for (const auto& slot : skin.value.GetObject()) {
+            for (const auto& attachment : slot.value.GetObject()) {
+                const auto& value = attachment.value;
+                const std::string type = value.HasMember("type") ? value["type"].GetString() : "region";
+                if (type != "region" && type != "mesh" && type != "linkedmesh") continue;
+                outline.regions.insert(value.HasMember("path") ? value["path"].GetString()
+                                                               : attachment.name.GetString());
+            }
+        }
+    }
     for (const auto& animation : json["animations"].GetObject()) {
         outline.eventsByAnimation[animation.name.GetString()] = namesIn(animation.value, "events");
     }
@@ -33,6 +44,23 @@ std::unique_ptr<tinyxml2::XMLDocument> readTable(const std::filesystem::path& pa
         throw std::runtime_error(path.string() + " is not XML");
     }
     return table;
+}
+
+/// The keys of an atlas's "frames", which is a property list.
+Names readAtlas(const std::filesystem::path& path) {
+    tinyxml2::XMLDocument atlas;
+    if (atlas.Parse(readFile(path).c_str()) != tinyxml2::XML_SUCCESS || !atlas.RootElement()) {
+        throw std::runtime_error(path.string() + " is not a property list");
+    }
+    Names regions;
+    const Element* top = atlas.RootElement()->FirstChildElement("dict");
+    for (const Element* key = top ? top->FirstChildElement("key") : nullptr; key;
+         key = key->NextSiblingElement("key")) {
+        const Element* frames = key->NextSiblingElement();
+        if (key->GetText() != std::string_view("frames") || !frames) continue;
+        for (const auto* name : children(*frames, "key")) regions.insert(name->GetText() ? name->GetText() : "");
+    }
+    return regions;
 }
 
 std::set<char32_t> readGlyphs(const std::filesystem::path& path) {
@@ -51,7 +79,14 @@ void noteTable(Assets& assets, const std::string& path, const Element& root) {
         for (const auto* entry : children(root)) assets.animations[attribute(*entry, "key")] = entry;
     } else if (path == "data/audio_config.xml") {
         for (const auto* events : children(root, "events")) {
-            for (const auto* event : children(*events)) assets.sounds.insert(attribute(*event, "name"));
+            for (const auto* event : children(*events)) {
+                assets.sounds.insert(attribute(*event, "name"));
+                assets.soundEvents[attribute(*event, "name")] = event;
+            }
+        }
+        for (const auto* files : children(root, "audios")) {
+            for (const auto* file : children(*files))
+                assets.tagBySoundFile[attribute(*file, "file")] = attribute(*file, "tag");
         }
     } else if (path.starts_with(kStrings)) {
         auto& texts = assets.textsByLocale[path.substr(kStrings.size(), path.rfind('.') - kStrings.size())];
@@ -82,6 +117,7 @@ Assets::Assets(const std::filesystem::path& folder) {
         files.insert(path);
         if (path.ends_with(".json")) skeletons[path] = readSkeleton(entry);
         if (path.ends_with(".fnt")) glyphsByFont[path] = readGlyphs(entry);
+        if (path.ends_with(".atlas")) atlases[path] = readAtlas(entry);
         if (path.ends_with(".xml")) noteTable(*this, path, *(tables[path] = readTable(entry))->RootElement());
     }
     std::istringstream index(readFile(folder / "sheets.index"));

@@ -24,6 +24,8 @@ struct SkeletonOutline {
     Names slots;
     Names skins;
     std::map<std::string, Names> eventsByAnimation;
+    /// The atlas regions that its attachments are drawn with.
+    Names regions;
 };
 
 /// An inventory of a built assets folder. Files are known by their paths within it.
@@ -34,6 +36,11 @@ struct Assets {
     Names files;
     Names frames;
     Names sounds;
+    /// The sound events by name, and the tag of each sound file.
+    std::map<std::string, const Element*> soundEvents;
+    std::map<std::string, std::string> tagBySoundFile;
+    /// The regions of each atlas.
+    std::map<std::string, Names> atlases;
     std::map<std::string, std::unique_ptr<tinyxml2::XMLDocument>> tables;
     /// The entries of the animation table by key.
     std::map<std::string, const Element*> animations;

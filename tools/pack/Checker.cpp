@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -34,16 +36,60 @@ bool looksLikeAsset(const std::string& text) {
     return text.ends_with(".png") || text.ends_with(".jpg") || text.ends_with(".plist") || text.ends_with(".atlas");
 }
 
-/// The conversions of a format without their flags and widths: "%d", "%f" or "%s" for each.
+/// The conversions of a format as the game's formatter reads them, each as the kind of value that it shows: "%d"
+/// for a whole number, "%f" for a fraction, "%s" for a text.
 std::vector<std::string> conversionsOf(const std::string& format) {
     std::vector<std::string> found;
-    for (auto at = format.find('%'); at < format.size(); at = format.find('%', at + 1)) {
-        at = format.find_first_not_of("+-.0123456789l", at + 1);
-        if (at == std::string::npos) break;
-        if (std::string_view("dfs").find(format[at]) != std::string_view::npos) found.push_back({'%', format[at]});
+    for (auto at = format.find('%'); at != std::string::npos && at + 1 < format.size(); at = format.find('%', at + 1)) {
+        if (format[at + 1] == '%') {
+            ++at;
+            continue;
+        }
+        at = std::min(format.find_first_not_of("-+#0", at + 1), format.size());
+        at = std::min(format.find_first_not_of("0123456789.hlz", at), format.size());
+        if (at == format.size()) break;
+        const char kind = format[at];
+        if (std::string_view("diuxXoc").find(kind) != std::string_view::npos) found.push_back("%d");
+        if (std::string_view("feEgG").find(kind) != std::string_view::npos) found.push_back("%f");
+        if (kind == 's') found.push_back("%s");
     }
     return found;
 }
+
+/// The literals that the argument can be: itself, or the branches of a choice.
+std::vector<std::string> literalsOf(const Tokens& argument) {
+    if (const auto* literal = asLiteral(argument)) return {unquoted(*literal)};
+    std::vector<std::string> found;
+    int depth = 0;
+    for (std::size_t i = 0; i < argument.size(); ++i) {
+        const auto& token = argument[i];
+        depth += (token == "(") - (token == ")");
+        const bool opens = i > 0 && (argument[i - 1] == "?" || argument[i - 1] == ":");
+        const bool closes = i + 1 == argument.size() || argument[i + 1] == ":";
+        if (depth == 0 && token.starts_with('"') && opens && closes) found.push_back(unquoted(token));
+    }
+    return found;
+}
+
+/// A key built from a prefix and a number, as "tips_%d": from `format("tips_%d", n)` or `"tips_" + std::to_string(n)`.
+std::string numberedKey(const Tokens& argument) {
+    const bool formats = argument.size() > 2 && (argument[0] == "format" || argument[0] == "corvane::format") &&
+                         argument[1] == "(" && argument[2].starts_with('"');
+    if (formats && argument[2].find("%d") != std::string::npos) return unquoted(argument[2]);
+    const bool adds =
+        argument.size() > 3 && argument[0].starts_with('"') && argument[1] == "+" && argument[2] == "std::to_string";
+    return adds ? unquoted(argument[0]) + "%d" : "";
+}
+
+/// The atlas of a skeleton's folder: "spine/role.atlas" for "spine/role/json/Imp.json".
+std::string atlasOf(const std::string& skeleton) {
+    return skeleton.substr(0, skeleton.find('/', skeleton.find('/') + 1)) + ".atlas";
+}
+
+/// The path of a source without its extension, which a header and its code share.
+std::string stemOf(const std::string& file) { return file.substr(0, file.rfind('.')); }
+
+std::string lastPart(const std::string& name) { return name.substr(std::min(name.rfind(':') + 1, name.size())); }
 
 std::set<char32_t> lettersOf(const std::string& utf8) {
     std::set<char32_t> letters;
@@ -84,28 +130,134 @@ void Checker::checkNeeds(const std::filesystem::path& list) {
 }
 
 void Checker::checkSources(const std::filesystem::path& folder) {
+    auto& sources = sources_;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
-        const std::string source = readFile(entry);
-        for (const auto& literal : findLiterals(source)) {
-            place_ = entry.path().lexically_relative(folder).string() + ":" + std::to_string(literal.line);
-            if (notAssets_.contains(literal.text) || literal.text.empty()) continue;
-            if (looksLikeAsset(literal.text)) {
-                requireFile(literal.text);
-            } else if (const auto kind = kindByCallee_.find(literal.callee); kind != kindByCallee_.end()) {
-                checkCall(kind->second, literal.text, literal.argumentsAfter);
+        sources[entry.path().lexically_relative(folder).string()] = readSource(readFile(entry));
+    }
+    for (const auto& [file, source] : sources) {
+        values_.declare(file, source.declarations);
+        for (const auto& literal : source.literals) literalsByTarget_[literal.target].push_back({file, &literal});
+    }
+    for (const auto& [file, source] : sources) {
+        for (const auto& [function, parameters] : source.parameters) {
+            Signature signature{stemOf(file), parameters.first, parameters.second};
+            for (std::size_t position = 0; position < signature.names.size(); ++position) {
+                if (textHolders_.contains(signature.names[position])) signature.kinds[position] = "text";
             }
+            signatures_[function].push_back(std::move(signature));
+        }
+    }
+    // A function that passes a parameter on to one that takes a name takes that name itself.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const auto& [file, source] : sources) {
+            for (const auto& forward : source.forwards) {
+                // Only texts: a unit's own animations go by the same functions as those of the table.
+                const auto kind = kindAt(forward.callee, forward.argument, std::nullopt);
+                if (kind != "text" && !kind.starts_with("format")) continue;
+                for (auto& signature : signatures_[forward.function]) {
+                    const bool isSame = signature.file == stemOf(file) && forward.parameter < signature.names.size() &&
+                                        signature.names[forward.parameter] == forward.parameterName;
+                    if (isSame) grown |= signature.kinds.emplace(forward.parameter, "text").second;
+                }
+            }
+        }
+    }
+    for (const auto& [file, source] : sources) {
+        for (const auto& literal : source.literals) {
+            place_ = file + ":" + std::to_string(literal.line);
+            if (notAssets_.contains(literal.text) || literal.text.empty()) continue;
+            if (looksLikeAsset(literal.text)) requireFile(literal.text);
+            if (textHolders_.contains(literal.target)) requireText(literal.text, {});
+        }
+        for (const auto& call : source.calls) {
+            place_ = file + ":" + std::to_string(call.line);
+            std::string json, atlas;
+            for (const auto& argument : call.arguments) {
+                const auto text = constantOf(argument, file);
+                if (text.ends_with(".json")) json = text;
+                if (text.ends_with(".atlas")) atlas = text;
+            }
+            if (!json.empty() && !atlas.empty()) atlasByJson_[json] = atlas;
+            checkCall(file, call);
         }
     }
 }
 
-void Checker::checkCall(const std::string& kind, const std::string& name, int argumentsAfter) {
-    const bool takesFont = kind == "format-after-font";
-    if (kind != "format" && !takesFont) return require(kind, name);
-    requireText(name, {});
-    const auto values = static_cast<std::size_t>(argumentsAfter - takesFont);
-    if (const auto* text = englishText(name); text && conversionsOf(*text).size() > values) {
-        report("text " + name + " has more conversions than it is given values");
+void Checker::checkCall(const std::string& file, const Call& call) {
+    const auto& arguments = call.arguments;
+    if (!values_.isVariable(call.callee, file) && !kindByCallee_.contains(call.callee)) {
+        for (std::size_t position = 0; position < arguments.size(); ++position) {
+            const auto kind = kindAt(call.callee, position, arguments.size());
+            if (kind.empty()) continue;
+            const auto* literal = asLiteral(arguments[position]);
+            if (!literal) checkStoredName(kind, file, arguments[position]);
+            if (literal && !notAssets_.contains(unquoted(*literal))) require(kind, unquoted(*literal));
+        }
+    }
+    const auto kind = kindByCallee_.find(call.callee);
+    if (kind == kindByCallee_.end()) return;
+    const auto name = std::ranges::find_if(arguments, [](const Tokens& argument) { return asLiteral(argument); });
+    if (name == arguments.end())
+        return checkStoredName(kind->second, file, arguments.empty() ? Tokens() : arguments[0]);
+
+    const std::string text = unquoted(*asLiteral(*name));
+    if (notAssets_.contains(text)) return;
+    const bool takesFont = kind->second == "format-after-font";
+    if (kind->second != "format" && !takesFont) return require(kind->second, text);
+    Words passed;
+    for (auto value = name + 1 + takesFont; value < arguments.end(); ++value) {
+        passed.push_back(values_.conversionOf(*value, file, call.line));
+    }
+    requireText(text, passed, true);
+}
+
+std::string Checker::constantOf(const Tokens& argument, const std::string& file) const {
+    if (const auto* literal = asLiteral(argument)) return unquoted(*literal);
+    if (argument.size() != 1) return "";
+    const auto stored = literalsByTarget_.find(lastPart(argument.front()));
+    if (stored == literalsByTarget_.end()) return "";
+    const auto here = std::ranges::find(stored->second, file, &std::pair<std::string, const Literal*>::first);
+    return here == stored->second.end() ? "" : here->second->text;
+}
+
+std::string Checker::kindAt(const std::string& callee, std::size_t position, std::optional<std::size_t> count) const {
+    if (const auto kind = kindByCallee_.find(callee); kind != kindByCallee_.end())
+        return position == 0 ? kind->second : "";
+    const auto signatures = signatures_.find(lastPart(callee));
+    if (signatures == signatures_.end()) return "";
+    // Of the functions of that name that could take so many arguments, all must agree.
+    std::set<std::string> kinds;
+    for (const auto& signature : signatures->second) {
+        if (count && (*count < signature.required || *count > signature.names.size())) continue;
+        const auto kind = signature.kinds.find(position);
+        kinds.insert(kind == signature.kinds.end() ? "" : kind->second);
+    }
+    return kinds.size() == 1 ? *kinds.begin() : "";
+}
+
+void Checker::checkStoredName(const std::string& kind, const std::string& file, const Tokens& argument) {
+    const std::string textKind = kind == "format" || kind == "format-after-font" ? "text" : kind;
+    if (const auto key = numberedKey(argument); !key.empty() && conversionsOf(key).size() == 1) {
+        if (textKind != "text") return;
+        const auto& texts = assets_.textsByLocale.at(kEnglish);
+        const auto format = [&](int number) {
+            return key.substr(0, key.find("%d")) + std::to_string(number) + key.substr(key.find("%d") + 2);
+        };
+        if (!texts.contains(format(0)) && !texts.contains(format(1))) report("no text is numbered as " + key);
+        return;
+    }
+    for (const auto& choice : literalsOf(argument)) require(textKind, choice);
+    // A constant or a table of them, kept in the same file or, by the constants' way of naming, in any.
+    if (argument.empty() || !std::isalpha(static_cast<unsigned char>(argument[0][0]))) return;
+    if (argument.size() > 1 && argument[1] != "[" && argument[1] != ".") return;
+    const std::string name = lastPart(argument[0]);
+    const auto stored = literalsByTarget_.find(name);
+    if (stored == literalsByTarget_.end()) return;
+    const bool isConstant = name.size() > 1 && name[0] == 'k' && std::isupper(static_cast<unsigned char>(name[1]));
+    for (const auto& [where, literal] : stored->second) {
+        if (where == file || isConstant) require(textKind, literal->text);
     }
 }
 
@@ -117,6 +269,11 @@ void Checker::checkElement(const std::string& table, const Element& element, con
     place_ = table + ":" + std::to_string(element.GetLineNum());
     if (const auto* animations = element.FirstChildElement("animations")) rig = animations->FirstChildElement("spine");
     if (&element == rig) requireSkeleton(attribute(element, "json"), {});
+    if (&element == rig && element.Attribute("atlas") &&
+        attribute(element, "atlas") != atlasOf(attribute(element, "json"))) {
+        report("skeleton " + attribute(element, "json") + " is read with " + atlasOf(attribute(element, "json")) +
+               ", not " + attribute(element, "atlas"));
+    }
     if (&element == rig && element.Attribute("skin")) {
         requireSkeleton(attribute(element, "json"), {"skin=" + attribute(element, "skin")});
     }
@@ -144,6 +301,49 @@ void Checker::checkAnimationKey(const Element& element, const Element* rig) {
         report("frame animation " + key + " hides the skeleton animation of that name");
     }
     if (!isInTable) requireSkeleton(attribute(*rig, "json"), {action == "attack" ? key + "!keyFrame" : key});
+}
+
+void Checker::checkSkeletons() {
+    for (const auto& [path, skeleton] : assets_.skeletons) {
+        place_ = path;
+        // The folder under spine/ decides the atlas that a skeleton is read with, unless the code names both.
+        const auto named = atlasByJson_.find(path);
+        const auto atlas = assets_.atlases.find(named != atlasByJson_.end() ? named->second : atlasOf(path));
+        if (!path.starts_with("spine/") || atlas == assets_.atlases.end()) {
+            report("skeleton " + path + " has no atlas of its folder");
+            continue;
+        }
+        for (const auto& region : skeleton.regions) {
+            if (!atlas->second.contains(region))
+                report("skeleton " + path + " draws " + region + ", which " + atlas->first + " lacks");
+        }
+    }
+}
+
+void Checker::checkSounds() {
+    place_ = "data/audio_config.xml";
+    for (const auto& [name, event] : assets_.soundEvents) {
+        const auto files = children(*event, "effect");
+        const bool isMenuSound = std::ranges::any_of(files, [&](const Element* file) {
+            const auto tag = assets_.tagBySoundFile.find(file->GetText() ? file->GetText() : "");
+            return tag != assets_.tagBySoundFile.end() && tag->second == "ui";
+        });
+        if (isMenuSound) requireMenuSound(name);
+        for (const auto* file : files) {
+            if (!assets_.tagBySoundFile.contains(file->GetText() ? file->GetText() : "")) {
+                report("sound " + name + " plays a file that the table lacks");
+            }
+        }
+    }
+}
+
+void Checker::requireMenuSound(const std::string& name) {
+    const auto event = assets_.soundEvents.find(name);
+    if (event == assets_.soundEvents.end()) return report("sound " + name + " is missing");
+    // Outside a battle the repeat timers stand still: an unforced sound plays once, and a list only its first file.
+    if (!event->second->BoolAttribute("force") || children(*event->second, "effect").size() != 1) {
+        report("menu sound " + name + " is not one forced file");
+    }
 }
 
 void Checker::checkLanguages() {
@@ -183,8 +383,12 @@ void Checker::require(const std::string& kind, const std::string& name, const Wo
         if (!isInTable || isSkeleton(*entry->second)) report("frame animation " + name + " is missing");
     } else if (kind == "sound") {
         if (!assets_.sounds.contains(name)) report("sound " + name + " is missing");
+    } else if (kind == "menu-sound") {
+        requireMenuSound(name);
     } else if (kind == "callee" && details.size() == 1) {
         kindByCallee_[name] = details.front();
+    } else if (kind == "holder" && details == Words{"text"}) {
+        textHolders_.insert(name);
     } else if (kind == "ignore") {
         notAssets_.insert(name);
     } else {
@@ -218,13 +422,28 @@ void Checker::requireSkeleton(const std::string& name, const Words& details) {
     }
 }
 
-void Checker::requireText(const std::string& key, const Words& conversions) {
-    const auto* text = englishText(key);
-    if (!text) return report("text " + key + " is missing");
-    // A text may leave out the last of its values.
-    const auto own = conversionsOf(*text);
-    if (!conversions.empty() && std::ranges::mismatch(own, conversions).in1 != own.end()) {
-        report("text " + key + " has other conversions than its caller passes");
+void Checker::requireText(const std::string& key, const Words& conversions, bool counted) {
+    const auto* english = englishText(key);
+    if (!english) return report("text " + key + " is missing");
+    counted = counted || !conversions.empty();
+    const auto problemOf = [&](const std::string& text) -> std::string {
+        const auto own = conversionsOf(text);
+        // A text may leave out the last of its values.
+        if (counted && own.size() > conversions.size()) return " has more conversions than it is given values";
+        for (std::size_t i = 0; i < std::min(own.size(), conversions.size()); ++i) {
+            if (!conversions[i].empty() && conversions[i] != own[i])
+                return " has other conversions than its caller passes";
+        }
+        return "";
+    };
+    // Where the English text is wrong, the others are compared with it.
+    if (const auto problem = problemOf(*english); !problem.empty()) return report("text " + key + problem);
+    for (const auto& [locale, texts] : assets_.textsByLocale) {
+        const auto text = texts.find(key);
+        if (text == texts.end()) continue;
+        if (const auto problem = problemOf(text->second); !problem.empty()) {
+            report("text " + key + " of " + locale + problem);
+        }
     }
 }
 

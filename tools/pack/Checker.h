@@ -1,6 +1,10 @@
 #pragma once
 
 #include "Assets.h"
+#include "Literals.h"
+#include "Values.h"
+
+#include <optional>
 
 namespace pack {
 
@@ -17,6 +21,10 @@ public:
     void checkTables();
     /// Roads keep to the open ground and off the build sites, and levels name only what their maps and the roster have.
     void checkBattlefields();
+    /// Each skeleton draws with regions of the atlas of its folder.
+    void checkSkeletons();
+    /// A sound of the menus is one file, forced, wherever it is named.
+    void checkSounds();
     /// Every language's texts have the conversions of the English ones, and its fonts have their letters.
     void checkLanguages();
 
@@ -29,9 +37,19 @@ private:
     void report(const std::string& problem) { problems_.emplace(problem, place_); }
     void require(const std::string& kind, const std::string& name, const Words& details = {});
     void requireFile(const std::string& name);
+    void requireMenuSound(const std::string& name);
     void requireSkeleton(const std::string& name, const Words& details);
-    void requireText(const std::string& key, const Words& conversions);
-    void checkCall(const std::string& kind, const std::string& name, int argumentsAfter);
+    /// `conversions` are what a caller passes, "" where the kind of a value can't be told. A counted caller passes
+    /// no more values than those.
+    void requireText(const std::string& key, const Words& conversions, bool counted = false);
+    void checkCall(const std::string& file, const Call& call);
+    /// The text of a literal argument, or of the constant of this file that it names; "" for any other.
+    std::string constantOf(const Tokens& argument, const std::string& file) const;
+    /// The kind of name that the function takes at that position, when every function of its name that takes so
+    /// many arguments agrees.
+    std::string kindAt(const std::string& callee, std::size_t position, std::optional<std::size_t> count) const;
+    /// A name that a call is given by a constant, a table, a choice or a prefix and a number.
+    void checkStoredName(const std::string& kind, const std::string& file, const Tokens& argument);
     void checkElement(const std::string& table, const Element& element, const Element* rig);
     void checkAnimationKey(const Element& element, const Element* rig);
     void checkMap(const std::string& path, const Element& map);
@@ -43,6 +61,22 @@ private:
     const Assets& assets_;
     std::map<std::string, std::string> kindByCallee_;
     Names notAssets_;
+    /// Names of parameters, fields and constants that hold text keys, and the functions that take names.
+    Names textHolders_;
+    struct Signature {
+        std::string file;
+        std::vector<std::string> names;
+        std::size_t required = 0;
+        /// The kinds of name that parameters take, by position.
+        std::map<std::size_t, std::string> kinds;
+    };
+    std::map<std::string, std::vector<Signature>> signatures_;
+    std::map<std::string, std::vector<std::pair<std::string, const Literal*>>> literalsByTarget_;
+    /// Skeletons that the code reads with an atlas that it names.
+    std::map<std::string, std::string> atlasByJson_;
+    /// The game's code, which the three above point into.
+    std::map<std::string, Source> sources_;
+    Values values_;
     std::string place_;
     std::map<std::string, std::string> problems_;
 };

@@ -13,6 +13,8 @@ void checkAssets(const std::string& folder, const std::string& needs, const std:
     checker.checkSources(sources);
     checker.checkTables();
     checker.checkBattlefields();
+    checker.checkSkeletons();
+    checker.checkSounds();
     checker.checkLanguages();
     const auto& problems = checker.problems();
     for (const auto& [problem, place] : problems) std::cout << problem << " (" << place << ")\n";

@@ -18,9 +18,10 @@ Spot smallPrint(double x, double y, Color3 ink) { return at(x, y).anchored(0, 0.
 std::string timeAgo(int time) {
     constexpr long kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
     const long seconds = long{StatManager::getInstance()->getCurrentTimeStamp()} - time;
-    if (seconds >= kDay) return StringTunables::format("pvp_report_day_ago", seconds / kDay);
-    if (seconds >= kHour) return StringTunables::format("pvp_report_hour_ago", seconds / kHour);
-    return StringTunables::format("pvp_report_minute_ago", std::max(1L, seconds / kMinute));
+    // Whole units, handed over as fractions: the texts take a fraction.
+    if (seconds >= kDay) return StringTunables::format("pvp_report_day_ago", static_cast<double>(seconds / kDay));
+    if (seconds >= kHour) return StringTunables::format("pvp_report_hour_ago", static_cast<double>(seconds / kHour));
+    return StringTunables::format("pvp_report_minute_ago", static_cast<double>(std::max(1L, seconds / kMinute)));
 }
 
 const char* resultIcon(bool attacked, bool won) {
