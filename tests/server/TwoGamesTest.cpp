@@ -1,26 +1,21 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <numeric>
 
 #include "ServerProgram.h"
 #include "arena/ArenaDefense.h"
 #include "arena/ArenaMgr.h"
-#include "battle/BattleAccess.h"
-#include "battle/EnemyController.h"
-#include "battle/level/EnemyInfo.h"
-#include "drive/Inspector.h"
 #include "drive/Session.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Game.h"
 #include "framework/KslPrefs.h"
 #include "modes/EndlessRankMgr.h"
-#include "skills/Skill.h"
+#include "server/WorldBoss.h"
+#include "support/BossBattle.h"
 #include "support/Servers.h"
-#include "ui/Layout.h"
 #include "worldboss/WDBoss.h"
 #include "worldboss/WDBossMgr.h"
-#include "worldboss/WorldBossModeMgr.h"
-#include "worldboss/screens/WorldBossMapLayer.h"
 
 using namespace testing;
 
@@ -37,8 +32,8 @@ struct Deeds {
 };
 
 constexpr int kEndlessLevel = 4;
-const Deeds kAnn{"Ann", 120, 3400, "steel_works", 3, 60'000};
-const Deeds kBob{"Bob", 95, 5100, "artillery", 7, 80'000};
+const Deeds kAnn{"Ann", 120, 3400, "steel_works", 3, 30'000};
+const Deeds kBob{"Bob", 95, 5100, "artillery", 7, 40'000};
 
 /// A game on the shared server, with its own save folder.
 class Game {
@@ -106,25 +101,9 @@ private:
 
     /// Deals the damage in a battle, and pauses it once the server has that, so that nothing else hits the boss.
     void fightTheBoss(float damage) {
-        auto* mode = WorldBossModeMgr::getInstance();
-        mode->setBoardInfo("board_1", "Warrior");
-        mode->setBoardInfo("board_2", "Wizard");
-        ui::pushScreen(WorldBossMapLayer::create());
-        session_.wait(1);
-        session_.tap(inspect::findText("Fight").value());
-        ASSERT_TRUE(session_.waitUntil([this] { return session_.isInBattle(); }, 20));
-        session_.wait(1);
-        while (!inspect::dialogNames().empty()) session_.pressBack();
-        EnemyInfo info;
-        info.name = "WDBoss";
-        battle::enemies().produceEnemy(info);
-        session_.step();
-        auto* war = WDBossMgr::getInstance();
-        WDBoss* boss = WDBoss::find(war->getWDBossId());
-        ASSERT_TRUE(boss);
-        for (const auto& [name, skill] : boss->getSkills()) skill->setEnabled(false);
-        boss->hurt(damage);
-        war->syncStatus(false);
+        openBossLobby(session_);
+        startBossFight(session_).hurt(damage);
+        WDBossMgr::getInstance()->syncStatus(false);
         settle();
         corvane::Game::getInstance()->pause();
     }
@@ -182,7 +161,8 @@ TEST(TwoGames, SeeEachOthersScoresAndDefencesAndFightOneBoss) {
     long health = 0;
     for (const auto& part : onlooker.strike("onlooker", {0, 0, 0, 0, 0}).json()["hpLeft"].items())
         health += part.asInt();
-    EXPECT_LE(health, 1'800'000 - kAnn.damage - kBob.damage);
+    const auto& full = server::WorldBoss::kFullHealth;
+    EXPECT_LE(health, std::accumulate(full.begin(), full.end(), 0L) - kAnn.damage - kBob.damage);
     std::filesystem::remove_all(folder);
     std::filesystem::remove_all(ServerProgram::makeFolder("ann"));
     std::filesystem::remove_all(ServerProgram::makeFolder("bob"));

@@ -3,6 +3,7 @@
 #include "framework/Notifications.h"
 #include "skills/Skill.h"
 #include "skills/Targets.h"
+#include "support/BossBattle.h"
 #include "support/Player.h"
 #include "units/heroes/HeroController.h"
 #include "units/towers/TowerController.h"
@@ -18,10 +19,8 @@ class BossLobbyTest : public testing::Test, protected Player {
 protected:
     BossLobbyTest() : Player("veteran") {
         KslPrefs::setEndlessPlayerName("Wren");
-        mode().setBoardInfo("board_1", "Warrior");
-        mode().setBoardInfo("board_2", "Wizard");
         session.wait(2);
-        open(WorldBossMapLayer::create());
+        openBossLobby(session);
         session.wait(1);
     }
 
@@ -32,14 +31,7 @@ protected:
 class BossFightTest : public BossLobbyTest {
 protected:
     void SetUp() override {
-        tap({"Fight"});
-        ASSERT_TRUE(session.waitUntil([this] { return session.isInBattle(); }, 20));
-        session.wait(1);
-        while (!inspect::dialogNames().empty()) session.pressBack();
-        EnemyInfo info;
-        info.name = "WDBoss";
-        battle::enemies().produceEnemy(info);
-        for (const auto& [name, skill] : boss().getSkills()) skill->setEnabled(false);
+        startBossFight(session);
         session.wait(3);
     }
 

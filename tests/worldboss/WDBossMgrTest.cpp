@@ -1,21 +1,15 @@
 #include "worldboss/WDBossMgr.h"
 
 #include "arena/RankListAdapter.h"
-#include "battle/BattleAccess.h"
-#include "battle/EnemyController.h"
-#include "battle/level/EnemyInfo.h"
-#include "drive/Inspector.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Notifications.h"
 #include "framework/StringUtil.h"
 #include "server/WorldBoss.h"
-#include "skills/Skill.h"
+#include "support/BossBattle.h"
 #include "support/OnlineTest.h"
 #include "tasks/MessageCenter.h"
-#include "ui/Layout.h"
 #include "worldboss/WDBoss.h"
 #include "worldboss/WorldBossModeMgr.h"
-#include "worldboss/screens/WorldBossMapLayer.h"
 
 using namespace testing;
 
@@ -38,18 +32,8 @@ protected:
 class BossSyncTest : public WDBossMgrTest {
 protected:
     void SetUp() override {
-        mode_.setBoardInfo("board_1", "Warrior");
-        mode_.setBoardInfo("board_2", "Wizard");
-        ui::pushScreen(WorldBossMapLayer::create());
-        session_.wait(1);
-        session_.tap(inspect::findText("Fight").value());
-        ASSERT_TRUE(session_.waitUntil([this] { return session_.isInBattle(); }, 20));
-        session_.wait(1);
-        while (!inspect::dialogNames().empty()) session_.pressBack();
-        EnemyInfo info;
-        info.name = "WDBoss";
-        battle::enemies().produceEnemy(info);
-        for (const auto& [name, skill] : boss().getSkills()) skill->setEnabled(false);
+        openBossLobby(session_);
+        startBossFight(session_);
         session_.wait(1);
     }
 
