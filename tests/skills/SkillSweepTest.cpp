@@ -31,6 +31,9 @@
 
 using namespace engine;
 
+/// Those of the world boss and its heads, which need a war of their own.
+std::vector<std::string> bossSkillsSwept();
+
 namespace {
 
 /// An enemy stands by its foes, unless it is a walker: that one comes down its road from the start.
@@ -687,9 +690,14 @@ const Row kRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(, SkillSweepTest, testing::ValuesIn(kRows), rowName);
 
-TEST(SkillSweepRows, NameSkillsThatTheFactoryMakes) {
+TEST(SkillSweepRows, CoverEveryNameThatTheFactoryMakes) {
+    // Their work shows only in scenes that this sweep does not stage yet: a tower on a site within a flying fortress's
+    // sight, an enemy beyond a sniper's short range, and towers beside a fighting flying fort.
+    const std::set<std::string> pending{"longsight", "sniper", "furyAura"};
+    std::set<std::string> swept(pending);
+    for (const Row& row : kRows) swept.insert(row.skill);
+    for (const std::string& name : bossSkillsSwept()) swept.insert(name);
     const std::vector<std::string> names = SkillFactory::getInstance()->getNames();
-    for (const Row& row : kRows) EXPECT_TRUE(std::ranges::binary_search(names, std::string(row.skill))) << row.skill;
+    EXPECT_EQ(swept, std::set<std::string>(names.begin(), names.end()));
 }
-
 } // namespace
