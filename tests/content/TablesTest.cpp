@@ -136,6 +136,16 @@ TEST_P(ChannelTables, LoadWithoutComplaint) {
     EXPECT_THAT(log_, Each(Not(ContainsRegex("error|fail|not exist|can ?not find"))));
 }
 
+// No channel of this platform reads them, so they are read here by name.
+TEST_F(Tables, LoadTheVariantsOfTheOtherPlatform) {
+    log_.clear();
+    EXPECT_TRUE(StoreManager::getInstance()->parseXml("data/store_ios.xml"));
+    ASSERT_TRUE(StoreManager::getInstance()->getStore());
+    EXPECT_THAT(StoreManager::getInstance()->getStore()->storeNormal.items, Not(IsEmpty()));
+    EXPECT_TRUE(ActivityMgr::getInstance()->loadWithFile("data/activity_ios.xml"));
+    EXPECT_THAT(log_, Each(Not(ContainsRegex("error|fail|not exist|can ?not find"))));
+}
+
 TEST_P(ChannelTables, FillBothPagesOfTheShopInTheirCurrency) {
     const Store* store = StoreManager::getInstance()->getStore();
     ASSERT_TRUE(store);

@@ -236,12 +236,17 @@ class Check(Project):
 
         self.write("data/units.xml", """<units><e><animations>
             <spine json="spine/effect/json/zap.json" atlas="spine/role.atlas"/>
-            <attack animationKey="animation"/><die animationKey="die"/></animations></e></units>""")
+            <attack animationKey="animation"/><die animationKey="die"/><walk animationKey="blink"/></animations></e></units>""")
         self.write("texts/de/words.xml", '<resources><string name="score">%s</string></resources>')
         self.build()
-        self.assertEqual(self.check("callee say: format", 'say("score", 1, 2);'),
-                         ["skeleton spine/effect/json/zap.json is read with spine/effect.atlas, not spine/role.atlas",
+        font = self.assets / "fonts/seravek_24_content_cn.fnt"
+        font.write_text(re.sub(f"char id={ord('是')} .*\n", "", font.read_text()))
+        self.assertEqual(self.check("callee say: format\nskeleton zap: bone=arm skin=lv1", 'say("score", 1, 2);'),
+                         ["font fonts/seravek_24_content_cn.fnt lacks letters of its language",
+                          "frame animation blink hides the skeleton animation of that name",
+                          "skeleton spine/effect/json/zap.json is read with spine/effect.atlas, not spine/role.atlas",
                           "skeleton spine/effect/json/zap.json lacks die",
+                          "skeleton zap lacks bone=arm", "skeleton zap lacks skin=lv1",
                           "text score of de has other conversions than its caller passes",
                           "text score of de has other conversions than the English one"])
 
