@@ -175,6 +175,25 @@ TEST_P(ArenaBalanceTest, TheStrongerDefenceWinsWithinMinutes) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, ArenaBalanceTest, Values(std::pair(1, 4), std::pair(10, 6)));
 
+class EvenDefencesTest : public ArenaPlayTest, public WithParamInterface<std::pair<int, int>> {};
+
+// The waves grow until they break one of two defences of the highest level, even the same one on both sides. Such
+// fights take from 6 to 12 minutes.
+TEST_P(EvenDefencesTest, AreDecidedWithinAQuarterOfAnHour) {
+    const auto defenceOf = [](int rival) {
+        return server::Rival(rival).buildDefense(ArenaAdapter::kMaxLevel).document;
+    };
+    corvane::CVUserDefault::setStringForKey("defense_all", defenceOf(GetParam().first));
+    ArenaMgr::getInstance()->getEnemyDefense().parse(defenceOf(GetParam().second));
+    session.startBattle(LevelAdapter::kPVPLevel, {"Warrior"});
+    session.wait(4);
+    callFirstWave();
+    const auto* game = corvane::Game::getInstance();
+    EXPECT_TRUE(session.waitUntil([game] { return game->isWin() || game->isGameOver(); }, 15 * 60));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rivals, EvenDefencesTest, Values(std::pair(1, 2), std::pair(9, 9), std::pair(8, 10)));
+
 TEST_F(ArenaPlayTest, EachSkillActsForEitherSide) {
     session.startBattle(LevelAdapter::kPVPLevel);
     session.wait(4);

@@ -19,12 +19,14 @@
 #include "host/Host.h"
 #include "host/SystemUi.h"
 #include "hud/MenuController.h"
+#include "skills/Skill.h"
 #include "tutorial/TutorialAdapter.h"
 #include "ui/NoTouchLayer.h"
 #include "ui/handbook/HandbookAdapter.h"
 #include "units/enemies/Enemy.h"
 #include "units/heroes/Hero.h"
 #include "units/heroes/HeroController.h"
+#include "units/towers/BarracksTower.h"
 #include "units/towers/Tower.h"
 #include "units/towers/TowerController.h"
 
@@ -112,20 +114,41 @@ json::Object pictureCounts() {
     return pictures;
 }
 
+json::Object describeUnit(const Unit& unit) {
+    return json::Object()
+        .add("id", unit.getID())
+        .add("name", unit.getName())
+        .add("level", unit.getLevel())
+        .add("hp", unit.getHPLeft())
+        .add("x", unit.getPosition().x)
+        .add("y", unit.getPosition().y);
+}
+
+/// What a player chose for the tower beyond its kind: the skills learnt and a barracks' rally point.
+json::Object describeTower(const Tower& tower) {
+    json::Object described = describeUnit(tower);
+    json::Object skills;
+    bool learnt = false;
+    for (const auto& [name, skill] : tower.getSkills()) {
+        if (skill->getHidden() || !skill->getEnabled() || skill->getLevel() <= 0) continue;
+        skills.add(name, skill->getLevel());
+        learnt = true;
+    }
+    if (learnt) described.add("skills", skills);
+    const auto* barracks = dynamic_cast<const BarracksTower*>(&tower);
+    if (barracks && !barracks->getAssamblePositions().empty()) {
+        const Vec2 rally = barracks->getAssamblePositions().front();
+        described.add("rally", json::Object().add("x", std::lround(rally.x)).add("y", std::lround(rally.y)));
+    }
+    return described;
+}
+
 json::Object battleState() {
     json::Array units;
     const auto addAll = [&](const auto& table) {
-        for (const Unit* unit : table) {
-            units.add(json::Object()
-                          .add("id", unit->getID())
-                          .add("name", unit->getName())
-                          .add("level", unit->getLevel())
-                          .add("hp", unit->getHPLeft())
-                          .add("x", unit->getPosition().x)
-                          .add("y", unit->getPosition().y));
-        }
+        for (const Unit* unit : table) units.add(describeUnit(*unit));
     };
-    addAll(battle::towers().getTowers());
+    for (const Tower* tower : battle::towers().getTowers()) units.add(describeTower(*tower));
     addAll(battle::heroes().getHeros());
     addAll(battle::enemies().getEnemies());
     const BattleMgr& manager = *BattleMgr::getInstance();

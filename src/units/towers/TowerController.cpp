@@ -43,6 +43,20 @@ void restoreSkills(Tower& tower, const TowerProperty* property, const std::funct
     }
 }
 
+UnitInfoBoard* infoBoard() {
+    const MenuLayer* menu = battle::scene().getMenuLayer();
+    return menu ? menu->getUnitInfoBoard() : nullptr;
+}
+
+bool isInfoBoardShowing() { return infoBoard() && infoBoard()->isDisplaying(); }
+
+/// Raises a tower that the battle starts with, without the figures that a player's upgrade shows.
+void upgradeUnseen(Tower& tower) {
+    const bool wasShowing = isInfoBoardShowing();
+    tower.upgrade();
+    if (!wasShowing && infoBoard()) infoBoard()->hide();
+}
+
 // Like a preset tower, a saved one is raised by one level at the most.
 void restore(Tower& tower, const ArenaTower& saved) {
     std::optional<Vec2> point;
@@ -52,17 +66,12 @@ void restore(Tower& tower, const ArenaTower& saved) {
         barracks->setAssamblePositions({*point, *point, *point});
     }
     if (saved.level <= tower.getLevel()) return;
-    tower.upgrade();
+    upgradeUnseen(tower);
     restoreSkills(tower, tower.getProperty(), [&saved](const Skill& skill) {
         const auto found = saved.skills.find(skill.getName());
         return found != saved.skills.end() ? found->second : 0;
     });
     if (auto* miner = tower.getEnabledSkill<Miner>(Miner::kName); miner && point) miner->setMineBuryPos(*point);
-}
-
-bool isInfoBoardShowing() {
-    const MenuLayer* menu = battle::scene().getMenuLayer();
-    return menu && menu->getUnitInfoBoard() && menu->getUnitInfoBoard()->isDisplaying();
 }
 
 } // namespace
@@ -92,7 +101,7 @@ void TowerController::buildPresetTowers() {
         tower->setPVPFT(info.pvpFT);
         if (!info.portalVisible) battle::portal(info.portalIndex)->setVisible(false);
         if (info.level <= tower->getLevel()) continue;
-        tower->upgrade();
+        upgradeUnseen(*tower);
         if (!info.skillEnabled) continue;
         restoreSkills(*tower, UnitFactory::getInstance()->getTowerProperty(info.name, tower->getLevel()),
                       [](const Skill& skill) { return skill.getEnabled() ? 0 : kPresetSkillLevel; });
