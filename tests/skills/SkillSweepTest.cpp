@@ -149,11 +149,11 @@ void kill(Unit& unit) { unit.hurt(1e7f); }
 
 /// A real battle before its first wave, by a player who has learnt every hero's skills, in which the level's own
 /// heroes stand aside and do nothing.
-class SkillSweepTest : public testing::TestWithParam<Row> {
+class SweepBattle : public testing::Test {
 protected:
     static constexpr int kLevel = 18;
 
-    SkillSweepTest() : session_({.profile = "veteran"}) {
+    SweepBattle() : session_({.profile = "veteran"}) {
         for (const auto& [hero, skills] : HeroFactory::getSkillNames()) {
             for (const std::string& skill : skills) {
                 if (TalentItem* talent = HeroFactory::getInstance()->produceSkill(hero, skill))
@@ -176,9 +176,7 @@ protected:
         spot_ = battle::map().findMiddleRoadPointInRange(battle::sitePosition(site_).value(), 120);
     }
 
-    void TearDown() override {
-        EXPECT_THAT(session_.getMissing(), testing::Each(testing::StartsWith("picture"))) << GetParam().skill;
-    }
+    void TearDown() override { EXPECT_THAT(session_.getMissing(), testing::Each(testing::StartsWith("picture"))); }
 
     static Tower* towerAt(int site) { return battle::towers().getTowerAtPortalIndex(site); }
     /// The free site nearest to that point, by default the middle.
@@ -412,7 +410,8 @@ protected:
 
     /// One try: the owner comes with its foes and friends, acts for the row's time, and they all go again. Answers
     /// how far the measure moved.
-    float attempt(const Row& row, bool on) {
+    /// The owner comes with its foes and friends, its skill on or off and, if on, ready to fire at once.
+    Trial stage(const Row& row, bool on) {
         HUDInfo& hud = *battle::menu().getHUD();
         hud.setSkillCdReducePT(0);
         hud.setCannonHalfDamageRangeRatio(blastRatio_);
@@ -422,13 +421,9 @@ protected:
 
         Trial trial{.row = &row, .on = on, .bystanders = bystanders_, .spot = spot_};
         Unit& owner = placeOwner(row);
-        const RefPtr<Unit> keep = &owner;
         trial.owner = owner.getID();
         Skill* skill = owner.getSkill(row.skill);
-        if (!skill) {
-            ADD_FAILURE() << row.name << " has no " << row.skill;
-            return 0;
-        }
+        if (!skill) throw std::logic_error(std::string(row.name) + " has no " + row.skill);
         for (const auto& [name, other] : owner.getSkills()) other->setEnabled(false);
         if (row.owner != Owner::Tower) {
             owner.setHP(std::max(owner.getHP(), 1000.f));
@@ -459,6 +454,14 @@ protected:
                 }
             }
         }
+        return trial;
+    }
+
+    /// One try: what the row's measure moved by in the row's time.
+    float attempt(const Row& row, bool on) {
+        const Trial trial = stage(row, on);
+        const RefPtr<Unit> keep = &trial.ownerUnit();
+        Skill* skill = trial.ownerUnit().getSkill(row.skill);
         const float before = measure(trial);
         float peak = before;
         for (float left = row.seconds; left > 0; left -= 0.1f) {
@@ -501,6 +504,29 @@ protected:
     int site_ = 0;
     int pets_ = 0;
     Vec2 spot_;
+};
+
+class SkillSweepTest : public SweepBattle, public testing::WithParamInterface<Row> {};
+
+/// What goes in the middle of a cast.
+enum class Loss { Owner, Targets };
+
+class MidCastTest : public SweepBattle, public testing::WithParamInterface<std::tuple<Row, Loss>> {
+protected:
+    /// Sells a tower; kills anything else.
+    static void lose(const Unit& unit) {
+        if (const auto* tower = dynamic_cast<const Tower*>(&unit)) return battle::towers().sellTower(tower->getID());
+        if (Unit* still = battle::unit(unit.getID())) kill(*still);
+    }
+
+    /// Whether the owner has begun to act: its clock started over, or it shows its skill.
+    static bool casting(const Unit& owner, const Skill& skill, float elapsedBefore) {
+        if (skill.getElapsed() < elapsedBefore) return true;
+        if (const auto* tower = dynamic_cast<const Tower*>(&owner))
+            return tower->getTowerState() == TowerState::UsingSkill;
+        const auto* role = dynamic_cast<const Role*>(&owner);
+        return role && role->getRoleState() == RoleState::UsingSkill;
+    }
 };
 
 TEST_P(SkillSweepTest, HasItsEffectOnTheBattle) {
@@ -689,6 +715,35 @@ const Row kRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(, SkillSweepTest, testing::ValuesIn(kRows), rowName);
+
+// What the skill left to happen later finds its owner, or its targets, gone: it must do nothing, or act without
+// them, and leave nothing dangling. The sanitizer build makes this test worth most.
+TEST_P(MidCastTest, IsCleanWhenOwnerOrTargetsGo) {
+    const auto& [row, loss] = GetParam();
+    const Trial trial = stage(row, true);
+    const RefPtr<Unit> owner = &trial.ownerUnit();
+    const Skill& skill = *owner->getSkill(row.skill);
+    const float elapsed = skill.getElapsed();
+    session_.waitUntil([&] { return casting(*owner, skill, elapsed); }, 3);
+    play(0.1f);
+    if (loss == Loss::Owner) {
+        lose(*owner);
+    } else {
+        for (const int id : trial.foes) {
+            if (const Unit* foe = find(id)) lose(*foe);
+        }
+    }
+    play(6);
+    clear(trial);
+    EXPECT_TRUE(session_.isInBattle());
+}
+
+INSTANTIATE_TEST_SUITE_P(, MidCastTest,
+                         testing::Combine(testing::ValuesIn(kRows), testing::Values(Loss::Owner, Loss::Targets)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).skill) +
+                                    (std::get<1>(info.param) == Loss::Owner ? "_OwnerGone" : "_TargetsGone");
+                         });
 
 TEST(SkillSweepRows, CoverEveryNameThatTheFactoryMakes) {
     // Their work shows only in scenes that this sweep does not stage yet: a tower on a site within a flying fortress's
