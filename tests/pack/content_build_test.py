@@ -194,6 +194,19 @@ class Check(Project):
             f"skeleton spine/film.json draws {region}, which spine/effect.atlas lacks",
             "skeleton spine/loose.json has no atlas of its folder", "sound ui_tock is missing"])
 
+    def test_finds_the_tunables_that_the_code_reads(self):
+        self.drop_the_tables()
+        self.write("data/global_config.xml", '<config><i key="side" value="1"/><i key="speed" value="2"/></config>')
+        self.build()
+        config = self.assets / "data/global_config.xml"
+        config.write_text(self.deciphered("data/global_config.xml").replace('key="gp_speed"', 'key="speeds"'))
+        subprocess.run([PACKER, "encipher", config], check=True)
+        needs = "callee Config::get: channel-tunable\n    Raw::get: tunable\nchannel-tunable {side,top}"
+        code = """int amount(const std::string& key) { return Config::getInstance()->get(key); }
+            void f() { Raw::getInstance()->get("side"); amount("speed"); amount("gone"); raw.get("other"); }"""
+        self.assertEqual(self.check(needs, code), ["tunable gone is missing", "tunable speed has no gp_ twin",
+                                                   "tunable top is missing"])
+
     def test_finds_what_is_named_and_missing(self):
         self.drop_the_tables()
         self.build()

@@ -77,6 +77,8 @@ void noteTable(Assets& assets, const std::string& path, const Element& root) {
     constexpr std::string_view kStrings = "data/strings_";
     if (path == "data/animations.xml") {
         for (const auto* entry : children(root)) assets.animations[attribute(*entry, "key")] = entry;
+    } else if (path == "data/global_config.xml") {
+        for (const auto* tunable : children(root)) assets.tunables.insert(attribute(*tunable, "key"));
     } else if (path == "data/audio_config.xml") {
         for (const auto* events : children(root, "events")) {
             for (const auto* event : children(*events)) {

@@ -39,6 +39,8 @@ struct Assets {
     /// The sound events by name, and the tag of each sound file.
     std::map<std::string, const Element*> soundEvents;
     std::map<std::string, std::string> tagBySoundFile;
+    /// The keys of data/global_config.xml.
+    Names tunables;
     /// The regions of each atlas.
     std::map<std::string, Names> atlases;
     std::map<std::string, std::unique_ptr<tinyxml2::XMLDocument>> tables;

@@ -153,13 +153,14 @@ void Checker::checkSources(const std::filesystem::path& folder) {
         grown = false;
         for (const auto& [file, source] : sources) {
             for (const auto& forward : source.forwards) {
-                // Only texts: a unit's own animations go by the same functions as those of the table.
-                const auto kind = kindAt(forward.callee, forward.argument, std::nullopt);
-                if (kind != "text" && !kind.starts_with("format")) continue;
+                // Only keys: a unit's own animations go by the same functions as those of the table.
+                auto kind = kindAt(forward.callee, forward.argument, std::nullopt);
+                if (kind.starts_with("format")) kind = "text";
+                if (kind != "text" && !kind.ends_with("tunable")) continue;
                 for (auto& signature : signatures_[forward.function]) {
                     const bool isSame = signature.file == stemOf(file) && forward.parameter < signature.names.size() &&
                                         signature.names[forward.parameter] == forward.parameterName;
-                    if (isSame) grown |= signature.kinds.emplace(forward.parameter, "text").second;
+                    if (isSame) grown |= signature.kinds.emplace(forward.parameter, kind).second;
                 }
             }
         }
@@ -383,6 +384,13 @@ void Checker::require(const std::string& kind, const std::string& name, const Wo
         if (!isInTable || isSkeleton(*entry->second)) report("frame animation " + name + " is missing");
     } else if (kind == "sound") {
         if (!assets_.sounds.contains(name)) report("sound " + name + " is missing");
+    } else if (kind == "tunable" || kind == "channel-tunable") {
+        const auto& tunables = assets_.tunables;
+        if (!tunables.contains(name)) report("tunable " + name + " is missing");
+        // The adapter reads Google Play's own copy, without falling back.
+        if (kind == "channel-tunable" && tunables.contains(name) && !tunables.contains("gp_" + name)) {
+            report("tunable " + name + " has no gp_ twin");
+        }
     } else if (kind == "menu-sound") {
         requireMenuSound(name);
     } else if (kind == "callee" && details.size() == 1) {

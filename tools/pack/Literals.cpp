@@ -62,7 +62,7 @@ bool isName(std::string_view text) {
 std::string_view lastPart(std::string_view name) { return name.substr(std::min(name.rfind(':') + 1, name.size())); }
 
 struct Bracket {
-    std::string_view callee;
+    std::string callee;
     /// What a brace initialises, for the literals inside it.
     std::string_view owner;
     std::size_t start = 0;
@@ -113,9 +113,9 @@ private:
         }
         const std::string_view before = at(i - 1);
         if (at(i) == "[") return bracket;
-        if (isName(before)) bracket.callee = before;
+        if (isName(before)) bracket.callee = calleeBefore(i);
         if (at(i) == "(") {
-            bracket.declaresFunction = isName(before) && isTypeEnd(i - 2);
+            bracket.declaresFunction = isName(before) && isTypeEnd(i - 2) && bracket.callee == before;
         } else if (isName(before)) {
             bracket.owner = lastPart(before);
         } else if (before == "=") {
@@ -128,7 +128,7 @@ private:
 
     void closed(const Bracket& bracket, std::size_t end) {
         if (bracket.callee.empty()) return;
-        Call call{std::string(bracket.callee), tokens_[bracket.start].line};
+        Call call{bracket.callee, tokens_[bracket.start].line};
         std::size_t from = bracket.start + 1;
         auto commas = bracket.commas;
         commas.push_back(end);
@@ -160,6 +160,17 @@ private:
             }
         }
         source_.calls.push_back(std::move(call));
+    }
+
+    /// The function called by the bracket at `i`; a singleton's method as `GlobalConfig::getValue` for
+    /// `GlobalConfig::getInstance()->getValue`.
+    std::string calleeBefore(std::size_t i) const {
+        constexpr std::string_view kInstance = "::getInstance";
+        const bool isSingleton = i >= 6 && at(i - 2) == ">" && at(i - 3) == "-" && at(i - 4) == ")" &&
+                                 at(i - 5) == "(" && at(i - 6).ends_with(kInstance);
+        if (!isSingleton) return std::string(at(i - 1));
+        const std::string_view owner = at(i - 6);
+        return std::string(owner.substr(0, owner.size() - kInstance.size() + 2)) + std::string(at(i - 1));
     }
 
     /// Whether the brace at `i` opens the function's body, past qualifiers as `const` and `override`.
