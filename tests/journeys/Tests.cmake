@@ -1,5 +1,5 @@
 # Each script is a test. A first line "# flags: ..." gives the driver's flags; a further one runs it again with those.
-# At a line "# restart" the game quits, and starts again on the same save folder.
+# At a line "# restart" the game quits, and starts again on the same save folder; flags after it are for that run.
 file(GLOB journeys CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.drive)
 foreach(journey ${journeys})
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${journey})
