@@ -3,6 +3,7 @@
 
 #include "app/BuildConfig.h"
 #include "app/GlobalConfig.h"
+#include "arena/PvpSkillMgr.h"
 #include "battle/UnitFactory.h"
 #include "economy/DailyBonusFactory.h"
 #include "economy/GrownthGiftController.h"
@@ -10,6 +11,7 @@
 #include "engine/platform/FileUtils.h"
 #include "equipment/EquipmentSystem.h"
 #include "equipment/TalentModel.h"
+#include "framework/AudioResConfig.h"
 #include "framework/BuildSettings.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Format.h"
@@ -75,6 +77,8 @@ protected:
         DailyBonusFactory::getInstance()->load();
         GrownthGiftController::getInstance()->parseXml();
         StoreManager::getInstance()->init();
+        AudioResConfig::getInstance()->loadWithFile("data/audio_config.xml");
+        PvpSkillMgr::getInstance()->init();
     }
 
     void loadUnits() {
@@ -84,6 +88,7 @@ protected:
         units_->loadTowerProtoWithFile("data/towers.xml");
         units_->loadHeroProtoWithFile("data/heroes.xml");
         units_->loadPetProtoWithFile("data/petsys.xml");
+        units_->loadAnimationsWithFile("data/animations.xml");
     }
 
     std::vector<SkillInfo> allSkills() const {
@@ -132,6 +137,7 @@ TEST_P(ChannelTables, LoadWithoutComplaint) {
     EXPECT_TRUE(ActivityMgr::getInstance()->loadWithFile(
         BuildConfig::getInstance()->isGooglePlayChannel() ? "data/activity_gp.xml" : "data/activity.xml"));
     EXPECT_GT(GrownthGiftController::getInstance()->getGrownthGiftSize(), 0);
+    EXPECT_THAT(PvpSkillMgr::getInstance()->getSkillNames(), SizeIs(10));
     EXPECT_THAT(log_, Contains(HasSubstr("success")));
     EXPECT_THAT(log_, Each(Not(ContainsRegex("error|fail|not exist|can ?not find"))));
 }
