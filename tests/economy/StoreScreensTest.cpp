@@ -1,5 +1,7 @@
 #include "app/GlobalConfig.h"
 #include "app/StatManager.h"
+#include "battle/BattleMgr.h"
+#include "battle/LevelAdapter.h"
 #include "economy/DailyBonusFactory.h"
 #include "economy/DailyBonusManager.h"
 #include "economy/FreeCodeMgr.h"
@@ -17,14 +19,20 @@
 #include "economy/screens/NewerGiftLayer.h"
 #include "economy/screens/PropsLayer.h"
 #include "economy/screens/ShopLayer.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/Platform.h"
+#include "framework/Json.h"
 #include "framework/KslPrefs.h"
+#include "framework/Notifications.h"
 #include "framework/StringUtil.h"
 #include "host/SystemUi.h"
 #include "support/Player.h"
+#include "support/Servers.h"
 #include "tasks/ActivityMgr.h"
 #include "tasks/MessageCenter.h"
 #include "ui/DialogLayer.h"
 #include "ui/MapMenuController.h"
+#include "ui/campaign/MissionLayer.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -102,6 +110,24 @@ TEST_F(StoreScreensTest, APropCostsItsPriceAndAnEmptyPurseOpensTheOffer) {
     tap({"hero_batttle_btn.png"});
     answerPayment(true);
     EXPECT_EQ(blue(), MXUtil::getCrystalsByIndex(2));
+}
+
+TEST_F(StoreScreensTest, ABoughtPropIsUsedInTheNextBattle) {
+    const int stock = SupplyTunables::getSupplyCount(PropKey::kFreeze);
+    own(CrystalType::Blue, GlobalConfig::getInstance()->getIntValue("freezeAllCost"));
+    open(PropsLayer::create());
+    tap({PropKey::kFreeze, PropKey::kFreeze});
+    ASSERT_EQ(SupplyTunables::getSupplyCount(PropKey::kFreeze), stock + 1);
+
+    session.startBattle(20);
+    for (int second = 0; second < 4; ++second) {
+        session.wait(1);
+        while (!inspect::dialogNames().empty() || inspect::battleOutcome() == "paused") session.pressBack();
+    }
+    tap({"ui_prop_bag_0.png", "ui_prop_frozen.png"});
+    session.wait(2);
+    EXPECT_EQ(SupplyTunables::getSupplyCount(PropKey::kFreeze), stock);
+    EXPECT_EQ(blue(), 0);
 }
 
 TEST_F(StoreScreensTest, TheVideoRewardIsPaidOnceHoweverOftenItIsClosed) {
@@ -217,6 +243,92 @@ TEST_F(StoreScreensTest, AGrowthRowPaysOnceAndOnlyAfterThePurchase) {
     EXPECT_EQ(blue(), purse + first.blueCrystal);
 }
 
+/// A store's own edition sells the growth gift in its plain dialog. A veteran of the first 44 levels.
+TEST(PlainGrowthGiftTest, PaysEachRowOnceAndEndsWithTheLast) {
+    SessionOptions options{.profile = "45"};
+    options.host.channel = "360";
+    Session session(options);
+    const auto blue = [] { return CrystalManager::getInstance()->getCoin(CrystalType::Blue); };
+    const auto purple = [] { return CrystalManager::getInstance()->getCoin(CrystalType::Purple); };
+    const auto tap = [&](const std::string& name) {
+        const auto place = inspect::findNamed(name);
+        if (!place) throw DriveError("nothing is named " + name);
+        session.tap(*place);
+        session.wait(0.5f);
+    };
+    const auto claimable = [](const std::string& row) {
+        return std::ranges::count(inspect::buttons(), row, &inspect::Item::name) == 1;
+    };
+    // The list shows three rows at a time, from the first; a drag upwards brings the later ones.
+    const auto reveal = [&](const std::string& row) {
+        for (int drag = 0; drag < 6 && !claimable(row); ++drag) {
+            session.drag({480, 160}, {480, 250});
+            session.wait(0.5f);
+        }
+        return claimable(row);
+    };
+    const auto openDialog = [&] {
+        ui::pushScreen(MissionLayer::create());
+        session.wait(2);
+        while (!inspect::dialogNames().empty()) session.pressBack(), session.wait(0.5f);
+        tap("grownth_gift_btn.png");
+        EXPECT_THAT(inspect::dialogNames(), ElementsAre("GrownthGiftLayer"));
+    };
+    const auto* gifts = GrownthGiftController::getInstance();
+    std::vector<const GrownthGiftInfo*> rows;
+    for (int row = gifts->getGrownthGiftSize() - 1; row >= 0; --row) rows.push_back(gifts->getGrownthGift(row));
+    ASSERT_GE(rows.size(), 2u);
+    const GrownthGiftInfo& last = *rows.back();
+    rows.pop_back();
+
+    openDialog();
+    for (const GrownthGiftInfo* row : rows) EXPECT_FALSE(claimable(row->name)) << row->name;
+    tap("gift_buy_btn.png");
+    ASSERT_NE(session.host().getSystemUi().getPrompt(), nullptr);
+    session.host().getSystemUi().answer(true);
+    session.wait(0.5f);
+    EXPECT_FALSE(inspect::findNamed("gift_buy_btn.png"));
+    EXPECT_FALSE(claimable(last.name));
+
+    std::vector<std::string> finished;
+    const engine::Subscription heard =
+        engine::subscribe(Notify::kGrownGiftFinished, [&] { finished.push_back(Notify::kGrownGiftFinished); });
+    for (const GrownthGiftInfo* row : rows) {
+        const int before = blue(), purpleBefore = purple();
+        ASSERT_TRUE(reveal(row->name)) << row->name;
+        tap(row->name);
+        EXPECT_EQ(blue(), before + row->blueCrystal) << row->name;
+        EXPECT_EQ(purple(), purpleBefore + row->purpleCrystal) << row->name;
+        EXPECT_FALSE(claimable(row->name)) << row->name;
+    }
+    EXPECT_THAT(finished, IsEmpty());
+    session.pressBack();
+    session.wait(1);
+
+    session.startBattle(LevelAdapter::kLastNormalLevel);
+    session.wait(2);
+    BattleMgr::getInstance()->win();
+    session.waitUntil(
+        [&] {
+            session.tap({60, 300});
+            session.wait(0.5f);
+            return !session.isInBattle();
+        },
+        20);
+    openDialog();
+    ASSERT_TRUE(reveal(last.name));
+    const int before = blue();
+    tap(last.name);
+    EXPECT_EQ(blue(), before + last.blueCrystal);
+    EXPECT_EQ(finished.size(), 1u);
+    session.pressBack();
+    session.wait(1);
+    ui::pushScreen(MissionLayer::create());
+    session.wait(2);
+    EXPECT_FALSE(MapMenuController::isGrownGiftShow());
+    EXPECT_FALSE(inspect::findNamed("grownth_gift_btn.png"));
+}
+
 TEST_F(StoreScreensTest, EveryMysteryGiftThatWasPaidForIsGivenEvenAfterTheOffer) {
     const int purse = blue();
     MXUtil::recieveMysteriousGift();
@@ -256,6 +368,30 @@ TEST_F(StoreScreensTest, APromoCodeIsGoodOnceEvenIfItsSpinnerIsClosed) {
     FreeCodeMgr::getInstance()->init();
     for (const char* code : {"bcWELCOM", "bcWELCO", "bcNOSUCH", "bc&key=a"}) EXPECT_FALSE(redeem(code)) << code;
     EXPECT_EQ(blue(), rewarded);
+}
+
+TEST_F(StoreScreensTest, AForgedReplyGrantsNothingAndLeavesTheCodeUnused) {
+    const std::string key = GlobalConfig::getInstance()->getValue("promo_code_key");
+    const int purse = blue();
+    // Among them a true proof for another code, sent back as if for this one.
+    const std::string forgeries[] = {
+        json::Object().add("value", strutil::encryptString(key + "pcMARSH1", 5000, 100)).str(),
+        json::Object().add("value", strutil::encryptString("bcWELCOM", 5000, 100)).str(),
+        R"({"value":"5000"})",
+        "{}",
+        "<html>",
+    };
+    for (const std::string& forgery : forgeries) {
+        const CannedServer canned(forgery);
+        engine::http::mapOrigin("http://game.fenbrook.invalid", canned.url());
+        EXPECT_FALSE(redeem("bcWELCOM")) << forgery;
+        EXPECT_EQ(blue(), purse) << forgery;
+    }
+
+    const TestServer server(engine::platform::wallClockSeconds);
+    engine::http::mapOrigin("http://game.fenbrook.invalid", server.url());
+    EXPECT_TRUE(redeem("bcWELCOM"));
+    EXPECT_EQ(blue(), purse + 500);
 }
 
 TEST_F(StoreScreensTest, AProofHoldsOnlyForItsOwnCodeAndAmount) {
