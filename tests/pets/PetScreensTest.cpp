@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "battle/UnitFactory.h"
 #include "drive/Inspector.h"
 #include "drive/Session.h"
 #include "economy/CrystalManager.h"
 #include "framework/FileStorage.h"
 #include "pets/PetAdapter.h"
+#include "pets/PetProto.h"
 #include "pets/PetSystem.h"
 #include "pets/screens/PetComposeLayer.h"
 #include "pets/screens/PetLayer.h"
@@ -83,6 +85,17 @@ TEST_F(PetScreensTest, EggsHatchByThreesAndThenSingly) {
     }
     EXPECT_FALSE(says("ui_button_open_egg"));
     EXPECT_TRUE(says("pet_compose_new"));
+}
+
+TEST_F(PetScreensTest, EggsThatCannotHatchAreKeptAndOpenNothing) {
+    FileStorage::setPetEggsCount(3);
+    open(PetLayer::create());
+    UnitFactory::getInstance()->getPetProtosMap().clear();
+    tapText("ui_button_open_egg");
+    session_.wait(2);
+    EXPECT_EQ(FileStorage::getPetEggsCount(), 3);
+    EXPECT_THAT(inspect::dialogNames(), IsEmpty());
+    EXPECT_THAT(inventory(), IsEmpty());
 }
 
 TEST_F(PetScreensTest, ComposingLeavesBoundPetsAloneAndReturnsToAFreshList) {
