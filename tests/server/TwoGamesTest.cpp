@@ -6,16 +6,24 @@
 #include "ServerProgram.h"
 #include "arena/ArenaDefense.h"
 #include "arena/ArenaMgr.h"
+#include "drive/Inspector.h"
 #include "drive/Session.h"
+#include "economy/CrystalManager.h"
 #include "framework/CVUserDefault.h"
+#include "framework/Format.h"
 #include "framework/Game.h"
 #include "framework/KslPrefs.h"
 #include "modes/EndlessRankMgr.h"
 #include "server/WorldBoss.h"
 #include "support/BossBattle.h"
 #include "support/Servers.h"
+#include "tasks/MessageCenter.h"
+#include "ui/GameUILayer.h"
+#include "ui/Layout.h"
 #include "worldboss/WDBoss.h"
 #include "worldboss/WDBossMgr.h"
+#include "worldboss/WorldBossModeMgr.h"
+#include "worldboss/screens/WorldBossMapLayer.h"
 
 using namespace testing;
 
@@ -38,13 +46,14 @@ const Deeds kBob{"Bob", 95, 5100, "artillery", 7, 40'000};
 /// A game on the shared server, with its own save folder.
 class Game {
 public:
-    Game(const std::string& url, const std::filesystem::path& saveFolder)
+    /// A save folder that a game has used before keeps what it had with the profile "fresh".
+    Game(const std::string& url, const std::filesystem::path& saveFolder, const std::string& profile = "veteran")
         : session_({.host = {.display = HostOptions::Display::None,
                              .size = {960, 576},
                              .saveFolder = saveFolder,
                              .locale = "us",
                              .serverUrl = url},
-                    .profile = "veteran"}) {}
+                    .profile = profile}) {}
 
     void play(const Deeds& mine) {
         KslPrefs::setEndlessPlayerName(mine.name);
@@ -89,7 +98,46 @@ public:
 
     void settle() { session_.wait(0.1f); }
 
+    /// Fells the boss alone and collects the award for the war on the rank panel, if it offers one.
+    void killTheBoss() {
+        KslPrefs::setEndlessPlayerName("Wren");
+        session_.wait(1.1f);
+        openBossLobby(session_);
+        WDBoss& boss = startBossFight(session_);
+        session_.wait(3);
+        for (const Corner corner : kCorners) boss.getLeg(corner)->hurt(1e6f);
+        session_.wait(1);
+        boss.hurt(1e7f);
+        session_.wait(8);
+        EXPECT_TRUE(WDBossMgr::getInstance()->getStatus().dead);
+    }
+    /// True when the rank panel offered an award, which is then taken.
+    bool collectAward() {
+        ui::replaceScreen(WorldBossMapLayer::create());
+        session_.wait(3);
+        tap("world_boss_rank_normal_us.png");
+        const bool offered = inspect::findNamed("world_boss_receive_btn.png").has_value();
+        if (offered) tap("world_boss_receive_btn.png");
+        // Leaving the screen pays what was not collected.
+        ui::replaceScreen(GameUILayer::create());
+        session_.wait(1);
+        return offered;
+    }
+    /// What the player has to show for the wars.
+    static std::string earnings() {
+        return corvane::format(
+            "%d purple, %ld points, %zu in the inbox", CrystalManager::getInstance()->getCoin(CrystalType::Purple),
+            WorldBossModeMgr::getInstance()->getTotalScore(), MessageCenter::getInstance()->getAwards().size());
+    }
+
 private:
+    void tap(const std::string& name) {
+        const auto place = inspect::findNamed(name);
+        if (!place) throw DriveError("nothing shows " + name);
+        session_.tap(*place);
+        session_.wait(0.5f);
+    }
+
     void leaveDefense(const Deeds& mine) {
         const ArenaTower tower{.portal = mine.site, .name = mine.tower, .level = 2};
         corvane::CVUserDefault::setStringForKey("defense_tower", ArenaDefense::writeTowers({tower}));
@@ -111,27 +159,52 @@ private:
     Session session_;
 };
 
-/// Runs the game in a child process, as a second player on the same machine would; a process has one game.
-pid_t playApart(const std::string& url, const std::string& folderName, const Deeds& mine, const Deeds& theirs) {
+/// Runs a game in a child process, as another player on the same machine would; a process has one game. What the
+/// child writes to `report` comes back through `output`.
+pid_t playApart(const std::function<void(std::string& report)>& play, int* output = nullptr) {
+    int channel[2];
+    if (pipe(channel) != 0) return -1;
     const pid_t child = fork();
-    if (child != 0) return child;
+    if (child != 0) {
+        close(channel[1]);
+        if (output)
+            *output = channel[0];
+        else
+            close(channel[0]);
+        return child;
+    }
+    close(channel[0]);
     int failed = 2;
     try {
-        Game game(url, ServerProgram::makeFolder(folderName));
-        game.play(mine);
-        bool seen = false;
-        for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-             !seen && std::chrono::steady_clock::now() < deadline;) {
-            seen = game.sees(theirs);
-            if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-        EXPECT_TRUE(seen) << mine.name << " does not see what " << theirs.name << " did";
-        failed = Test::HasFailure() ? 1 : 0;
+        std::string report;
+        play(report);
+        failed = Test::HasFailure() || write(channel[1], report.data(), report.size()) != std::ssize(report) ? 1 : 0;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", mine.name.c_str(), error.what());
+        std::fprintf(stderr, "%s\n", error.what());
     }
     std::fflush(stdout);
     std::_Exit(failed);
+}
+
+std::string readAll(int channel) {
+    std::string text;
+    char buffer[1024];
+    for (ssize_t count; (count = read(channel, buffer, sizeof buffer)) > 0;) text.append(buffer, count);
+    close(channel);
+    return text;
+}
+
+/// Plays as one player, and waits until all that the other has done shows.
+void playAndWatch(const std::string& url, const std::string& folderName, const Deeds& mine, const Deeds& theirs) {
+    Game game(url, ServerProgram::makeFolder(folderName));
+    game.play(mine);
+    bool seen = false;
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+         !seen && std::chrono::steady_clock::now() < deadline;) {
+        seen = game.sees(theirs);
+        if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_TRUE(seen) << mine.name << " does not see what " << theirs.name << " did";
 }
 
 int exitStatus(pid_t child) {
@@ -144,8 +217,8 @@ TEST(TwoGames, SeeEachOthersScoresAndDefencesAndFightOneBoss) {
     const auto folder = ServerProgram::makeFolder("shared-server");
     const ServerProgram server(folder);
     ASSERT_FALSE(server.url().empty());
-    const pid_t ann = playApart(server.url(), "ann", kAnn, kBob);
-    const pid_t bob = playApart(server.url(), "bob", kBob, kAnn);
+    const pid_t ann = playApart([&](std::string&) { playAndWatch(server.url(), "ann", kAnn, kBob); });
+    const pid_t bob = playApart([&](std::string&) { playAndWatch(server.url(), "bob", kBob, kAnn); });
     EXPECT_EQ(exitStatus(ann), 0);
     EXPECT_EQ(exitStatus(bob), 0);
 
@@ -166,6 +239,39 @@ TEST(TwoGames, SeeEachOthersScoresAndDefencesAndFightOneBoss) {
     std::filesystem::remove_all(folder);
     std::filesystem::remove_all(ServerProgram::makeFolder("ann"));
     std::filesystem::remove_all(ServerProgram::makeFolder("bob"));
+}
+
+TEST(ARestartedGame, IsPaidForAWarOnce) {
+    const auto folder = ServerProgram::makeFolder("restarted-server");
+    const auto save = ServerProgram::makeFolder("restarted");
+    const ServerProgram server(folder);
+    ASSERT_FALSE(server.url().empty());
+    int output = -1;
+    const pid_t first = playApart(
+        [&](std::string& report) {
+            Game game(server.url(), save);
+            game.killTheBoss();
+            const std::string before = Game::earnings();
+            EXPECT_TRUE(game.collectAward());
+            EXPECT_NE(Game::earnings(), before);
+            report = Game::earnings();
+        },
+        &output);
+    const std::string paid = readAll(output);
+    ASSERT_EQ(exitStatus(first), 0);
+
+    const pid_t second = playApart(
+        [&](std::string& report) {
+            Game game(server.url(), save, "fresh");
+            report = Game::earnings();
+            EXPECT_FALSE(game.collectAward()) << "the award was collected before";
+            report += " then " + Game::earnings();
+        },
+        &output);
+    EXPECT_EQ(readAll(output), paid + " then " + paid);
+    EXPECT_EQ(exitStatus(second), 0);
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(save);
 }
 
 } // namespace
