@@ -334,10 +334,20 @@ TEST_F(Tables, DescribeEveryPetAndAchievement) {
         }
     }
     ASSERT_EQ(AchievementTunables::getAchievementCount(), 38);
+    std::set<std::string> titles;
     for (int index = 0; index < AchievementTunables::getAchievementCount(); ++index) {
         const AchievementInfo* achievement = AchievementTunables::getAchievementInfo(index);
+        SCOPED_TRACE(achievement->title);
         EXPECT_THAT((std::array{achievement->title, achievement->des}), Each(IsText()));
         EXPECT_FALSE(achievement->isFinished());
+        EXPECT_TRUE(titles.insert(achievement->title).second) << "a title is a preference key";
+        // These fire once on every kill or step past their threshold; the star counts stop at 45 levels x 3.
+        if (index == 20 || index == 21 || index == 23) {
+            EXPECT_EQ(achievement->request.getValue(), 1);
+        }
+        if (index >= 36) {
+            EXPECT_LE(achievement->request.getValue(), 135);
+        }
     }
 }
 
