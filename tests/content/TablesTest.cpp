@@ -190,6 +190,21 @@ TEST_F(Tables, SummonOnlyWhatExists) {
     }
 }
 
+TEST_F(Tables, KeepSkillFiguresWhereTheSkillsWork) {
+    for (const auto& skill : allSkills()) {
+        for (int level = 1; level <= skill.getMaxLevel(); ++level) {
+            SCOPED_TRACE(skill.name + " " + std::to_string(level));
+            // More targets than three find no chain to follow; a wave without speed never arrives.
+            if (const auto targets = skill.getProperty(level, "targetNum"); !targets.empty()) {
+                EXPECT_THAT(corvane::toInt(targets), AllOf(Ge(1), Le(3)));
+            }
+            if (skill.name == "energyShock") {
+                EXPECT_GT(corvane::toFloat(skill.getProperty(level, "speed")), 0);
+            }
+        }
+    }
+}
+
 TEST_F(Tables, LetThePlayerBuyEveryStepOfEveryTower) {
     for (const auto& [name, tower] : units_->getTowerProtosMap()) {
         SCOPED_TRACE(name);
