@@ -39,3 +39,8 @@ foreach(locale cn tw ru de pt es)
     add_test(NAME Journey.EveryScreenOpens.${locale} COMMAND fenbrook-drive --locale ${locale} screens)
     set_tests_properties(Journey.EveryScreenOpens.${locale} PROPERTIES LABELS release-only)
 endforeach()
+
+# In a real window on a virtual display, by mouse and in real time.
+add_test(NAME Window.FromHomeToTheResultByMouse
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/window.sh $<TARGET_FILE:fenbrook> $<TARGET_FILE:fenbrook-drive>)
+set_tests_properties(Window.FromHomeToTheResultByMouse PROPERTIES LABELS release-only SKIP_RETURN_CODE 77 TIMEOUT 400)
