@@ -157,39 +157,44 @@ TEST_F(ArenaPlayTest, TheBotBuildsOnlyWhereThePlayerMay) {
     EXPECT_EQ(after, before);
 }
 
-class ArenaBalanceTest : public ArenaPlayTest, public WithParamInterface<std::pair<int, int>> {};
+/// A fight between two defences that the server's rivals build, left to the waves.
+class DefenceFightTest : public ArenaPlayTest, public WithParamInterface<std::pair<int, int>> {
+protected:
+    /// Rival `number` builds the defence that a player of that arena level could afford, or of `arenaLevel`.
+    void fight(int mine, int theirs, std::optional<int> arenaLevel = {}) {
+        const auto defenceOf = [&](int rival) {
+            return server::Rival(rival).buildDefense(arenaLevel.value_or(rival)).document;
+        };
+        corvane::CVUserDefault::setStringForKey("defense_all", defenceOf(mine));
+        ArenaMgr::getInstance()->getEnemyDefense().parse(defenceOf(theirs));
+        session.startBattle(LevelAdapter::kPVPLevel, {"Warrior"});
+        session.wait(4);
+        callFirstWave();
+    }
+    bool isDecidedWithin(float seconds) {
+        const auto* game = corvane::Game::getInstance();
+        return session.waitUntil([game] { return game->isWin() || game->isGameOver(); }, seconds);
+    }
+};
+
+class ArenaBalanceTest : public DefenceFightTest {};
 
 TEST_P(ArenaBalanceTest, TheStrongerDefenceWinsWithinMinutes) {
-    const auto defenceOf = [](int level) { return server::Rival(level).buildDefense(level).document; };
-    corvane::CVUserDefault::setStringForKey("defense_all", defenceOf(GetParam().first));
-    ArenaMgr::getInstance()->getEnemyDefense().parse(defenceOf(GetParam().second));
-    session.startBattle(LevelAdapter::kPVPLevel, {"Warrior"});
-    session.wait(4);
-    callFirstWave();
-    const auto* game = corvane::Game::getInstance();
-    const auto isDecided = [game] { return game->isWin() || game->isGameOver(); };
-    EXPECT_FALSE(session.waitUntil(isDecided, 60));
-    ASSERT_TRUE(session.waitUntil(isDecided, 420));
-    EXPECT_EQ(game->isWin(), GetParam().first > GetParam().second);
+    fight(GetParam().first, GetParam().second);
+    EXPECT_FALSE(isDecidedWithin(60));
+    ASSERT_TRUE(isDecidedWithin(420));
+    EXPECT_EQ(corvane::Game::getInstance()->isWin(), GetParam().first > GetParam().second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ArenaBalanceTest, Values(std::pair(1, 4), std::pair(10, 6)));
 
-class EvenDefencesTest : public ArenaPlayTest, public WithParamInterface<std::pair<int, int>> {};
+class EvenDefencesTest : public DefenceFightTest {};
 
 // The waves grow until they break one of two defences of the highest level, even the same one on both sides. Such
 // fights take from 6 to 12 minutes.
 TEST_P(EvenDefencesTest, AreDecidedWithinAQuarterOfAnHour) {
-    const auto defenceOf = [](int rival) {
-        return server::Rival(rival).buildDefense(ArenaAdapter::kMaxLevel).document;
-    };
-    corvane::CVUserDefault::setStringForKey("defense_all", defenceOf(GetParam().first));
-    ArenaMgr::getInstance()->getEnemyDefense().parse(defenceOf(GetParam().second));
-    session.startBattle(LevelAdapter::kPVPLevel, {"Warrior"});
-    session.wait(4);
-    callFirstWave();
-    const auto* game = corvane::Game::getInstance();
-    EXPECT_TRUE(session.waitUntil([game] { return game->isWin() || game->isGameOver(); }, 15 * 60));
+    fight(GetParam().first, GetParam().second, ArenaAdapter::kMaxLevel);
+    EXPECT_TRUE(isDecidedWithin(15 * 60));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rivals, EvenDefencesTest, Values(std::pair(1, 2), std::pair(9, 9), std::pair(8, 10)));
