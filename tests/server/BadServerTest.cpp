@@ -11,10 +11,9 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
-#include "framework/KslPrefs.h"
 #include "framework/StringTunables.h"
 #include "modes/screens/RankListLayers.h"
-#include "support/Servers.h"
+#include "support/OnlineTest.h"
 #include "ui/GameUILayer.h"
 #include "ui/Layout.h"
 #include "worldboss/screens/WorldBossMapLayer.h"
@@ -51,17 +50,11 @@ std::string closedPort() {
 }
 
 /// The game on the real server, which then fails in some way.
-class BadServerTest : public Test {
+class BadServerTest : public OnlineTest {
 protected:
     static constexpr char kBackdrop[] = "GameUILayer";
     static constexpr char kModes[] = "ModeLayer";
 
-    BadServerTest() {
-        KslPrefs::setEndlessPlayerName("Wren");
-        session_.wait(1.1f);
-    }
-
-    static void useServer(const std::string& url) { engine::http::mapOrigin("http://game.fenbrook.invalid", url); }
     static std::string says(const char* key) { return StringTunables::getString(key); }
     static int purple() { return CrystalManager::getInstance()->getCoin(CrystalType::Purple); }
 
@@ -129,7 +122,7 @@ protected:
         // The list says nothing of its own, and shows the player's row alone.
         openDialog([](GameUILayer* owner) { return EndlessRankListLayer::create(owner, 1); });
         EXPECT_THAT(inspect::dialogNames(), ElementsAre("EndlessRankListLayer"));
-        EXPECT_TRUE(inspect::findText("Wren"));
+        EXPECT_TRUE(inspect::findText(kNickname));
         leave(kBackdrop);
 
         session_.startBattle(1);
@@ -137,12 +130,6 @@ protected:
     }
 
     GameUILayer* backdrop_ = nullptr;
-    TestServer server_{engine::platform::wallClockSeconds};
-    Session session_{{.host = {.display = HostOptions::Display::None,
-                               .size = {960, 576},
-                               .locale = "us",
-                               .serverUrl = server_.url()},
-                      .profile = "veteran"}};
 };
 
 TEST_F(BadServerTest, ADownServerIsReportedAndTheGameGoesOn) {
@@ -153,10 +140,9 @@ TEST_F(BadServerTest, ADownServerIsReportedAndTheGameGoesOn) {
 TEST_F(BadServerTest, GarbageIsReportedAndTheGameGoesOn) {
     for (const char* garbage : {"<html><body>502 Bad Gateway</body></html>", R"({"status":1,"hpLeft":[1,)"}) {
         SCOPED_TRACE(garbage);
-        const CannedServer canned(garbage);
-        useServer(canned.url());
+        answerWith(garbage);
         expectEveryScreenToCope(5);
-        useServer(server_.url());
+        goOnline();
     }
 }
 
@@ -170,7 +156,7 @@ TEST_F(BadServerTest, ASlowServerIsGivenUpOnAndTheGameGoesOnMeanwhile) {
     const auto start = Clock::now();
     EXPECT_TRUE(showsWithin(says("network_error"), 75));
     EXPECT_GT(Clock::now() - start, std::chrono::seconds(30)) << "it was given time";
-    useServer(server_.url());
+    goOnline();
     leave(kModes);
     engine::platform::setLoadsInStep(true);
 

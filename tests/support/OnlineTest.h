@@ -44,9 +44,10 @@ protected:
                       .profile = "veteran"}};
     std::vector<std::string> heard_;
 
-private:
+    /// Sends what is meant for the game's server to that address.
     static void useServer(const std::string& url) { engine::http::mapOrigin("http://game.fenbrook.invalid", url); }
 
+private:
     std::optional<CannedServer> canned_;
     std::list<engine::Subscription> subscriptions_;
 };
