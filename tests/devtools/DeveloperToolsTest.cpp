@@ -1,5 +1,6 @@
 #include "battle/BattleAccess.h"
 #include "battle/EnemyController.h"
+#include "battle/LevelAdapter.h"
 #include "battle/level/LevelInfo.h"
 #include "devtools/DebugLayer.h"
 #include "devtools/LevelStatistics.h"
@@ -10,6 +11,7 @@
 #include "drive/Session.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "framework/Format.h"
 #include "framework/Game.h"
 #include "ui/Layout.h"
 #include "units/enemies/Enemy.h"
@@ -53,19 +55,27 @@ TEST_F(DeveloperToolsTest, TheCampaignDumpCoversEveryLevelWithoutABattle) {
     LevelStatistics::dumpCampaign();
     const auto lines = linesOf("LevelInfo.csv");
     ASSERT_EQ(lines.size(), 121u);
-    for (const std::string& line : lines | std::views::drop(1)) {
+    for (int index = 1; index <= 120; ++index) {
+        const std::string& line = lines[index];
         const auto cells = split(line, ',');
         ASSERT_EQ(cells.size(), split(lines.front(), ',').size()) << line;
+        // Each level in its place: the campaign, the hard campaign, the expedition and the endless levels.
+        EXPECT_EQ(cells[0], LevelAdapter::getLevelName(index));
         for (const int column : {1, 2, 3, 7}) EXPECT_GT(std::stoi(cells[column]), 0) << line;
     }
 }
 
 TEST_F(DeveloperToolsTest, TheEndlessDumpReportsAHundredWavesOfEachLevel) {
     LevelStatistics::dumpEndless(false);
-    EXPECT_EQ(linesOf("LevelInfo_endless.csv").size(), 16u);
-    const auto report = linesOf("LevelInfo_15.txt");
-    ASSERT_EQ(report.size(), 100u);
-    EXPECT_THAT(report.back(), StartsWith("Wave 100: Hp = "));
+    const auto summary = linesOf("LevelInfo_endless.csv");
+    ASSERT_EQ(summary.size(), 16u);
+    for (int number = 1; number <= 15; ++number) {
+        EXPECT_THAT(summary[number], StartsWith(corvane::format("Level%d.xml,", number)));
+        const auto report = linesOf(corvane::format("LevelInfo_%d.txt", number));
+        ASSERT_EQ(report.size(), 100u) << number;
+        EXPECT_THAT(report.front(), StartsWith("Wave 1: Hp = "));
+        EXPECT_THAT(report.back(), StartsWith("Wave 100: Hp = "));
+    }
 }
 
 TEST_F(DeveloperToolsTest, AnEnemyRowSpawnsOnlyInABattle) {
