@@ -102,4 +102,47 @@ TEST_F(InputTest, ATableTellsTapsFromDragsReusesItsCellsAndSpringsBack) {
     EXPECT_EQ(events_, "");
 }
 
+/// Ten cells, each filled by a button that says its index.
+class Buttons final : public TableViewDataSource {
+public:
+    Buttons(Size cell, std::string& heard) : cell_(cell), heard_(heard) {}
+
+    int numberOfCellsInTableView(TableView*) override { return 10; }
+    Size tableCellSizeForIndex(TableView*, int) override { return cell_; }
+    TableViewCell* tableCellAtIndex(TableView*, int index) override {
+        Node* picture = Node::create();
+        picture->setContentSize(cell_);
+        MenuItem* item =
+            MenuItem::create(picture, nullptr, nullptr, [this, index](MenuItem*) { heard_ += std::to_string(index); });
+        item->setPosition(cell_.width / 2, cell_.height / 2);
+        TableViewCell* cell = TableViewCell::create();
+        cell->addChild(Menu::create({item}));
+        return cell;
+    }
+
+private:
+    Size cell_;
+    std::string& heard_;
+};
+
+TEST_F(InputTest, ButtonsInCellsTakeTapsOnlyInsideTheTableAlongEitherAxis) {
+    Buttons rows({100, 50}, events_), columns({50, 100}, events_);
+    // Filled from the bottom up, and opened at the top: 9 at the top, half of 5 below the view.
+    TableView* list = add(TableView::create(&rows, {100, 200}, ScrollView::Direction::Vertical));
+    list->setPosition(0, 100);
+    list->reloadData();
+    for (const Vec2 point : {Vec2(50, 290), Vec2(50, 110)}) tap(point);
+    EXPECT_EQ(takeEvents(), "96");
+    list->setContentOffset({0, -275});
+    for (const Vec2 point : {Vec2(50, 110), Vec2(50, 90), Vec2(50, 310)}) tap(point);
+    EXPECT_EQ(takeEvents(), "5");
+
+    TableView* strip = add(TableView::create(&columns, {200, 100}, ScrollView::Direction::Horizontal));
+    strip->setPosition(100, 300);
+    strip->reloadData();
+    strip->setContentOffset({-25, 0});
+    for (const Vec2 point : {Vec2(110, 350), Vec2(90, 350), Vec2(290, 350), Vec2(310, 350)}) tap(point);
+    EXPECT_EQ(takeEvents(), "04");
+}
+
 } // namespace
