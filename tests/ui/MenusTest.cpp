@@ -59,9 +59,21 @@ TEST_F(MenusTest, TheBackKeyClosesOnlyTheTopDialog) {
     tap({100, 100});
     back();
     EXPECT_THAT(inspect::dialogNames(), ElementsAre("SettingLayer"));
+
+    // A screen pushed over the dialog, and popped again, hands the key back to the dialog.
+    engine::Director& director = *engine::Director::getInstance();
+    engine::Scene* shop = engine::Scene::create();
+    shop->addChild(GameUILayer::create());
+    director.pushScene(shop);
+    session_.wait(0.6f);
+    back();
+    EXPECT_NE(director.getRunningScene(), shop);
+    EXPECT_THAT(inspect::dialogNames(), ElementsAre("SettingLayer"));
+
     back();
     EXPECT_THAT(inspect::dialogNames(), IsEmpty());
-    EXPECT_FALSE(engine::Director::getInstance()->hasEnded());
+    EXPECT_EQ(inspect::screenName(), "MainmenuLayer");
+    EXPECT_FALSE(director.hasEnded());
 }
 
 TEST_F(MenusTest, TheSwitchesChangeTheSoundAndTenTapsOnTheTitleUnlockLevels) {
