@@ -243,6 +243,8 @@ class Check(Project):
                  ["no text is numbered as tip_%d", "no text is numbered as yes_%d"]),
                 (holders, 'Label* title(int n, const std::string& key) { return show(key); } void g() { title(1, "nope"); }',
                  ["text nope is missing"]),
+                (holders, 'void g() { const auto line = [&](const std::string& key, int y) { show(key); }; line("nope", 2); }',
+                 ["text nope is missing"]),
                 (holders, 'void tab(const char* descKey); void g() { const auto tab = [](int) {}; tab("nope"); }', [])):
             with self.subTest(needs=needs, code=code):
                 self.assertEqual(self.check(needs, code), problems)

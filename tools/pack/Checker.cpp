@@ -154,7 +154,7 @@ void Checker::checkSources(const std::filesystem::path& folder) {
         for (const auto& [file, source] : sources) {
             for (const auto& forward : source.forwards) {
                 // Only keys: a unit's own animations go by the same functions as those of the table.
-                auto kind = kindAt(forward.callee, forward.argument, std::nullopt);
+                auto kind = kindAt(forward.callee, forward.argument, std::nullopt, file);
                 if (kind.starts_with("format")) kind = "text";
                 if (kind != "text" && !kind.ends_with("tunable")) continue;
                 for (auto& signature : signatures_[forward.function]) {
@@ -188,9 +188,9 @@ void Checker::checkSources(const std::filesystem::path& folder) {
 
 void Checker::checkCall(const std::string& file, const Call& call) {
     const auto& arguments = call.arguments;
-    if (!values_.isVariable(call.callee, file) && !kindByCallee_.contains(call.callee)) {
+    if (!kindByCallee_.contains(call.callee)) {
         for (std::size_t position = 0; position < arguments.size(); ++position) {
-            const auto kind = kindAt(call.callee, position, arguments.size());
+            const auto kind = kindAt(call.callee, position, arguments.size(), file);
             if (kind.empty()) continue;
             const auto* literal = asLiteral(arguments[position]);
             if (!literal) checkStoredName(kind, file, arguments[position]);
@@ -223,15 +223,19 @@ std::string Checker::constantOf(const Tokens& argument, const std::string& file)
     return here == stored->second.end() ? "" : here->second->text;
 }
 
-std::string Checker::kindAt(const std::string& callee, std::size_t position, std::optional<std::size_t> count) const {
+std::string Checker::kindAt(const std::string& callee, std::size_t position, std::optional<std::size_t> count,
+                            const std::string& file) const {
     if (const auto kind = kindByCallee_.find(callee); kind != kindByCallee_.end())
         return position == 0 ? kind->second : "";
     const auto signatures = signatures_.find(lastPart(callee));
     if (signatures == signatures_.end()) return "";
-    // Of the functions of that name that could take so many arguments, all must agree.
+    // Of the functions of that name that could take so many arguments, all must agree; those of the caller's own file
+    // and header come first, as a lambda or a helper there does.
+    const bool hasOwn = std::ranges::count(signatures->second, stemOf(file), &Signature::file) > 0;
     std::set<std::string> kinds;
     for (const auto& signature : signatures->second) {
         if (count && (*count < signature.required || *count > signature.names.size())) continue;
+        if (hasOwn && signature.file != stemOf(file)) continue;
         const auto kind = signature.kinds.find(position);
         kinds.insert(kind == signature.kinds.end() ? "" : kind->second);
     }

@@ -47,7 +47,8 @@ private:
     std::string constantOf(const Tokens& argument, const std::string& file) const;
     /// The kind of name that the function takes at that position, when every function of its name that takes so
     /// many arguments agrees.
-    std::string kindAt(const std::string& callee, std::size_t position, std::optional<std::size_t> count) const;
+    std::string kindAt(const std::string& callee, std::size_t position, std::optional<std::size_t> count,
+                       const std::string& file) const;
     /// A name that a call is given by a constant, a table, a choice or a prefix and a number.
     void checkStoredName(const std::string& kind, const std::string& file, const Tokens& argument);
     void checkElement(const std::string& table, const Element& element, const Element* rig);

@@ -68,6 +68,7 @@ struct Bracket {
     std::size_t start = 0;
     std::vector<std::size_t> commas;
     bool declaresFunction = false;
+    bool isLambda = false;
     /// The function whose body the bracket is in, as an index of `Reader::functions_`.
     int function = -1;
 };
@@ -114,7 +115,15 @@ private:
         const std::string_view before = at(i - 1);
         if (at(i) == "[") return bracket;
         if (isName(before)) bracket.callee = calleeBefore(i);
-        if (at(i) == "(") {
+        if (at(i) == "(" && before == "]") {
+            // A lambda kept in a variable, `const auto line = [&](const std::string& key) {...}`, is a function too.
+            std::size_t open = i - 1;
+            while (open > 0 && at(open) != "[") --open;
+            if (open > 1 && at(open - 1) == "=" && isName(at(open - 2))) {
+                bracket.callee = lastPart(at(open - 2));
+                bracket.declaresFunction = bracket.isLambda = true;
+            }
+        } else if (at(i) == "(") {
             bracket.declaresFunction = isName(before) && isTypeEnd(i - 2) && bracket.callee == before;
         } else if (isName(before)) {
             bracket.owner = lastPart(before);
@@ -159,7 +168,7 @@ private:
                                             *parameter, call.callee, argument});
             }
         }
-        source_.calls.push_back(std::move(call));
+        if (!bracket.isLambda) source_.calls.push_back(std::move(call));
     }
 
     /// The function called by the bracket at `i`; a singleton's method as `GlobalConfig::getValue` for
@@ -173,12 +182,13 @@ private:
         return std::string(owner.substr(0, owner.size() - kInstance.size() + 2)) + std::string(at(i - 1));
     }
 
-    /// Whether the brace at `i` opens the function's body, past qualifiers as `const` and `override`.
+    /// Whether the brace at `i` opens the function's body.
     bool isBodyOf(const Function& function, std::size_t i) const {
         if (function.end > i) return false;
+        // Past qualifiers and a return type: `const`, `mutable`, `-> Node*`.
         for (std::size_t k = function.end; k < i; ++k) {
             const std::string_view text = at(k);
-            if (text != "const" && text != "override" && text != "noexcept" && text != "final") return false;
+            if (!isName(text) && text != "-" && text != ">" && text != "<" && text != "*" && text != "&") return false;
         }
         return true;
     }

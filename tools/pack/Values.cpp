@@ -169,13 +169,6 @@ std::string Values::conversionOf(const Tokens& written, const std::string& file,
     return ofName(last.substr(std::min(last.rfind(':') + 1, last.size())), file, line, depth);
 }
 
-bool Values::isVariable(const std::string& name, const std::string& file) const {
-    const auto found = byName_.find(name);
-    return found != byName_.end() && std::ranges::any_of(found->second, [&](const Declared& declared) {
-               return declared.file == file && !declared.declaration->initialiser.empty();
-           });
-}
-
 std::string Values::ofName(const std::string& name, const std::string& file, int line, int depth) const {
     // The fields of the standard library's calendar time.
     if (name.starts_with("tm_")) return "%d";

@@ -16,9 +16,6 @@ public:
     /// The conversion that the expression's value fits, or "" when its type can't be told from the code's text.
     std::string conversionOf(const Tokens& expression, const std::string& file, int line, int depth = 0) const;
 
-    /// Whether the file declares a variable of that name, as a lambda is.
-    bool isVariable(const std::string& name, const std::string& file) const;
-
 private:
     struct Declared {
         std::string file;
