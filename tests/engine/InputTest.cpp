@@ -145,4 +145,21 @@ TEST_F(InputTest, ButtonsInCellsTakeTapsOnlyInsideTheTableAlongEitherAxis) {
     EXPECT_EQ(takeEvents(), "04");
 }
 
+TEST_F(InputTest, ATouchStopsTheScrollingButNotTheViewsOwnActions) {
+    ScrollView* view = add(ScrollView::create({100, 100}, ScrollView::Direction::Vertical));
+    view->setContainerSize({100, 400});
+    view->setOpacity(0);
+    view->runAction(fadeIn(1));
+    view->setContentOffsetInDuration({0, -100}, 1);
+    step(0);
+    step(0.5f);
+    input_.touchBegan(0, {50, 50});
+    step(0.5f);
+    input_.touchEnded(0, {50, 50});
+    EXPECT_NEAR(view->getContentOffset().y, -200, 1);
+    view->setContentOffset({0, -150});
+    step(0.5f);
+    EXPECT_EQ(view->getOpacity(), 255);
+}
+
 } // namespace

@@ -13,6 +13,8 @@ constexpr float kOverscrollGain = 0.4f;
 constexpr float kFriction = 3;      ///< per second
 constexpr float kSpringRate = 14;   ///< per second
 constexpr float kRestingSpeed = 20; ///< units per second
+/// Of the scrolling action, so that a touch stops that one alone.
+constexpr int kScrollingTag = 0x5C2011;
 
 } // namespace
 
@@ -45,7 +47,7 @@ void ScrollView::setTouchEnabled(bool enabled) {
 }
 
 void ScrollView::setContentOffset(Vec2 offset) {
-    stopAllActions();
+    stopActionByTag(kScrollingTag);
     settling_ = false;
     scrollTo(bounces_ ? offset : clamped(offset));
 }
@@ -53,7 +55,7 @@ void ScrollView::setContentOffset(Vec2 offset) {
 void ScrollView::setContentOffsetInDuration(Vec2 offset, float seconds) {
     const Vec2 from = getContentOffset();
     setContentOffset(from);
-    runAction(tween(seconds, [=, this](float t) { scrollTo(from.lerp(offset, t)); }));
+    runAction(tween(seconds, [=, this](float t) { scrollTo(from.lerp(offset, t)); }), kScrollingTag);
 }
 
 Vec2 ScrollView::minContainerOffset() const {
@@ -83,7 +85,7 @@ void ScrollView::scrollTo(Vec2 offset) {
 bool ScrollView::beginTouch(const Touch& touch) {
     if (held_ || !isShown() || !containsWorldPoint(touch.getLocation()) || isClippedAt(touch.getLocation()))
         return false;
-    stopAllActions();
+    stopActionByTag(kScrollingTag);
     velocity_ = draggedThisFrame_ = {};
     settling_ = false;
     return held_ = true;
