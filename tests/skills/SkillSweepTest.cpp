@@ -176,7 +176,7 @@ protected:
         spot_ = battle::map().findMiddleRoadPointInRange(battle::sitePosition(site_).value(), 120);
     }
 
-    void TearDown() override { EXPECT_THAT(session_.getMissing(), testing::Each(testing::StartsWith("picture"))); }
+    void TearDown() override { EXPECT_THAT(session_.getMissing(), testing::IsEmpty()); }
 
     static Tower* towerAt(int site) { return battle::towers().getTowerAtPortalIndex(site); }
     /// The free site nearest to that point, by default the middle.
