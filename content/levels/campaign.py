@@ -69,6 +69,8 @@ GUESTS = {
 # A swarm that only mortars keep up with, then a flock that they can't touch, so that no one kind of tower will do.
 RAIDS = {-4: (SNEAK, HOUND, BONES), -2: (BAT, MOTH, SHRIKE)}
 FIRST_LEVEL_WITH_RAIDS = 28
+# Where one kind of tower would hold the raids alone, a column of armour comes ahead of them.
+ARMOURED_RAIDS = {31: {-6: (IRONBACK, GOLEM, CART)} | RAIDS}
 
 # What stands on the map from the start, by build site. The lower a site's number, the more road it overlooks.
 BALLISTA, WATCH, CAMP, CHAPEL, STORE, RUBBLE, VENT = (
@@ -97,7 +99,7 @@ HEALTH = (
     (2.90, 2.85, 1.30, 3.25, 4.70, 2.00),
     (2.15, 2.55, 2.60, 4.10, 5.00, 4.30),
     (2.60, 2.05, 2.40, 3.65, 3.05, 3.25),
-    (3.70, 3.50, 3.75, 4.90, 5.10, 5.25),
+    (4.00, 3.50, 3.75, 4.90, 5.10, 5.25),
     (2.75, 3.60, 3.50, 2.80, 4.00, 4.95),
     (4.35, 2.85, 4.25, 4.90, 3.60, 6.40),
     (3.90, 3.55, 2.75, 5.50, 3.90, 3.90),
@@ -145,7 +147,7 @@ def make_level(number, hard):
             # The tutorial moves him before the player has a line-up.
             level.heroes = [{"name": "Warrior", "pos": "{518,330}"}]
     level.wood = 10 * round(wood / 10)
-    raids = RAIDS if hard or number >= FIRST_LEVEL_WITH_RAIDS else None
+    raids = ARMOURED_RAIDS.get(number + 45 * hard) or (RAIDS if hard or number >= FIRST_LEVEL_WITH_RAIDS else None)
     level.waves = compose_waves(name, battlefield, routes, cast, count, bounty, GUESTS.get(number, ()), raids)
     if battlefield.land.name == "volcano":
         level.extras.append(eruptions(number, damage=140 if hard else 70, fury_wave=count - 4))
