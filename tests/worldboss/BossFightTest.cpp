@@ -105,6 +105,20 @@ TEST_F(BossFightTest, AnUndefendedTowerIsCrushed) {
     EXPECT_EQ(towerById(tower), nullptr);
 }
 
+// The way a player answers: the heroes are called from their portraits to the road on either side of the tower.
+TEST_F(BossFightTest, HeroesSentToTheSmallHeadsSaveTheTower) {
+    const int tower = build(8);
+    fire("WDBossDestroy");
+    ASSERT_TRUE(session.waitUntil([] { return named("WDBossSmallHead").size() == 2; }, 3));
+    tap({"ui_icon_herohead_Warrior.png"});
+    session.tap({582, 318});
+    tap({"ui_icon_herohead_Wizard.png"});
+    session.tap({757, 326});
+    expectBossToRecover(10);
+    ASSERT_NE(towerById(tower), nullptr);
+    EXPECT_FALSE(isLocked(tower));
+}
+
 TEST_F(BossFightTest, TheLegsComeBackWhenTheTowerIsSold) {
     const int tower = build(6);
     fire("WDBossDestroy");
