@@ -5,6 +5,7 @@
 #include "arena/PvpSkillMgr.h"
 #include "arena/screens/PvpMapLayer.h"
 #include "battle/BattleAccess.h"
+#include "battle/BattleScene.h"
 #include "battle/EnemyController.h"
 #include "battle/LevelAdapter.h"
 #include "battle/UnitFactory.h"
@@ -15,6 +16,9 @@
 #include "framework/Game.h"
 #include "framework/KslPrefs.h"
 #include "hud/MenuController.h"
+#include "hud/MenuLayer.h"
+#include "hud/ScoreBoard.h"
+#include "hud/bar/PvpBar.h"
 #include "server/Rivals.h"
 #include "skills/BufferController.h"
 #include "support/Player.h"
@@ -198,6 +202,44 @@ TEST_P(EvenDefencesTest, AreDecidedWithinAQuarterOfAnHour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rivals, EvenDefencesTest, Values(std::pair(1, 2), std::pair(9, 9), std::pair(8, 10)));
+
+// The boards charge with time and kills; the player fires by tapping a full one, the opponent as soon as it is full.
+TEST_F(ArenaPlayTest, EachSideFiresItsSkillFromItsChargedBoard) {
+    PvpSkillMgr::getInstance()->setSelectedSkill("Shield");
+    ArenaMgr::getInstance()->getEnemyDefense().skill = "Accelerate";
+    session.startBattle(LevelAdapter::kPVPLevel);
+    session.wait(4);
+    callFirstWave();
+    const auto walker = [](PVPFaction side) {
+        return battle::enemies().produceEnemy({.name = "Orc_minion",
+                                               .roadIndex = side == PVPFaction::Red ? 2 : 7,
+                                               .pointIndex = 8,
+                                               .hpFactor = 1000,
+                                               .pvpFT = side});
+    };
+    const engine::RefPtr<Enemy> mine = walker(PVPFaction::Blue);
+    const engine::RefPtr<Enemy> theirs = walker(PVPFaction::Red);
+    const auto buffed = [](Enemy* unit, BufferUniqueType type) {
+        return [=] { return battle::buffers().hasBuffer(unit, type); };
+    };
+    PvpBar& bar = *battle::scene().getMenuLayer()->getPvpBar();
+    const std::string myBoard = ArenaAdapter::getArenaSkillPicInBattle("Shield");
+
+    bar.getScoreBoard(true)->setScore(ScoreBoard::kFullCharge - 100);
+    session.wait(0.5f);
+    tap({myBoard});
+    EXPECT_FALSE(session.waitUntil(buffed(mine, BufferUniqueType::Shield), 1));
+    bar.getScoreBoard(true)->setScore(ScoreBoard::kFullCharge + 1);
+    session.wait(0.5f);
+    tap({myBoard});
+    EXPECT_TRUE(session.waitUntil(buffed(mine, BufferUniqueType::Shield), 1));
+    EXPECT_LT(bar.getScoreBoard(true)->getScore(), ScoreBoard::kFullCharge);
+    EXPECT_FALSE(battle::buffers().hasBuffer(theirs, BufferUniqueType::SpeedUp));
+
+    bar.getScoreBoard(false)->setScore(ScoreBoard::kFullCharge + 1);
+    EXPECT_TRUE(session.waitUntil(buffed(theirs, BufferUniqueType::SpeedUp), 10));
+    EXPECT_FALSE(battle::buffers().hasBuffer(mine, BufferUniqueType::SpeedUp));
+}
 
 TEST_F(ArenaPlayTest, EachSkillActsForEitherSide) {
     session.startBattle(LevelAdapter::kPVPLevel);
