@@ -207,6 +207,16 @@ class Check(Project):
         self.assertEqual(self.check(needs, code), ["tunable gone is missing", "tunable speed has no gp_ twin",
                                                    "tunable top is missing"])
 
+    def test_follows_a_key_into_the_helper_that_the_caller_includes(self):
+        self.drop_the_tables()
+        self.build()
+        self.write("code/hints/Hint.h", "std::string text(const std::string& key);")
+        self.write("code/hints/Hint.cpp", 'std::string text(const std::string& key) { return show(key); }')
+        self.write("code/font/Font.cpp", "std::string_view text(const std::string& key) const { return find(key); }")
+        self.write("code/font/Glyphs.cpp", '#include "font/Font.h"\nvoid f() { text("char"); }')
+        code = '#include "hints/Hint.h"\nvoid g() { text("nope"); }'
+        self.assertEqual(self.check("callee show: text", code), ["text nope is missing"])
+
     def test_finds_what_is_named_and_missing(self):
         self.drop_the_tables()
         self.build()

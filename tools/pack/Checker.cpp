@@ -230,12 +230,17 @@ std::string Checker::kindAt(const std::string& callee, std::size_t position, std
     const auto signatures = signatures_.find(lastPart(callee));
     if (signatures == signatures_.end()) return "";
     // Of the functions of that name that could take so many arguments, all must agree; those of the caller's own file
-    // and header come first, as a lambda or a helper there does.
-    const bool hasOwn = std::ranges::count(signatures->second, stemOf(file), &Signature::file) > 0;
+    // come first, as a lambda or a helper there does, and then those of the headers that it includes.
+    std::set<std::string> near = {stemOf(file)};
+    if (std::ranges::count(signatures->second, stemOf(file), &Signature::file) == 0) {
+        for (const auto& header : sources_.at(file).includes) near.insert(stemOf(header));
+    }
+    const bool hasNear =
+        std::ranges::any_of(signatures->second, [&](const Signature& s) { return near.contains(s.file); });
     std::set<std::string> kinds;
     for (const auto& signature : signatures->second) {
         if (count && (*count < signature.required || *count > signature.names.size())) continue;
-        if (hasOwn && signature.file != stemOf(file)) continue;
+        if (hasNear && !near.contains(signature.file)) continue;
         const auto kind = signature.kinds.find(position);
         kinds.insert(kind == signature.kinds.end() ? "" : kind->second);
     }

@@ -95,6 +95,8 @@ public:
                 open.pop_back();
             } else if (text == ",") {
                 open.back().commas.push_back(i);
+            } else if (text[0] == '"' && at(i - 1) == "include" && at(i - 2) == "#") {
+                source_.includes.push_back(unquoted(std::string(text)));
             } else if (text[0] == '"' && at(i - 1) != "+" && at(i + 1) != "+") {
                 source_.literals.push_back({unquoted(std::string(text)), tokens_[i].line, target(i, open.back())});
             } else if (isName(text)) {

@@ -55,6 +55,8 @@ struct Source {
     /// many have no default.
     std::multimap<std::string, std::pair<std::vector<std::string>, std::size_t>> parameters;
     std::vector<Forward> forwards;
+    /// The files of its `#include "..."` lines.
+    std::vector<std::string> includes;
 };
 
 Source readSource(std::string_view source);
