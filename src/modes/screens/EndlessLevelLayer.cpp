@@ -64,7 +64,7 @@ void EndlessLevelLayer::createLevelView() {
         {{"dialog_endless_player_rank", std::to_string(best.rank), 223},
          {"dialog_endless_player_record", StringTunables::format("dialog_endless_player_wave", best.wave), 179, 0.833f},
          {"dialog_endless_player_score", std::to_string(best.score), 136}},
-        0.82f);
+        {.scale = 0.82f});
     addFightButton([this] { LevelTunables::toBattle(mapIndex_, 0, GameMode::kEndless); });
 }
 

@@ -6,7 +6,7 @@ using namespace engine;
 using namespace ui;
 
 void ModeLevelCard::addRecordBox(float y, const std::string& descriptionKey, const std::vector<Record>& records,
-                                 float stackedScale) {
+                                 Stacking stacking) {
     constexpr float kLeft = 506, kWidestLine = 205;
     addPanel(contentPanel_, "endless_battle_cell_bg.png", {226, 253}, {604, y}, {11, 10, 6, 6});
     wrap(addText(contentPanel_, descriptionKey, FntName::Content,
@@ -27,8 +27,8 @@ void ModeLevelCard::addRecordBox(float y, const std::string& descriptionKey, con
     }
     if (fits) return;
     for (const auto& [title, value] : lines) {
-        value->setPosition(title->getPosition() - Vec2(0, title->getBoundingBox().size.height));
-        value->setScale(value->getScale() * stackedScale);
+        value->setPosition(title->getPosition() - Vec2(0, title->getBoundingBox().size.height + stacking.gap));
+        value->setScale(value->getScale() * stacking.scale);
     }
 }
 

@@ -21,9 +21,14 @@ protected:
         float valueScale = 1.0833f;
     };
 
-    /// The box beside the picture: the level's description, and the player's records. If one line is too long, every
-    /// value moves beneath its title and is scaled by `stackedScale`.
+    /// What becomes of the values when one line is too long: each moves `gap` beneath its title and is scaled.
+    struct Stacking {
+        float scale;
+        float gap = 0;
+    };
+
+    /// The box beside the picture: the level's description, and the player's records.
     void addRecordBox(float y, const std::string& descriptionKey, const std::vector<Record>& records,
-                      float stackedScale);
+                      Stacking stacking);
     void addFightButton(engine::MenuCallback onTap);
 };

@@ -19,7 +19,7 @@ bool TaskLevelLayer::init() {
     addRecordBox(220, corvane::format("task_des_level_%d", mapIndex_),
                  {{"dialog_task_player_record", std::to_string(best.score), 205},
                   {"dialog_task_finish_count", std::to_string(best.count), 150}},
-                 1 / 1.0833f);
+                 {.scale = 1 / 1.0833f, .gap = 5});
     addCondition("task_require_des", 86);
     addCondition("task_limit_des", 58);
     addFightButton([this] { onFight(); });
