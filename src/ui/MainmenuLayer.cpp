@@ -91,12 +91,12 @@ void MainmenuLayer::addButtons() {
         ->setVisible(CVUserDefault::getBoolForKey(kShareDotKey, true));
 
     if (build().isAboutShowEnable()) {
-        MenuItem* about = addButton(this, "home_btn.png", onScreen(usesIcons ? 236 : 190, 537),
-                                    withSound(MXJavaHelper::showAbloutDialog));
+        MenuItem* about =
+            addButton(this, "home_btn.png", onScreen(usesIcons ? 236 : 190, 537), withSound(onContactClicked));
         contactLabel_ = addCaption(about, "ui_contact_btn", FntName::Button, kCaptionScale);
     }
     if (build().isTelecomPayEnable() || build().isYdjdPayEnable()) {
-        addButton(this, "moregame.png", onScreen(80, 38), withSound([] { Pay::getInstance()->onMoreGame(); }));
+        addButton(this, "moregame.png", onScreen(80, 38), withSound(onMoreGameClicked));
     }
 }
 
@@ -137,6 +137,10 @@ void MainmenuLayer::onSettingClicked() {
     CVUserDefault::flush();
     showOnScene(SettingLayer::create(this));
 }
+
+void MainmenuLayer::onContactClicked() { MXJavaHelper::showAbloutDialog(); }
+
+void MainmenuLayer::onMoreGameClicked() { Pay::getInstance()->onMoreGame(); }
 
 void MainmenuLayer::onFacebookClicked(Node* button) {
     if (Node* dot = button->getChildByName("redDot"); dot->isVisible()) {

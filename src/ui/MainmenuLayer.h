@@ -27,6 +27,8 @@ private:
     static bool onScreenTouched(const engine::Touch& touch);
     void onSettingClicked();
     static void onFacebookClicked(engine::Node* button);
+    static void onContactClicked();
+    static void onMoreGameClicked();
     static void showFullScreenAdvertising();
 
     void addAvatar();
