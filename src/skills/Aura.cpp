@@ -30,6 +30,6 @@ void Aura::lastTick() { dismiss(std::exchange(unitIds_, {})); }
 
 void Aura::dismiss(const std::vector<int>& ids) {
     for (const int id : ids) {
-        if (Unit* unit = unitById(id)) unitExit(*unit);
+        if (Unit* unit = battle::unit(id)) unitExit(*unit);
     }
 }

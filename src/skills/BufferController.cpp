@@ -31,7 +31,7 @@ void BufferController::update(float dt) {
 
 void BufferController::applyStacks() {
     for (const auto& [id, stack] : stacks_) {
-        if (Unit* unit = alive(unitById(id))) {
+        if (Unit* unit = alive(battle::unit(id))) {
             unit->setSpeedModifyFactor(stack.speed.factor());
             unit->setWeakenedFactor(stack.weakened.factor());
         }
@@ -41,7 +41,7 @@ void BufferController::applyStacks() {
 
 void BufferController::addBuffer(Buffer* buffer) {
     if (!buffer) return;
-    if (buffer->getUnique() != BufferUniqueType::None && unitById(buffer->getTarget())) {
+    if (buffer->getUnique() != BufferUniqueType::None && battle::unit(buffer->getTarget())) {
         const auto isTwin = isOn(buffer->getTarget(), buffer->getUnique());
         if (Buffer* twin = buffers_.findIf([&](const Buffer& held) { return isTwin(held) && held.isLive(); })) {
             twin->refrehBuffer(buffer);

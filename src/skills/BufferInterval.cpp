@@ -51,7 +51,7 @@ bool BufferInterval::refrehBuffer(Buffer* newcomer) {
     return longer;
 }
 
-Unit* BufferInterval::shownUnit() const { return shown(unitById(getTarget())); }
-Role* BufferInterval::shownRole() const { return shown(roleById(getTarget())); }
+Unit* BufferInterval::shownUnit() const { return shown(battle::unit(getTarget())); }
+Role* BufferInterval::shownRole() const { return shown(battle::role(getTarget())); }
 Unit* BufferInterval::livingUnit() const { return alive(shownUnit()); }
 Role* BufferInterval::livingRole() const { return alive(shownRole()); }

@@ -53,9 +53,9 @@ void Skill::drawCoolDown() {
     if (coolDownVar_ > 0) coolDownTmp_ += (2 * randomUnit() - 1) * coolDownVar_;
 }
 
-Unit* Skill::owner() const { return unitById(target_); }
+Unit* Skill::owner() const { return battle::unit(target_); }
 
-Role* Skill::ownerRole() const { return roleById(target_); }
+Role* Skill::ownerRole() const { return battle::role(target_); }
 
 Unit* Skill::ableOwner() const {
     Unit* unit = owner();

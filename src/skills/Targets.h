@@ -21,9 +21,8 @@ const UnitTable<Enemy>& allEnemies();
 const UnitTable<Hero>& allHeroes();
 const UnitTable<Tower>& allTowers();
 
-/// Null for a unit that has left the battle. The dead are still found for a while. Pets are roles, but no heroes.
-inline Unit* unitById(int id) { return battle::unit(id); }
-inline Role* roleById(int id) { return battle::role(id); }
+/// Null for a unit that has left the battle; battle::unit and battle::role find any. The dead are still found for a
+/// while. Pets are roles, but no heroes.
 inline Enemy* enemyById(int id) { return allEnemies().find(id); }
 inline Hero* heroById(int id) { return allHeroes().find(id); }
 inline Tower* towerById(int id) { return allTowers().find(id); }

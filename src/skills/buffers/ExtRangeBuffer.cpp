@@ -24,7 +24,7 @@ void ExtRangeBuffer::firstTick() {
 
 void ExtRangeBuffer::step(float dt) {
     BufferInterval::step(dt);
-    setValid(alive(unitById(getTarget())));
+    setValid(alive(battle::unit(getTarget())));
     if (!isValid()) return;
     for (Portal* site : sitesInReach()) site->step(dt);
 }

@@ -16,7 +16,7 @@ void GroupHealAura::step(float dt) {
 }
 
 void GroupHealAura::findUnitsInRange(std::vector<Unit*>& units) {
-    if (const Role* healer = roleById(getTarget())) append(units, fellowEnemies(*healer, getRange()));
+    if (const Role* healer = battle::role(getTarget())) append(units, fellowEnemies(*healer, getRange()));
 }
 
 void GroupHealAura::unitTick(Unit& unit, float dt) { heal(unit, dt * pointPerSecond_); }
@@ -39,7 +39,7 @@ void LifeAura::step(float dt) {
 }
 
 void LifeAura::findUnitsInRange(std::vector<Unit*>& units) {
-    if (const Role* hero = roleById(getTarget())) append(units, fellowHeroes(*hero, getRange()));
+    if (const Role* hero = battle::role(getTarget())) append(units, fellowHeroes(*hero, getRange()));
 }
 
 void LifeAura::unitTick(Unit& unit, float dt) {

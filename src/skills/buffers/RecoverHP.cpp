@@ -4,7 +4,7 @@
 
 void RecoverHP::step(float dt) {
     BufferInterval::step(dt);
-    Role* role = alive(roleById(getTarget()));
+    Role* role = alive(battle::role(getTarget()));
     setValid(isHurt(role) && role->getNoneHurtTimeElapsed() > delay_);
     if (!isValid()) return;
     role->recover(dt * (std::max(percentPerSecond_, 0.0f) / 100 * role->getHP() + std::max(pointPerSecond_, 0.0f)));

@@ -22,7 +22,7 @@ void TrueSightAura::step(float dt) {
 }
 
 void TrueSightAura::findUnitsInRange(std::vector<Unit*>& units) {
-    const Unit* seer = unitById(getTarget());
+    const Unit* seer = battle::unit(getTarget());
     if (!seer) return;
     for (Enemy* enemy : enemiesAround(seer->getPosition(), getRange(), Hidden::Included, getpvpFT())) {
         if (enemy->getHiding()) units.push_back(enemy);

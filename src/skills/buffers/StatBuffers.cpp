@@ -42,7 +42,7 @@ void StatBuffer::firstTick() {
 }
 
 void StatBuffer::lastTick() {
-    Unit* unit = unitById(getTarget());
+    Unit* unit = battle::unit(getTarget());
     if (std::exchange(applied_, false) && unit) takeBack(*unit);
 }
 

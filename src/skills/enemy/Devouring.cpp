@@ -95,7 +95,7 @@ struct Hunt {
 
     /// Answers how long it takes.
     float eat(Vec2 hole) const {
-        const Unit* owner = unitById(ownerId);
+        const Unit* owner = battle::unit(ownerId);
         auto wurm = owner ? Effect("wurm_eat") : Effect();
         if (!wurm) return 0;
         corvane::playEffect("burrow");
@@ -113,10 +113,10 @@ struct Hunt {
     }
 
     void surface() const {
-        const Role* owner = alive(shown(roleById(ownerId)));
+        const Role* owner = alive(shown(battle::role(ownerId)));
         runOnField(owner ? burrow(*owner, "up", 0) : 0, [id = ownerId] {
             BattleMgr::getInstance()->setDevourering(false);
-            Role* wurm = alive(shown(roleById(id)));
+            Role* wurm = alive(shown(battle::role(id)));
             if (!wurm) return;
             if (isInState(wurm, RoleState::OutOfPlay)) wurm->setRoleState(RoleState::Standing);
             wurm->getNode()->setVisible(true);

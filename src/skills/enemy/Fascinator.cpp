@@ -17,7 +17,7 @@ void Fascinator::trigger() {
     charmer->face(foe->getPosition());
     corvane::playEffect("skill_fascinator");
     castDefault(*charmer, [heroId = foe->getID(), duration = duration_](Unit&) {
-        const Role* hero = roleById(heroId);
+        const Role* hero = battle::role(heroId);
         if (!hero) return false;
         Effect("charm").on(*hero, hero->getLocalStrikePoint(), 30).scaled(0.5f).playOnce();
         Fascinate::create(duration)->applyTo(heroId);

@@ -27,7 +27,7 @@ void Blade::init(const PropertyMap& properties) {
 }
 
 void Blade::trigger() {
-    Role* attacker = roleById(getEId());
+    Role* attacker = battle::role(getEId());
     const float damage = percent_ / 100 * originDamage_;
     if (attacker && damage > 0) strike(*attacker, damage);
 }
@@ -40,7 +40,7 @@ void CritHit::init(const PropertyMap& properties) {
 }
 
 void CritHit::trigger() {
-    if (const Unit* victim = unitById(getEId())) showCallout("crithit", *victim);
+    if (const Unit* victim = battle::unit(getEId())) showCallout("crithit", *victim);
 }
 
 std::string CritHit::getDesc() const { return describe({{"chance", getChance()}, {"multiple", multiple_, 2}}); }

@@ -49,7 +49,7 @@ bool GodBlessing::shouldAutoTriggle() {
 
 void GodBlessing::trigger() {
     Role* priest = ownerRole();
-    const Unit* afflicted = unitById(getEId());
+    const Unit* afflicted = battle::unit(getEId());
     if (!priest || !afflicted) return;
     priest->face(afflicted->getPosition());
     cast(*priest, [range = range_](Unit& caster) { blessFirstAfflicted(caster, range); });

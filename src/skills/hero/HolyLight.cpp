@@ -93,13 +93,13 @@ bool HolyLightStrike::shouldAutoTriggle() {
 
 void HolyLightStrike::trigger() {
     Role* priest = alive(ownerRole());
-    const Unit* foe = priest ? unitById(priest->getEId()) : nullptr;
+    const Unit* foe = priest ? battle::unit(priest->getEId()) : nullptr;
     if (!foe) return;
     turnTo(*priest, *foe);
     cast(*priest, [foeId = foe->getID(), lastSeen = foe->getPosition(), strikes = repeat_, interval = repeatInterval_,
                    range = damageRange_, damage = percentOfAttack(*priest, damagePT_)](Unit& caster) {
         corvane::playEffect("skill_holyLightStrike");
-        const Unit* victim = unitById(foeId);
+        const Unit* victim = battle::unit(foeId);
         const Vec2 center = victim ? victim->getPosition() : lastSeen;
         float wait = 0;
         for (const Vec2 direction : rollRing(strikes)) {

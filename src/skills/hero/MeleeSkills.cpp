@@ -14,7 +14,7 @@ void CloseFight::init(const PropertyMap& properties) {
 bool CloseFight::shouldAutoTriggle() {
     const Role* fighter = swingingRole();
     if (!fighter || !fighter->getIsCloseFighting() || !rollPercent(chance_)) return false;
-    const Role* foe = alive(roleById(fighter->getEId()));
+    const Role* foe = alive(battle::role(fighter->getEId()));
     return foe && !foe->getHiding();
 }
 
@@ -34,7 +34,7 @@ void HammerStrike::init(const PropertyMap& properties) {
 
 void HammerStrike::trigger() {
     Role* warrior = ownerRole();
-    const Role* foe = warrior ? roleById(warrior->getEId()) : nullptr;
+    const Role* foe = warrior ? battle::role(warrior->getEId()) : nullptr;
     if (!foe) return;
     corvane::playEffect("skill_tg_hammerStrike");
     const float damage = percentOfAttack(*warrior, damagePT_);

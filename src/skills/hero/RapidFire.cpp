@@ -45,8 +45,9 @@ void RapidFire::trigger() {
              if (!enemyById(enemyId)) return false;
              corvane::playEffect("skill_rapidFire");
              for (int i = 0; i < shots; ++i) {
-                 runAfter(caster.getNode(), kShotInterval * i,
-                          [id = caster.getID(), enemyId, damage] { shoot(roleById(id), enemyById(enemyId), damage); });
+                 runAfter(caster.getNode(), kShotInterval * i, [id = caster.getID(), enemyId, damage] {
+                     shoot(battle::role(id), enemyById(enemyId), damage);
+                 });
              }
              return true;
          });

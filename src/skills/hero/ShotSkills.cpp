@@ -21,7 +21,7 @@ void StunAttack::init(const PropertyMap& properties) {
 }
 
 void StunAttack::trigger() {
-    const Role* victim = roleById(getEId());
+    const Role* victim = battle::role(getEId());
     if (!victim) return;
     EffectAdapter::addMaimEffect(victim);
     Maim::create(getDuration(), percent_)->applyTo(victim->getID());
@@ -32,7 +32,7 @@ std::string StunAttack::getDesc() const {
 }
 
 void ImprisonSkill::trigger() {
-    if (!unitById(getEId())) return;
+    if (!battle::unit(getEId())) return;
     Imprison::create(getDuration())->applyTo(getEId());
     corvane::playEffect("skill_tg_magic_jail");
 }

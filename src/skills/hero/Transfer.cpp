@@ -7,7 +7,7 @@ using namespace engine;
 namespace {
 
 void arrive(int heroId, Vec2 destination) {
-    Role* hero = shown(roleById(heroId));
+    Role* hero = shown(battle::role(heroId));
     if (!hero) return;
     hero->getNode()->setVisible(true);
     if (hero->isDead()) return;
@@ -18,7 +18,7 @@ void arrive(int heroId, Vec2 destination) {
 }
 
 void appear(int heroId, Vec2 from, Vec2 to) {
-    Role* hero = alive(roleById(heroId));
+    Role* hero = alive(battle::role(heroId));
     auto flash = hero ? Effect("blink_app") : Effect();
     if (hero) hero->setRoleOrientation(to.x > from.x ? RoleOrientation::Right : RoleOrientation::Left);
     if (!flash) return arrive(heroId, to);

@@ -54,7 +54,7 @@ bool castAgain(Unit* caster) {
     if (skill && skill->getRepeats() < skill->getRepeatTimes() - 1) {
         skill->setRepeats(skill->getRepeats() + 1);
         runAfter(caster->getNode(), 0, [id = caster->getID()] {
-            if (WoodRain* again = woodRainOf(alive(unitById(id)))) again->trigger();
+            if (WoodRain* again = woodRainOf(alive(battle::unit(id)))) again->trigger();
         });
     }
     return false;

@@ -18,7 +18,7 @@ bool AhrimanTwineSkill::shouldAutoTriggle() {
 
 void AhrimanTwineSkill::trigger() {
     const Unit* caster = owner();
-    const Role* foe = caster ? roleById(caster->getEId()) : nullptr;
+    const Role* foe = caster ? battle::role(caster->getEId()) : nullptr;
     if (!foe) return;
     auto* circle = engine::make<AhrimanTwineAura>();
     circle->setWeakenedPercent(weakenedPercent_);

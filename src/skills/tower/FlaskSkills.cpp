@@ -67,7 +67,7 @@ void Midas::trigger() {
     flask->setPercent(10);
     flask->setHitCallback(
         [labId = lab->getID(), victimId = victim->getID(), wood = static_cast<int>(goldExt_)](int, Vec2) {
-            const Unit* thrower = unitById(labId);
+            const Unit* thrower = battle::unit(labId);
             Enemy* enemy = alive(enemyById(victimId));
             if (thrower && canTurnToWood(enemy) && !enemy->isEscaped()) turnToWood(*enemy, wood, thrower->getpvpFT());
         });
@@ -85,7 +85,7 @@ void PoisionAreaSkill::init(const PropertyMap& properties) {
 
 void PoisionAreaSkill::trigger() {
     const Unit* lab = owner();
-    const Role* victim = lab ? roleById(lab->getEId()) : nullptr;
+    const Role* victim = lab ? battle::role(lab->getEId()) : nullptr;
     if (!victim) return;
     const float scale = BattleMgr::s_tower_scale;
     const Vec2 aim = leadBody(*victim, kLead);
@@ -98,7 +98,7 @@ void PoisionAreaSkill::trigger() {
             auto* cloud = PoisionArea::create(duration, AreaBuffer::kDefaultInterval);
             cloud->setDamagePerSecond(rate);
             cloud->setPercent(slow);
-            cloud->setPos(cloudCenter(roleById(hitId), point, radius));
+            cloud->setPos(cloudCenter(battle::role(hitId), point, radius));
             cloud->setRange(radius);
             cloud->placeOnMap(side);
             corvane::playEffect("skill_poisionArea");
@@ -130,7 +130,7 @@ void PoisionMultiTargetSkill::trigger() {
     if (!tower) return;
     const auto poison = [duration = static_cast<int>(duration_), rate = static_cast<int>(damagePerSecond_)](int hitId,
                                                                                                             Vec2) {
-        if (alive(unitById(hitId))) Poision::create(duration, rate)->applyTo(hitId);
+        if (alive(battle::unit(hitId))) Poision::create(duration, rate)->applyTo(hitId);
     };
     castDefault(*tower, [poison](Unit& lab) {
         for (const Enemy* enemy :

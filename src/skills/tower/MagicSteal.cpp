@@ -16,7 +16,7 @@ void MagicSteal::trigger() {
     const HUDInfo& hud = hudOf(getpvpFT());
     if (std::abs(hud.getManaLimit() - hud.getMana()) < std::numeric_limits<float>::epsilon()) return;
 
-    if (const Unit* victim = shown(unitById(getEId()))) {
+    if (const Unit* victim = shown(battle::unit(getEId()))) {
         Effect::flash("robbing_magic", victim->getStrikePoint()).scaledBy(0.5f);
         if (getpvpFT() != PVPFaction::None) showGain(*victim, magicStealPoint_, {0, 190, 227}, battle::overlayLayer());
     }

@@ -13,7 +13,7 @@ constexpr float kBoltInterval = 0.3f;
 
 struct Storm {
     void callDown() const {
-        const Unit* tower = unitById(towerId);
+        const Unit* tower = battle::unit(towerId);
         if (!tower) return;
         std::array offsets{scatter({-15, 15}, {20, 25}), scatter({-25, -22}, {-20, -17}),
                            scatter({25, 30}, {-20, -17})};

@@ -55,7 +55,7 @@ struct Stomp {
 };
 
 void setLegLifted(int legId, bool lifted) {
-    Role* leg = alive(roleById(legId));
+    Role* leg = alive(battle::role(legId));
     if (!leg) return;
     leg->setRoleState(lifted ? RoleState::OutOfPlay : RoleState::Standing);
     fadeLifeBar(*leg, !lifted);

@@ -115,13 +115,13 @@ void WDBossCrush::step(float dt) {
     addHits(-terms_.gainTimesPS * dt);
     terms_.gainTimesPS += terms_.gainTimesPSAccel * dt;
     if (!headsReady_) return;
-    if (roleById(heads_[0].id) && roleById(heads_[1].id)) stepFight();
+    if (battle::role(heads_[0].id) && battle::role(heads_[1].id)) stepFight();
     if (!shown(towerById(getTarget()))) setValid(false);
 }
 
 void WDBossCrush::stepFight() {
     for (Head& head : heads_)
-        addHits(head.hits.count(roleById(head.id)->getHPLeft(), terms_.damageEach, kMostCrushHitsAtOnce));
+        addHits(head.hits.count(battle::role(head.id)->getHPLeft(), terms_.damageEach, kMostCrushHitsAtOnce));
     const bool saved = hitTimes_ >= terms_.damageTimes;
     if (!saved && hitTimes_ > 0.01f) return setElapsed(0);
     bar_->setVisible(false);
@@ -132,7 +132,7 @@ void WDBossCrush::stepFight() {
 void WDBossCrush::lastTick() {
     const bool lost = hitTimes_ < terms_.damageTimes;
     for (const Head& head : heads_) {
-        if (Role* role = roleById(head.id)) role->setRoleState(RoleState::Dead);
+        if (Role* role = battle::role(head.id)) role->setRoleState(RoleState::Dead);
     }
     if (const Tower* tower = shown(towerById(getTarget())); tower && lost && crushNode_) blowUp(*tower);
     crushNode_.close(lost ? "end2" : "end");
