@@ -107,7 +107,7 @@ TEST_F(RosterTest, EveryEnemyWalksFightsIfItCanAndPaysOnce) {
     for (const auto& [name, proto] : UnitFactory::getInstance()->getRoleProtosMap()) {
         if (dynamic_cast<EnemyProto*>(proto.get()) && !name.starts_with("WDBoss")) names.insert(name);
     }
-    ASSERT_FALSE(names.empty());
+    ASSERT_GE(names.size(), 30u);
     BattleMgr::getInstance()->setExtWood(0);
 
     for (const std::string& name : names) {
