@@ -212,6 +212,23 @@ TEST_F(Drawing, BrokenFilesGiveNullAndAreNamedWithTheirFault) {
     EXPECT_THAT(missing_, Contains("picture absent.png"));
 }
 
+TEST_F(Drawing, EveryCutOfAPictureIsRefusedAndNoChangedByteUpsetsTheLoader) {
+    writePicture("small.png", {{kR, kG}, {kB, kClear}}, 4);
+    const SdlSurface surface(IMG_Load((folder_ / "small.png").c_str()));
+    ASSERT_EQ(IMG_SaveJPG(surface.get(), (folder_ / "small.jpg").c_str(), 90), 0);
+    for (const char* file : {"small.png", "small.jpg"}) {
+        const std::string whole = *files::read(file);
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            EXPECT_EQ(RefPtr(Texture::createWithBytes(whole.substr(0, length), file)), nullptr) << file << length;
+        }
+        for (std::size_t at = 0; at < whole.size(); ++at) {
+            std::string changed = whole;
+            changed[at] = static_cast<char>(~changed[at]);
+            if (const RefPtr texture = Texture::createWithBytes(changed, file)) texture->decode();
+        }
+    }
+}
+
 TEST_F(Drawing, BackgroundLoadsAnswerInALaterFrame) {
     writePicture("late.png", {{kR}}, 8);
     std::map<std::string, bool> loaded;
