@@ -46,7 +46,11 @@ const std::vector<std::string> kKinds = {"alchemist_lab", "flying_fortress", "st
                                          "super_cannons", "artillery",       "power_tower", "black_arts_tower"};
 // Late levels that no one kind of tower wins alone. The others of the last third are won by one kind or another:
 // docs/campaign.md has the figures.
+#ifdef NDEBUG
 constexpr int kMixedLevels[] = {31, 32, 33, 35, 36, 37, 39, 40, 41, 45, 77, 78, 81, 82, 84, 85, 87, 88, 89, 90};
+#else
+constexpr int kMixedLevels[] = {45};
+#endif
 
 using OneKindOfTower = TestWithParam<std::tuple<std::string, int>>;
 

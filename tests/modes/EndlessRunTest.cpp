@@ -13,6 +13,12 @@ namespace {
 
 constexpr int kFirstEndlessLevel = LevelAdapter::kLastExpeditionLevel + 1;
 constexpr float kLongestVerdict = 10;
+// An unoptimised build plays a sample.
+#ifdef NDEBUG
+constexpr int kStride = 1;
+#else
+constexpr int kStride = 7;
+#endif
 
 bool showsTheResult() {
     const std::vector<std::string> dialogs = inspect::dialogNames();
@@ -35,7 +41,8 @@ TEST_P(EveryEndlessLevel, EndsAtLastInItsResultScreen) {
     EXPECT_TRUE(session.waitUntil(showsTheResult, kLongestVerdict)) << inspect::screenName();
 }
 
-INSTANTIATE_TEST_SUITE_P(Endless, EveryEndlessLevel, Range(kFirstEndlessLevel, LevelAdapter::kLastEndlessLevel + 1),
+INSTANTIATE_TEST_SUITE_P(Endless, EveryEndlessLevel,
+                         Range(kFirstEndlessLevel, LevelAdapter::kLastEndlessLevel + 1, kStride),
                          PrintToStringParamName());
 
 class EndlessRecordTest : public OnlineTest {};
