@@ -4,6 +4,7 @@
 #include "drive/Session.h"
 #include "economy/AwardItem.h"
 #include "economy/CrystalManager.h"
+#include "economy/screens/CrystalWidget.h"
 #include "economy/screens/GlobalAwardUtil.h"
 #include "framework/AudioMgr.h"
 #include "framework/KslPrefs.h"
@@ -128,6 +129,28 @@ TEST_F(MenusTest, TheBuildingsAreKnownByTheirFilesAndAMapShowsOneViewOfFour) {
                                    testing::Property(&engine::Node::isVisible, true),
                                    testing::Property(&engine::Node::isVisible, false)));
     EXPECT_TRUE(other->isVisible());
+}
+
+TEST_F(MenusTest, BothCrystalCountersFollowTheWalletOnEveryScreen) {
+    openBackdrop();
+    // The counters beside a shop button, and those of the shop itself.
+    screen_->addChild(CrystalWidget::create([] {}));
+    screen_->addChild(CrystalWidget::create());
+    session_.step();
+    const auto shown = [](int amount) {
+        return std::ranges::count(inspect::texts(), std::to_string(amount), &inspect::Item::name);
+    };
+    CrystalManager& wallet = *CrystalManager::getInstance();
+    const int purple = wallet.getCoin(CrystalType::Purple);
+    ASSERT_NE(purple, 0);
+    wallet.addCoin(CrystalType::Blue, 1234567 - crystals());
+    session_.step();
+    EXPECT_EQ(shown(1234567), 2);
+    EXPECT_EQ(shown(purple), 2);
+    wallet.addCoin(CrystalType::Purple, -purple);
+    session_.step();
+    EXPECT_EQ(shown(0), 2);
+    EXPECT_EQ(shown(1234567), 2);
 }
 
 TEST_F(MenusTest, EachModeReturnsToItsOwnMap) {

@@ -8,11 +8,24 @@
 using namespace engine;
 using namespace ui;
 
-CrystalWidget* CrystalWidget::create() { return create(nullptr); }
+namespace {
+
+void showBalance(Label* label, CrystalType type) {
+    label->setString(CrystalManager::getInstance()->getCoinInString(type));
+    label->setScale(2.f / 3);
+    shrinkToWidth(label, 72);
+}
+
+} // namespace
+
+CrystalWidget* CrystalWidget::create() {
+    auto* widget = make<CrystalWidget>();
+    return widget->initWithNoCallBack() ? widget : nullptr;
+}
 
 CrystalWidget* CrystalWidget::create(std::function<void()> onShop) {
     auto* widget = make<CrystalWidget>();
-    return widget->init(std::move(onShop)) ? widget : nullptr;
+    return widget->initWithCallBack(std::move(onShop)) ? widget : nullptr;
 }
 
 CrystalWidget* CrystalWidget::createWithShopButton() {
@@ -22,35 +35,41 @@ CrystalWidget* CrystalWidget::createWithShopButton() {
     });
 }
 
-bool CrystalWidget::init(std::function<void()> onShop) {
-    addCounters(onShop ? 845 : 883, onShop ? 28 : 32);
-    if (onShop) addButton(this, "ui_shop_btn.png", onScreen(916, 526), std::move(onShop));
+bool CrystalWidget::initWithCallBack(std::function<void()> onShop) {
+    addCounters(845, 28);
+    addButton(this, "ui_shop_btn.png", onScreen(916, 526), [onShop = std::move(onShop)] {
+        if (onShop) onShop();
+    });
     return true;
 }
+
+bool CrystalWidget::initWithNoCallBack() {
+    addCounters(883, 32);
+    return true;
+}
+
+void CrystalWidget::updateBlueCrystal() { showBalance(blueLabel_, CrystalType::Blue); }
+
+void CrystalWidget::updatePurpleCrystal() { showBalance(purpleLabel_, CrystalType::Purple); }
 
 void CrystalWidget::addCounters(float x, float labelX) {
     struct Counter {
         CrystalType type;
         const char* icon;
-        const char* update;
         float panelRise, iconRise, labelRise;
+        Label** label;
     };
-    for (const Counter& counter :
-         {Counter{CrystalType::Blue, "blue_crystal.png", Notify::kUpdateBlueCrystal, 18, 1, 0},
-          Counter{CrystalType::Purple, "purple_crystal.png", Notify::kUpdatePurpleCrystal, -17, -1, -2}}) {
+    for (const Counter& counter : {Counter{CrystalType::Blue, "blue_crystal.png", 18, 1, 0, &blueLabel_},
+                                   Counter{CrystalType::Purple, "purple_crystal.png", -17, -1, -2, &purpleLabel_}}) {
         Sprite* panel =
             addPicture(this, "ui_crystal_bg.png", onScreen(x, 526).shifted(0, counter.panelRise * minScale()));
         panel->setFlippedY(counter.type == CrystalType::Purple);
         const float middle = panel->getContentCenter().y;
         addPicture(panel, counter.icon, at(12, middle + counter.iconRise));
-
-        Label* label = addLabel(panel, "", FntName::Title, at(labelX, middle + counter.labelRise).anchored(0, 0.5));
-        const auto showBalance = [label, type = counter.type] {
-            label->setString(CrystalManager::getInstance()->getCoinInString(type));
-            label->setScale(2.f / 3);
-            shrinkToWidth(label, 72);
-        };
-        showBalance();
-        observe(counter.update, showBalance);
+        *counter.label = addLabel(panel, "", FntName::Title, at(labelX, middle + counter.labelRise).anchored(0, 0.5));
     }
+    updateBlueCrystal();
+    updatePurpleCrystal();
+    observe(Notify::kUpdateBlueCrystal, [this] { updateBlueCrystal(); });
+    observe(Notify::kUpdatePurpleCrystal, [this] { updatePurpleCrystal(); });
 }

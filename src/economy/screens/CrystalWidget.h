@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/Forward.h"
 #include "engine/scene/Node.h"
 
 /// The two crystal balances in the top right corner of a screen. They follow the wallet by themselves.
@@ -14,8 +15,15 @@ public:
     /// With a shop button that opens the crystal shop.
     static CrystalWidget* createWithShopButton();
 
-    bool init(std::function<void()> onShop);
+    bool initWithCallBack(std::function<void()> onShop);
+    bool initWithNoCallBack();
+
+    void updateBlueCrystal();
+    void updatePurpleCrystal();
 
 private:
     void addCounters(float x, float labelX);
+
+    engine::Label* blueLabel_ = nullptr;
+    engine::Label* purpleLabel_ = nullptr;
 };
