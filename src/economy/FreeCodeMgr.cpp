@@ -87,15 +87,18 @@ int FreeCodeMgr::verifyPromoCode(const std::string& code, const std::string& val
         strutil::decodeValue(value, GlobalConfig::getInstance()->getValue("promo_code_key") + code));
 }
 
-void FreeCodeMgr::sendCode(const std::string& code, std::function<void(bool)> onResult) {
-    if (code.size() != kCodeLength || isContainCode(code)) return onResult(false);
+void FreeCodeMgr::sendCode(const std::string& code, std::function<void(Outcome)> onResult) {
+    if (code.size() != kCodeLength || isContainCode(code)) return onResult(Outcome::Refused);
     engine::HttpRequest request;
     request.url = GlobalConfig::getInstance()->getValue("promo_code_url") + "?appid=" + kAppId +
                   "&key=" + strutil::UrlEncode(code);
     request.connectTimeoutSeconds = kConnectTimeout;
     engine::http::send(std::move(request), [this, code, onResult](const engine::HttpResponse& response) {
-        if (!response.succeeded) cvlog("FreeCodeManager,response failed");
-        onResult(response.succeeded && redeem(code, response.body));
+        if (response.succeeded) return onResult(redeem(code, response.body) ? Outcome::Granted : Outcome::Refused);
+        cvlog("FreeCodeManager,response failed");
+        // A refusal is the server's word on the code; anything else says nothing about it.
+        const bool answered = response.code >= 400 && response.code < 500;
+        onResult(answered ? Outcome::Refused : Outcome::Unreachable);
     });
 }
 

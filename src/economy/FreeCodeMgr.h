@@ -22,9 +22,16 @@ public:
     bool isContainCode(const std::string& code) const;
     void addCode(const std::string& code);
 
-    /// Asks the server, grants the reward, and then says whether there was one. A code that is used, or of the wrong
-    /// length, is refused at once.
-    void sendCode(const std::string& code, std::function<void(bool granted)> onResult);
+    enum class Outcome {
+        Granted,
+        Refused,
+        /// No answer came, or the server failed: the code may be good, and can be tried again.
+        Unreachable
+    };
+
+    /// Asks the server, grants the reward, and then says how it went. A code that is used, or of the wrong length, is
+    /// refused at once.
+    void sendCode(const std::string& code, std::function<void(Outcome)> onResult);
 
 private:
     bool redeem(const std::string& code, const std::string& reply);

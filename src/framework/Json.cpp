@@ -64,6 +64,8 @@ bool Value::isString() const { return value_ && value_->IsString(); }
 
 bool Value::isNumber() const { return value_ && value_->IsNumber(); }
 
+bool Value::isInt() const { return value_ && value_->IsInt(); }
+
 Value Value::operator[](std::string_view name) const {
     if (!isObject()) return {};
     for (const auto& member : value_->GetObject()) {

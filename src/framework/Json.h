@@ -24,6 +24,8 @@ public:
     bool isArray() const;
     bool isString() const;
     bool isNumber() const;
+    /// Written as a whole number, with no point or exponent, that fits an int.
+    bool isInt() const;
 
     Value operator[](std::string_view name) const;
     bool has(std::string_view name) const { return static_cast<bool>((*this)[name]); }

@@ -24,6 +24,9 @@ public:
     /// The mode whose building a skeleton file shows, or nothing.
     static std::string convertToMode(const std::string& skeletonFile);
 
+    /// Opens the map of a mode with a ranking, once the player has a nickname.
+    void enterWithNickname(const std::string& mode);
+
 private:
     struct Entry;
 
@@ -42,8 +45,6 @@ private:
     void onPvpModeClicked();
     /// Finishes a lesson that pointed at the entry.
     void finishEntryLesson(const char* key);
-    /// Opens the map of a mode with a ranking, once the player has a nickname.
-    void enterWithNickname(const std::string& mode);
     void onEditBoxOK(const std::string& nickname);
     void greet();
     void recreateRedDot();

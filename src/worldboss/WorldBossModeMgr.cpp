@@ -68,8 +68,10 @@ void WorldBossModeMgr::init() {
     cvlog(kInitLog, text);
     for (const json::Value& stored : json::parse(text).items()) {
         if (!stored.isObject()) continue;
-        const WorldBossMatchItem item{stored.getString("matchId"), stored.getInt("rank"), stored.getInt("award"),
-                                      stored.getInt("score"), stored.getInt("isReceived")};
+        // Only what was written as it is written here counts: a real number, even a whole one, is no count.
+        const auto count = [&](const char* name) { return stored[name].isInt() ? stored.getInt(name) : 0; };
+        const WorldBossMatchItem item{stored.getString("matchId"), count("rank"), count("award"), count("score"),
+                                      count("isReceived")};
         matchItems_.emplace(item.matchId, item);
     }
 }

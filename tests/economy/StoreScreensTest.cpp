@@ -59,7 +59,8 @@ protected:
     void showGift(GiftType type) { show(GiftFactory::createGift(type, nullptr)); }
     bool redeem(const std::string& code) {
         std::optional<bool> granted;
-        FreeCodeMgr::getInstance()->sendCode(code, [&](bool result) { granted = result; });
+        FreeCodeMgr::getInstance()->sendCode(
+            code, [&](FreeCodeMgr::Outcome outcome) { granted = outcome == FreeCodeMgr::Outcome::Granted; });
         session.waitUntil([&] { return granted.has_value(); }, 5);
         return granted.value();
     }

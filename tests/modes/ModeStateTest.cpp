@@ -5,6 +5,7 @@
 #include "modes/EndlessModeMgr.h"
 #include "modes/TaskModeMgr.h"
 #include "support/ProgressTest.h"
+#include "worldboss/WorldBossModeMgr.h"
 
 using namespace testing;
 
@@ -45,6 +46,20 @@ TEST_F(ModeStateTest, TeamBoardsSurviveABadSaveAndFieldOnlyOwnedHeroes) {
     boards.setSelectHeroInfo(engine::Value::Dictionary{{"board_1", "BombMan"}, {"board_2", "Warrior"}, {"board_3", 7}});
     EXPECT_EQ(boards.getBoardSize(), 2);
     EXPECT_THAT(boards.getBattledHero(), ElementsAre("Warrior"));
+}
+
+TEST_F(ModeStateTest, StoredAwardsTakeOnlyWholeNumbersWrittenAsSuch) {
+    constexpr char kKey[] = "worldboss_match_info_content";
+    corvane::CVUserDefault::setStringForKey(
+        kKey, R"([{"matchId":"7","rank":3.0,"award":50,"score":200,"isReceived":0},)"
+              R"({"matchId":"8","rank":2,"award":"50","score":1e2,"isReceived":4294967296},7,)"
+              R"({"matchId":"7","rank":1,"award":1,"score":1,"isReceived":1}])");
+    auto& war = *WorldBossModeMgr::getInstance();
+    war.init();
+    war.saveRankAward();
+    EXPECT_EQ(corvane::CVUserDefault::getStringForKey(kKey),
+              R"([{"matchId":"7","rank":0,"award":50,"score":200,"isReceived":0},)"
+              R"({"matchId":"8","rank":2,"award":0,"score":0,"isReceived":0}])");
 }
 
 TEST_F(ModeStateTest, EnergyIsSetToOneOnceADayEvenAcrossTheNewYear) {

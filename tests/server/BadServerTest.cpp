@@ -103,8 +103,9 @@ protected:
         EXPECT_EQ(inspect::screenName(), expected);
     }
 
-    /// Every screen that asks the server says so in its own words, and lets the player go on.
-    void expectEveryScreenToCope(double seconds) {
+    /// Every screen that asks the server says so in its own words, and lets the player go on. A promo code is
+    /// reported as bad only when an answer came.
+    void expectEveryScreenToCope(double seconds, const char* promoCodeText) {
         openScreen<PvpMapLayer>();
         EXPECT_TRUE(showsWithin(says("network_error"), seconds)) << "the arena";
         leave(kModes);
@@ -115,7 +116,7 @@ protected:
 
         const int before = purple();
         openDialog([](GameUILayer* owner) { return FreeCodeLayer::create(owner, "pcMARSH1"); });
-        EXPECT_TRUE(showsWithin(says("toast_free_code_error"), seconds)) << "a promo code";
+        EXPECT_TRUE(showsWithin(says(promoCodeText), seconds)) << "a promo code";
         EXPECT_EQ(purple(), before);
         session_.wait(3);
 
@@ -134,14 +135,14 @@ protected:
 
 TEST_F(BadServerTest, ADownServerIsReportedAndTheGameGoesOn) {
     useServer(closedPort());
-    expectEveryScreenToCope(5);
+    expectEveryScreenToCope(5, "network_error");
 }
 
 TEST_F(BadServerTest, GarbageIsReportedAndTheGameGoesOn) {
     for (const char* garbage : {"<html><body>502 Bad Gateway</body></html>", R"({"status":1,"hpLeft":[1,)"}) {
         SCOPED_TRACE(garbage);
         answerWith(garbage);
-        expectEveryScreenToCope(5);
+        expectEveryScreenToCope(5, "toast_free_code_error");
         goOnline();
     }
 }

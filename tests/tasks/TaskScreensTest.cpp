@@ -1,4 +1,6 @@
 #include "economy/SupplyTunables.h"
+#include "framework/KslPrefs.h"
+#include "host/SystemUi.h"
 #include "pets/PetSystem.h"
 #include "support/Player.h"
 #include "tasks/AchievementTunables.h"
@@ -7,6 +9,7 @@
 #include "tasks/screens/AchievementLayer.h"
 #include "tasks/screens/ActivityAndMessageLayer.h"
 #include "tasks/screens/DailyTaskLayer.h"
+#include "ui/ModeLayer.h"
 
 namespace {
 
@@ -20,8 +23,8 @@ protected:
     static int blue() { return has(CrystalType::Blue); }
 
     /// Shows a day of that one task, and its final one.
-    std::vector<Task>& showDayOf(const Task& task) {
-        auto* dialog = DailyTaskLayer::create(nullptr);
+    std::vector<Task>& showDayOf(const Task& task, GameUILayer* owner = nullptr) {
+        auto* dialog = DailyTaskLayer::create(owner);
         show(dialog);
         std::vector<Task>& tasks = DailyTaskMgr::getInstance()->getTasks();
         tasks = {task, Task(TaskKind::kTotal, 1, task.isComplete())};
@@ -97,6 +100,26 @@ TEST_F(VeteranTaskScreensTest, EachGoButtonArrives) {
     showDayOf(Task(TaskKind::kBigGift, 1));
     tap({"Go"});
     EXPECT_THAT(inspect::dialogNames(), testing::ElementsAre("DailyTaskLayer", testing::StartsWith("BigGiftLayer")));
+}
+
+// The ranked modes know the player by nickname, and the server takes no report without one.
+TEST_F(VeteranTaskScreensTest, AGoButtonFromTheSquareToARankedModeAsksForANicknameFirst) {
+    for (const auto& [kind, screen] :
+         {std::pair{TaskKind::kWorldBoss, "WorldBossMapLayer"}, std::pair{TaskKind::kPvp, "PvpMapLayer"}}) {
+        KslPrefs::setEndlessPlayerName("");
+        auto* square = ModeLayer::create();
+        open(square);
+        showDayOf(Task(kind, 1), square);
+        tap({"Go"});
+        SystemUi& device = session.host().getSystemUi();
+        ASSERT_NE(device.getPrompt(), nullptr) << kind;
+        EXPECT_EQ(inspect::screenName(), "ModeLayer") << kind;
+        device.type("Wren");
+        device.answer(true);
+        session.wait(1);
+        EXPECT_EQ(inspect::screenName(), screen) << kind;
+        EXPECT_EQ(KslPrefs::getEndlessPlayerName(), "Wren") << kind;
+    }
 }
 
 TEST_F(TaskScreensTest, EveryAchievementPaysItsBonusOnceByItsButton) {

@@ -17,9 +17,13 @@ bool FreeCodeLayer::init(const std::string& code) {
 void FreeCodeLayer::onEnter() {
     ProgressLayer::onEnter();
     // The player may close the spinner before the answer comes, and is told the result all the same.
-    const auto onResult = [spinner = WeakPtr<FreeCodeLayer>(this), owner = bottomLayer_](bool granted) {
+    const auto onResult = [spinner = WeakPtr<FreeCodeLayer>(this), owner = bottomLayer_](FreeCodeMgr::Outcome outcome) {
+        using enum FreeCodeMgr::Outcome;
         if (spinner) spinner->onBack();
-        if (owner) UIToast::showKey(owner.get(), granted ? "toast_free_code_success" : "toast_free_code_error");
+        const char* key = outcome == Granted   ? "toast_free_code_success"
+                          : outcome == Refused ? "toast_free_code_error"
+                                               : "network_error";
+        if (owner) UIToast::showKey(owner.get(), key);
     };
     FreeCodeMgr::getInstance()->sendCode(code_, onResult);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/GlobalConfig.h"
-#include "arena/screens/PvpMapLayer.h"
 #include "battle/LevelAdapter.h"
 #include "economy/screens/GiftFactory.h"
 #include "economy/screens/ShopLayer.h"
@@ -11,8 +10,6 @@
 #include "equipment/screens/TalentLayer.h"
 #include "framework/AudioMgr.h"
 #include "framework/SkAnimate.h"
-#include "modes/screens/EndlessMapLayer.h"
-#include "modes/screens/TaskMapLayer.h"
 #include "pets/screens/PetComposeLayer.h"
 #include "tasks/Claims.h"
 #include "tasks/DailyTaskMgr.h"
@@ -20,11 +17,12 @@
 #include "ui/Layout.h"
 #include "ui/ListView.h"
 #include "ui/MapMenuController.h"
+#include "ui/ModeLayer.h"
+#include "ui/UIAdapter.h"
 #include "ui/UIToast.h"
 #include "ui/campaign/LevelTunables.h"
 #include "ui/campaign/MissionLayer.h"
 #include "ui/heroes/HeroLayer.h"
-#include "worldboss/screens/WorldBossMapLayer.h"
 
 using corvane::format;
 using namespace engine;
@@ -35,11 +33,13 @@ namespace {
 constexpr char kBoard[] = "images/daily_task_bg.png";
 constexpr float kCaptionScale = 1.0833f;
 
-/// Where a kind of task is done, and the tunable with the level that opens the way there.
+/// Where a kind of task is done, and the tunable with the level that opens the way there. A mode with a ranking is
+/// entered as from the village square, which asks for a nickname first.
 struct Destination {
     const char* kind;
     const char* gateKey;
     void (*go)();
+    const char* rankedMode = nullptr;
 };
 
 constexpr Destination kDestinations[] = {
@@ -49,10 +49,10 @@ constexpr Destination kDestinations[] = {
     {TaskKind::kPetMix, "pet_unlock_level", [] { pushScreen(PetComposeLayer::create(1)); }},
     {TaskKind::kBuyBlueCrystal, nullptr, [] { pushScreen(ShopLayer::create(true, false)); }},
     {TaskKind::kBuyPurpleCrystal, nullptr, [] { pushScreen(ShopLayer::create(false, false)); }},
-    {TaskKind::kExpedition, "Expedition_limit_level", [] { replaceScreen(TaskMapLayer::create()); }},
-    {TaskKind::kEndless, "Endless_tria_limit_level", [] { replaceScreen(EndlessMapLayer::create()); }},
-    {TaskKind::kWorldBoss, "Boss_rush_limit_level", [] { replaceScreen(WorldBossMapLayer::create()); }},
-    {TaskKind::kPvp, "Arena_limit_level", [] { replaceScreen(PvpMapLayer::create()); }},
+    {TaskKind::kExpedition, "Expedition_limit_level", nullptr, GameMode::kTask},
+    {TaskKind::kEndless, "Endless_tria_limit_level", nullptr, GameMode::kEndless},
+    {TaskKind::kWorldBoss, "Boss_rush_limit_level", nullptr, GameMode::kWorldBoss},
+    {TaskKind::kPvp, "Arena_limit_level", nullptr, GameMode::kPvp},
 };
 
 std::vector<Task>& tasks() { return DailyTaskMgr::getInstance()->getTasks(); }
@@ -188,7 +188,11 @@ void DailyTaskLayer::onGoButton(const std::string& kind) {
         replaceScreen(MissionLayer::create());
     } else if (destination->gateKey && !LevelTunables::isPassedLevel(levelOf(destination->gateKey))) {
         UIToast::showLockedUntil(this, levelOf(destination->gateKey));
-    } else {
+    } else if (!destination->rankedMode) {
         destination->go();
+    } else if (auto* square = dynamic_cast<ModeLayer*>(bottomLayer_.get())) {
+        square->enterWithNickname(destination->rankedMode);
+    } else {
+        replaceScreen(UIAdapter::createMap(destination->rankedMode));
     }
 }
