@@ -128,20 +128,24 @@ void MissionLayer::addMap() {
 
 void MissionLayer::addTabs() {
     Node* background = addPicture(this, "mission_tab_bg.png", onScreen(177, 526));
-    normalTab_ = addButton(this, "ui_tab_normal_btn.png", onScreen(151, 526), [this] {
-        setMode(GameMode::kNormal);
-        UIToast::showKey(this, "toast_select_normal");
-    });
-    hardTab_ = addButton(this, "ui_tab_hard_btn.png", onScreen(228, 526), [this] {
-        if (!isHardOpen()) {
-            corvane::AudioMgr::getInstance()->playEffect("ui_pop_menu");
-            UIToast::showKey(this, "toast_lock_hard");
-            return;
-        }
-        UIToast::showKey(this, "toast_select_hard");
-        setMode(GameMode::kHard);
-    });
+    normalTab_ = addButton(this, "ui_tab_normal_btn.png", onScreen(151, 526), [this] { onNormal(); });
+    hardTab_ = addButton(this, "ui_tab_hard_btn.png", onScreen(228, 526), [this] { onHard(); });
     for (Node* part : {background, normalTab_, hardTab_}) part->setVisible(isHardOpen());
+}
+
+void MissionLayer::onNormal(Ref*) {
+    setMode(GameMode::kNormal);
+    UIToast::showKey(this, "toast_select_normal");
+}
+
+void MissionLayer::onHard(Ref*) {
+    if (!isHardOpen()) {
+        corvane::AudioMgr::getInstance()->playEffect("ui_pop_menu");
+        UIToast::showKey(this, "toast_lock_hard");
+        return;
+    }
+    UIToast::showKey(this, "toast_select_hard");
+    setMode(GameMode::kHard);
 }
 
 void MissionLayer::setMode(const std::string& mode) {

@@ -27,6 +27,9 @@ public:
     /// Any name but "normal" asks for the hard map, which shows only after the normal campaign.
     void setMode(const std::string& mode);
     bool isInTeach() const;
+    /// The two tabs, once the normal campaign is finished.
+    void onNormal(engine::Ref* sender = nullptr);
+    void onHard(engine::Ref* sender = nullptr);
     /// Of the four children tagged 0 to 3, shows only the one tagged `mode`.
     void levelModeVisiable(int mode);
 
