@@ -1,5 +1,7 @@
 #include "arena/screens/PvpReportLayer.h"
 
+#include <algorithm>
+
 #include "app/StatManager.h"
 #include "arena/ArenaMgr.h"
 #include "arena/PvpReportMgr.h"
@@ -69,10 +71,11 @@ void PvpReportLayer::fillRow(Node* row, int index) {
     const ArenaHistoryItem& fight = history()[index];
     const bool attacked = fight.adid == RankListAdapter::getUniqueUserId();
     addPicture(row, resultIcon(attacked, fight.result > 0), {47, 29});
-    addFlag(row, fight.eregion, {108, 40});
+    // Our flags are wider than the 40 points that the row leaves them.
+    const float nameX = std::max(148.0f, 112 + addFlag(row, fight.eregion, {108, 40})->getContentSize().width);
     addLabel(row, timeAgo(fight.time), FntName::Content, smallPrint(108, 15, {113, 101, 0}));
     const std::string opponent = corvane::format("LV %d %s", fight.elevel, attacked ? fight.dname : fight.aname);
-    shrinkToWidth(addSystemLabel(row, opponent, 16, at(148, 39).anchored(0, 0.5).tinted(kRowInk)), 152);
+    shrinkToWidth(addSystemLabel(row, opponent, 16, at(nameX, 39).anchored(0, 0.5).tinted(kRowInk)), 300 - nameX);
     addChange(row, "pvp_report_honor", 306, fight.scoredelta, fight.scoredelta > 0);
     addChange(row, "pvp_report_rank", 459, fight.rankdelta, fight.rankdelta < 0);
     if (PvpReportMgr::getInstance()->isRevenge(fight)) {
