@@ -186,6 +186,19 @@ protected:
         return std::ranges::min(std::views::iota(0, static_cast<int>(sites.size())), {}, distance);
     }
 
+    /// The free site that has another free site nearest to it.
+    static int siteWithNeighbour() {
+        const auto& sites = battle::level().towerLocations;
+        const auto gap = [&](int site) {
+            float nearest = 1e9f;
+            for (int other = 0; other < std::ssize(sites); ++other) {
+                if (other != site && !towerAt(other)) nearest = std::min(nearest, sites[site].distance(sites[other]));
+            }
+            return towerAt(site) ? 1e9f : nearest;
+        };
+        return std::ranges::min(std::views::iota(0, static_cast<int>(sites.size())), {}, gap);
+    }
+
     /// Runs the battle, and closes what a unit met for the first time opens over it.
     void play(float seconds) {
         session_.wait(seconds);
@@ -196,10 +209,13 @@ protected:
         const Vec2 beside = spot_ + Vec2(20, 0);
         switch (row.owner) {
             case Owner::Tower: {
-                Tower* tower = battle::towers().buildTower(row.name, site_, false);
-                while (tower->getLevel() < tower->getMaxLevel()) battle::towers().upgradeTower(tower->getID(), site_);
-                if (auto* barracks = dynamic_cast<BarracksTower*>(towerAt(site_))) barracks->assambleArmy(spot_);
-                return *towerAt(site_);
+                // A tower that reaches out to its neighbours' sites stands where it has one.
+                ownerSite_ = row.effect == Effect::LongerRange ? siteWithNeighbour() : site_;
+                Tower* tower = battle::towers().buildTower(row.name, ownerSite_, false);
+                while (tower->getLevel() < tower->getMaxLevel())
+                    battle::towers().upgradeTower(tower->getID(), ownerSite_);
+                if (auto* barracks = dynamic_cast<BarracksTower*>(towerAt(ownerSite_))) barracks->assambleArmy(spot_);
+                return *towerAt(ownerSite_);
             }
             case Owner::Hero: return *battle::heroes().produceHero(row.name, beside, 10, PVPFaction::None);
             case Owner::Soldier: return *battle::heroes().produceNPCHero(row.name, beside, 1, PVPFaction::None);
@@ -248,7 +264,7 @@ protected:
                 ally = enemyAt("Orc_warrior", place);
                 ally->setBaseAttack(0);
             } else if (row.owner == Owner::Tower) {
-                const int site = freeSite(battle::sitePosition(site_).value());
+                const int site = freeSite(battle::sitePosition(ownerSite_).value());
                 ally = battle::towers().buildTower(i == 0 ? "cannon" : "bunker", site, false);
             } else {
                 ally = battle::heroes().produceHero(i == 0 ? "Wizard" : "BombMan", place, 1, PVPFaction::None);
@@ -440,6 +456,9 @@ protected:
         }
         trial.start[trial.owner] = owner.getPosition();
 
+        // A workshop's soldiers come out first, and take on its skills when they are bought.
+        if (const auto* barracks = dynamic_cast<const BarracksTower*>(&owner))
+            session_.waitUntil([&] { return !barracks->getHeroIds().empty(); }, 5);
         if (on) {
             skill->setEnabled(true);
             skill->setElapsed(skill->getCoolDownTmp());
@@ -502,6 +521,7 @@ protected:
     std::set<int> bystanders_;
     float blastRatio_ = 0;
     int site_ = 0;
+    int ownerSite_ = 0;
     int pets_ = 0;
     Vec2 spot_;
 };
@@ -546,6 +566,17 @@ void standApart(Trial& trial) {
 }
 
 void killOwner(Trial& trial) { kill(trial.ownerUnit()); }
+
+/// The foes stand further down the road, beyond a sniper's short range.
+void foesFar(Trial& trial) {
+    for (const int id : trial.foes) {
+        auto& foe = static_cast<Enemy&>(*find(id));
+        const auto road = roadPoints(foe.getRoadIndex());
+        int point = foe.getPIndex();
+        while (point + 1 < std::ssize(road) && road[point].position.distance(trial.spot) < 170) ++point;
+        moveAlongRoad(foe, foe.getRoadIndex(), point, road[point].position, 0);
+    }
+}
 
 /// The foes keep out of reach for now.
 void foesAway(Trial& trial) {
@@ -608,6 +639,9 @@ const Row kRows[] = {
     {"ahrimanTwine", Owner::Tower, "black_arts_tower", Effect::Weakened},
     {"forceAura", Owner::Tower, "power_tower", Effect::Stronger, 2},
     {"magicSteal", Owner::Tower, "power_tower", Effect::Mana},
+    {"sniper", Owner::Tower, "steam_works", Effect::Damage, 0, nullptr, foesFar, 12},
+    {"furyAura", Owner::Tower, "flying_fortress", Effect::FasterAttack, 2},
+    {"longsight", Owner::Tower, "flying_fortress", Effect::LongerRange, 2, nullptr, foesAway},
     {"extAttack", Owner::Tower, "energy_tower", Effect::Stronger, 2},
     {"spwanBomb", Owner::Tower, "super_cannons", Effect::Damage},
     {"energyShock", Owner::Tower, "power_tower", Effect::Damage},
@@ -746,10 +780,7 @@ INSTANTIATE_TEST_SUITE_P(, MidCastTest,
                          });
 
 TEST(SkillSweepRows, CoverEveryNameThatTheFactoryMakes) {
-    // Their work shows only in scenes that this sweep does not stage yet: a tower on a site within a flying fortress's
-    // sight, an enemy beyond a sniper's short range, and towers beside a fighting flying fort.
-    const std::set<std::string> pending{"longsight", "sniper", "furyAura"};
-    std::set<std::string> swept(pending);
+    std::set<std::string> swept;
     for (const Row& row : kRows) swept.insert(row.skill);
     for (const std::string& name : bossSkillsSwept()) swept.insert(name);
     const std::vector<std::string> names = SkillFactory::getInstance()->getNames();
