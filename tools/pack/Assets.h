@@ -28,6 +28,12 @@ struct SkeletonOutline {
     Names regions;
 };
 
+/// A picture's size in design units, which its density converts its pixels to.
+struct PictureSize {
+    float width = 0;
+    float height = 0;
+};
+
 /// An inventory of a built assets folder. Files are known by their paths within it.
 struct Assets {
     /// Throws std::runtime_error for a file that can't be read, deciphered or parsed.
@@ -35,12 +41,14 @@ struct Assets {
 
     Names files;
     Names frames;
+    /// The sizes of the pictures, files and sheet frames alike (a frame's untrimmed size), by name.
+    std::map<std::string, PictureSize> pictureSizes;
     Names sounds;
     /// The sound events by name, and the tag of each sound file.
     std::map<std::string, const Element*> soundEvents;
     std::map<std::string, std::string> tagBySoundFile;
-    /// The keys of data/global_config.xml.
-    Names tunables;
+    /// The values of data/global_config.xml by key.
+    std::map<std::string, std::string> tunables;
     /// The regions of each atlas.
     std::map<std::string, Names> atlases;
     std::map<std::string, std::unique_ptr<tinyxml2::XMLDocument>> tables;

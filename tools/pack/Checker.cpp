@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -101,6 +103,20 @@ std::set<char32_t> lettersOf(const std::string& utf8) {
         if (letter >= ' ') letters.insert(letter);
     }
     return letters;
+}
+
+/// Whether a value meets ">0", ">=1", "<=4", "=2" or "=true", comparing as numbers where it is one.
+bool holdsValue(const std::string& value, const std::string& wanted) {
+    const auto number = wanted.find_first_not_of("<>=");
+    const auto relation = wanted.substr(0, number), limit = wanted.substr(std::min(number, wanted.size()));
+    char* end = nullptr;
+    const double actual = std::strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0') return relation == "=" && value == limit;
+    const double bound = std::strtod(limit.c_str(), nullptr);
+    if (relation == ">") return actual > bound;
+    if (relation == ">=") return actual >= bound;
+    if (relation == "<=") return actual <= bound;
+    return actual == bound;
 }
 
 bool isSkeleton(const Element& animation) { return animation.BoolAttribute("isSpine"); }
@@ -400,6 +416,17 @@ void Checker::require(const std::string& kind, const std::string& name, const Wo
         if (kind == "channel-tunable" && tunables.contains(name) && !tunables.contains("gp_" + name)) {
             report("tunable " + name + " has no gp_ twin");
         }
+        // A value that the code divides by, or one that a step of the tutorial waits for.
+        for (const auto& wanted : details) {
+            for (const auto& key : {name, "gp_" + name}) {
+                if (key != name && kind != "channel-tunable") continue;
+                const auto value = tunables.find(key);
+                if (value != tunables.end() && !holdsValue(value->second, wanted))
+                    report("tunable " + key + " is " + value->second + ", not " + wanted);
+            }
+        }
+    } else if (kind == "size") {
+        requireSize(name, details);
     } else if (kind == "menu-sound") {
         requireMenuSound(name);
     } else if (kind == "callee" && details.size() == 1) {
@@ -415,6 +442,31 @@ void Checker::require(const std::string& kind, const std::string& name, const Wo
 
 void Checker::requireFile(const std::string& name) {
     if (!assets_.files.contains(name) && !assets_.frames.contains(name)) report("file " + name + " is missing");
+}
+
+void Checker::requireSize(const std::string& name, const Words& bounds) {
+    const auto size = assets_.pictureSizes.find(name);
+    if (size == assets_.pictureSizes.end()) return report("picture " + name + " is missing");
+    for (const auto& bound : bounds) {
+        const auto number = bound.find_first_of("0123456789");
+        const auto relation = bound.substr(1, std::min(number, bound.size()) - 1);
+        const bool isWidth = bound.starts_with('W');
+        if ((!isWidth && !bound.starts_with('H')) || number == std::string::npos ||
+            (relation != "=" && relation != ">=" && relation != "<=")) {
+            throw std::runtime_error(place_ + ": can't understand " + bound);
+        }
+        const float limit = std::stof(bound.substr(number));
+        const float actual = isWidth ? size->second.width : size->second.height;
+        // Half a unit either way is one pixel at the usual density.
+        const bool holds = relation == "="    ? std::abs(actual - limit) <= 0.5f
+                           : relation == ">=" ? actual >= limit - 0.5f
+                                              : actual <= limit + 0.5f;
+        if (!holds) {
+            std::ostringstream measured;
+            measured << size->second.width << "x" << size->second.height;
+            report("picture " + name + " is " + measured.str() + ", not " + bound);
+        }
+    }
 }
 
 void Checker::requireSkeleton(const std::string& name, const Words& details) {

@@ -39,6 +39,8 @@ private:
     void requireFile(const std::string& name);
     void requireMenuSound(const std::string& name);
     void requireSkeleton(const std::string& name, const Words& details);
+    /// Bounds in design units: W or H, then =, >= or <=, then a number.
+    void requireSize(const std::string& name, const Words& bounds);
     /// `conversions` are what a caller passes, "" where the kind of a value can't be told. A counted caller passes
     /// no more values than those.
     void requireText(const std::string& key, const Words& conversions, bool counted = false);
