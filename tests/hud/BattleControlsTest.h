@@ -10,8 +10,17 @@
 #include "drive/Inspector.h"
 #include "drive/Session.h"
 #include "hud/MenuController.h"
+#include "units/heroes/Hero.h"
 #include "units/towers/Tower.h"
 #include "units/towers/TowerController.h"
+
+/// Makes a hero of the level a bystander, which notices nothing, reaches nothing and uses no skill.
+inline void standAside(Hero& hero) {
+    hero.setIsNeutral(true);
+    hero.setAwareRange(0);
+    hero.setBaseAttackRange(0);
+    hero.setCanUseSkill(false);
+}
 
 /// A real battle before its first wave, on a level that forbids nothing, played by touches.
 class BattleControlsTest : public testing::Test {

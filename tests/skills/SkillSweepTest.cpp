@@ -10,6 +10,7 @@
 #include "drive/Inspector.h"
 #include "drive/Session.h"
 #include "equipment/TalentItem.h"
+#include "hud/BattleControlsTest.h"
 #include "hud/HUDInfo.h"
 #include "hud/MenuController.h"
 #include "pets/Pet.h"
@@ -164,10 +165,7 @@ protected:
         play(2);
         battle::towers().removeAllTowers();
         for (Hero* hero : battle::heroes().getHeros()) {
-            hero->setIsNeutral(true);
-            hero->setAwareRange(0);
-            hero->setBaseAttackRange(0);
-            hero->setCanUseSkill(false);
+            standAside(*hero);
             hero->placeAt({40, 40});
             bystanders_.insert(hero->getID());
         }

@@ -21,12 +21,7 @@ class RosterTest : public BattleControlsTest {
 protected:
     RosterTest() {
         battle::towers().removeAllTowers();
-        for (Hero* hero : battle::heroes().getHeros()) {
-            hero->setIsNeutral(true);
-            hero->setAwareRange(0);
-            hero->setBaseAttackRange(0);
-            hero->setCanUseSkill(false);
-        }
+        for (Hero* hero : battle::heroes().getHeros()) standAside(*hero);
         site_ = freeSite();
         spot_ = battle::map().findMiddleRoadPointInRange(battle::sitePosition(site_).value(), 120);
     }
