@@ -1,7 +1,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "modes/EndlessModeMgr.h"
 #include "modes/screens/EndlessLevelLayer.h"
@@ -9,6 +13,12 @@
 #include "support/Player.h"
 
 namespace {
+
+bool holdsTheOpenBoard(const std::filesystem::path& save) {
+    std::ostringstream text;
+    text << std::ifstream(save).rdbuf();
+    return text.str().find(R"(endless_boardstatus_level_2_board_2\":\"open)") != std::string::npos;
+}
 
 /// The purple crystals before the purchase, or -1 if the purchase went wrong. The game is then killed, so that only
 /// what it flushed on its own is left in the folder.
@@ -24,6 +34,11 @@ namespace {
         player.show(EndlessLevelLayer::create(map, 2));
         player.tap({"lock", "btn_yellow_normal.png"});
         if (Player::has(CrystalType::Purple) == purple - 10) before = purple;
+        // The store is written by a thread of its own after a frame: give it the moments that a player would.
+        for (int frame = 0; frame < 600 && !holdsTheOpenBoard(folder / "qvps.xml"); ++frame) {
+            player.session.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
     }
