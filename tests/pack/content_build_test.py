@@ -207,7 +207,7 @@ class Check(Project):
         self.assertEqual(self.check(needs, code), ["tunable gone is missing", "tunable speed has no gp_ twin",
                                                    "tunable top is missing"])
 
-    def test_holds_the_sizes_of_pictures_and_the_values_of_tunables(self):
+    def test_holds_the_sizes_of_pictures_and_the_values_of_tunables_and_tables(self):
         self.drop_the_tables()
         self.write("data/global_config.xml", '<config><i key="cd" value="0"/><i key="open" value="true"/></config>')
         self.write("art/wide.py", """
@@ -217,9 +217,10 @@ class Check(Project):
             """)
         self.build()
         needs = ("size dot.png: W=10 H>=10 H<=10\n    images/{wide,dense}.png: W=30 H=12\n"
-                 "    images/wide.png: W>=31 H<=11\n    gone.png: W=1\ntunable cd: >0\n    open: =true\n    open: =false")
+                 "    images/wide.png: W>=31 H<=11\n    gone.png: W=1\ntunable cd: >0\n    open: =true\n    open: =false\n"
+                 "value {sizes@side}: >=6 <=6\n    {sizes@side}: >6")
         self.assertEqual(self.check(needs, ""), [
-            "picture gone.png is missing", "picture images/wide.png is 30x12, not H<=11",
+            "a value of {sizes@side} is 6, not >6", "picture gone.png is missing", "picture images/wide.png is 30x12, not H<=11",
             "picture images/wide.png is 30x12, not W>=31", "tunable cd is 0, not >0", "tunable open is true, not =false"])
 
     def test_follows_a_key_into_the_helper_that_the_caller_includes(self):

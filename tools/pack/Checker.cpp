@@ -140,7 +140,16 @@ void Checker::checkNeeds(const std::filesystem::path& list) {
             std::ranges::copy(expand(pattern), std::back_inserter(details));
         }
         for (const auto& pattern : names) {
-            for (const auto& name : expand(pattern)) require(kind, name, details);
+            for (const auto& name : expand(pattern)) {
+                if (kind != "value") {
+                    require(kind, name, details);
+                    continue;
+                }
+                // The values of a table, as {towers/t/i@cost} gives them.
+                for (const auto& wanted : details) {
+                    if (!holdsValue(name, wanted)) report("a value of " + pattern + " is " + name + ", not " + wanted);
+                }
+            }
         }
     }
 }
