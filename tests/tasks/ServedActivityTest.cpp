@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <optional>
 
@@ -17,7 +16,6 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "framework/FileStorage.h"
-#include "framework/QVPrefsManager.h"
 #include "host/SystemUi.h"
 #include "support/Servers.h"
 #include "tasks/ActivityMgr.h"
@@ -31,20 +29,16 @@ namespace {
 constexpr int kDay = 24 * 60 * 60;
 
 /// The activities that the game server hands out. A list that is fetched counts from the next start on, so each test
-/// first runs the game on a Wednesday in a process of its own, and then starts it again on the same save.
+/// first runs the game on a Wednesday, and then starts it again on the same save.
 class ServedActivityTest : public testing::Test {
 protected:
     static constexpr std::int64_t kWednesdayNoon = 1'750'248'000;
 
     void SetUp() override {
-        const auto fetch = [this] {
-            start("fresh", kWednesdayNoon);
-            QVPrefsManager::getInstance()->waitForQuit();
-            std::raise(SIGKILL);
-        };
-        // The server, which stays in this process, keeps the child's time.
-        engine::platform::setWallClock([] { return kWednesdayNoon * 1'000'000; });
-        EXPECT_EXIT(fetch(), testing::KilledBySignal(SIGKILL), "");
+        start("fresh", kWednesdayNoon);
+        session_.reset();
+        // As a new process would, the next start reads the list afresh.
+        ActivityMgr::destroyInstance();
         start("veteran", kWednesdayNoon + 3600);
     }
     ~ServedActivityTest() override {
