@@ -241,9 +241,21 @@ TEST_F(ArenaPlayTest, EachSideFiresItsSkillFromItsChargedBoard) {
     EXPECT_FALSE(battle::buffers().hasBuffer(mine, BufferUniqueType::SpeedUp));
 }
 
+// Each side fires from its charged board, the player by a tap.
 TEST_F(ArenaPlayTest, EachSkillActsForEitherSide) {
+    PvpSkillMgr::getInstance()->setSelectedSkill("Shield");
+    ArenaMgr::getInstance()->getEnemyDefense().skill = "Freeze";
     session.startBattle(LevelAdapter::kPVPLevel);
     session.wait(4);
+    callFirstWave();
+    PvpBar& bar = *battle::scene().getMenuLayer()->getPvpBar();
+    const std::optional<engine::Vec2> myBoard = inspect::findNamed(ArenaAdapter::getArenaSkillPicInBattle("Shield"));
+    ASSERT_TRUE(myBoard);
+    const auto fireFromBoard = [&](bool mine) {
+        bar.getScoreBoard(mine)->setScore(ScoreBoard::kFullCharge + 1);
+        session.wait(0.2f);
+        if (mine) session.tap(*myBoard);
+    };
     const auto walker = [](PVPFaction side) {
         return battle::enemies().produceEnemy({.name = "Orc_minion",
                                                .roadIndex = side == PVPFaction::Red ? 2 : 7,
@@ -258,8 +270,8 @@ TEST_F(ArenaPlayTest, EachSkillActsForEitherSide) {
             PvpSkillMgr::getInstance()->setSelectedSkill(mine ? skill : "Nothing");
             ArenaMgr::getInstance()->getEnemyDefense().skill = mine ? "Nothing" : skill;
             EXPECT_FALSE(acts()) << skill << mine;
-            ArenaAdapter::useArenaSkill(mine);
-            EXPECT_TRUE(session.waitUntil(acts, 3)) << skill << mine;
+            fireFromBoard(mine);
+            EXPECT_TRUE(session.waitUntil(acts, 8)) << skill << mine;
         };
         const auto buffed = [](Enemy* unit, BufferUniqueType type) {
             return [=] { return battle::buffers().hasBuffer(unit, type); };
@@ -272,7 +284,13 @@ TEST_F(ArenaPlayTest, EachSkillActsForEitherSide) {
         fire("Startle", [&] { return own->getSkill("speedUpOnHit") != nullptr; });
         fire("Fade", [&] { return own->getSkill("invisibility") != nullptr; });
         EXPECT_FALSE(other->getHiding() || other->getInvincible());
-        fire("Freeze", buffed(other, BufferUniqueType::Freeze));
+        // The nearest to their goal are frozen, and with the waves called those may be others than the walker.
+        const PVPFaction opposing = mine ? PVPFaction::Red : PVPFaction::Blue;
+        fire("Freeze", [opposing] {
+            return std::ranges::any_of(battle::enemies().getEnemies().scan(), [opposing](Enemy* enemy) {
+                return enemy->getpvpFT() == opposing && battle::buffers().hasBuffer(enemy, BufferUniqueType::Freeze);
+            });
+        });
 
         const auto isOnOwnHalf = [mine](const auto* unit) { return (unit->getPosition().x < 624) == mine; };
         fire("SoldierArmy", [&] { return std::ranges::any_of(battle::heroes().getHeros().scan(), isOnOwnHalf); });
