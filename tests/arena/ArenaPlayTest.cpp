@@ -203,45 +203,7 @@ TEST_P(EvenDefencesTest, AreDecidedWithinAQuarterOfAnHour) {
 
 INSTANTIATE_TEST_SUITE_P(Rivals, EvenDefencesTest, Values(std::pair(1, 2), std::pair(9, 9), std::pair(8, 10)));
 
-// The boards charge with time and kills; the player fires by tapping a full one, the opponent as soon as it is full.
-TEST_F(ArenaPlayTest, EachSideFiresItsSkillFromItsChargedBoard) {
-    PvpSkillMgr::getInstance()->setSelectedSkill("Shield");
-    ArenaMgr::getInstance()->getEnemyDefense().skill = "Accelerate";
-    session.startBattle(LevelAdapter::kPVPLevel);
-    session.wait(4);
-    callFirstWave();
-    const auto walker = [](PVPFaction side) {
-        return battle::enemies().produceEnemy({.name = "Orc_minion",
-                                               .roadIndex = side == PVPFaction::Red ? 2 : 7,
-                                               .pointIndex = 8,
-                                               .hpFactor = 1000,
-                                               .pvpFT = side});
-    };
-    const engine::RefPtr<Enemy> mine = walker(PVPFaction::Blue);
-    const engine::RefPtr<Enemy> theirs = walker(PVPFaction::Red);
-    const auto buffed = [](Enemy* unit, BufferUniqueType type) {
-        return [=] { return battle::buffers().hasBuffer(unit, type); };
-    };
-    PvpBar& bar = *battle::scene().getMenuLayer()->getPvpBar();
-    const std::string myBoard = ArenaAdapter::getArenaSkillPicInBattle("Shield");
-
-    bar.getScoreBoard(true)->setScore(ScoreBoard::kFullCharge - 100);
-    session.wait(0.5f);
-    tap({myBoard});
-    EXPECT_FALSE(session.waitUntil(buffed(mine, BufferUniqueType::Shield), 1));
-    bar.getScoreBoard(true)->setScore(ScoreBoard::kFullCharge + 1);
-    session.wait(0.5f);
-    tap({myBoard});
-    EXPECT_TRUE(session.waitUntil(buffed(mine, BufferUniqueType::Shield), 1));
-    EXPECT_LT(bar.getScoreBoard(true)->getScore(), ScoreBoard::kFullCharge);
-    EXPECT_FALSE(battle::buffers().hasBuffer(theirs, BufferUniqueType::SpeedUp));
-
-    bar.getScoreBoard(false)->setScore(ScoreBoard::kFullCharge + 1);
-    EXPECT_TRUE(session.waitUntil(buffed(theirs, BufferUniqueType::SpeedUp), 10));
-    EXPECT_FALSE(battle::buffers().hasBuffer(mine, BufferUniqueType::SpeedUp));
-}
-
-// Each side fires from its charged board, the player by a tap.
+// Each side fires from its charged board: the player by a tap on it, the opponent as soon as it is full.
 TEST_F(ArenaPlayTest, EachSkillActsForEitherSide) {
     PvpSkillMgr::getInstance()->setSelectedSkill("Shield");
     ArenaMgr::getInstance()->getEnemyDefense().skill = "Freeze";
@@ -277,6 +239,12 @@ TEST_F(ArenaPlayTest, EachSkillActsForEitherSide) {
             return [=] { return battle::buffers().hasBuffer(unit, type); };
         };
         session.wait(0.5f);
+        if (mine) {
+            bar.getScoreBoard(true)->setScore(ScoreBoard::kFullCharge - 100);
+            session.wait(0.2f);
+            session.tap(*myBoard);
+            EXPECT_FALSE(session.waitUntil(buffed(own, BufferUniqueType::Shield), 1)) << "short of its charge";
+        }
         fire("Shield", buffed(own, BufferUniqueType::Shield));
         fire("Stealth", buffed(own, BufferUniqueType::Hiding));
         fire("Accelerate", buffed(own, BufferUniqueType::SpeedUp));
