@@ -8,6 +8,7 @@
 #include "economy/GrownthGiftController.h"
 #include "economy/MXUtil.h"
 #include "economy/MysteriousGift.h"
+#include "economy/StoreManager.h"
 #include "economy/SupplyTunables.h"
 #include "economy/screens/BigGiftLayer.h"
 #include "economy/screens/BuyHeroAdapter.h"
@@ -20,10 +21,13 @@
 #include "economy/screens/PropsLayer.h"
 #include "economy/screens/ShopLayer.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Platform.h"
+#include "framework/Format.h"
 #include "framework/Json.h"
 #include "framework/KslPrefs.h"
 #include "framework/Notifications.h"
+#include "framework/ResourceUtil.h"
 #include "framework/StringUtil.h"
 #include "host/SystemUi.h"
 #include "support/Player.h"
@@ -111,6 +115,43 @@ TEST_F(StoreScreensTest, APropCostsItsPriceAndAnEmptyPurseOpensTheOffer) {
     tap({"hero_batttle_btn.png"});
     answerPayment(true);
     EXPECT_EQ(blue(), MXUtil::getCrystalsByIndex(2));
+}
+
+TEST_F(StoreScreensTest, ANewcomerDialogSellsOnlyThePacksThatTheStoreHas) {
+    const auto pack = [](int blue) {
+        return corvane::format(
+            "<item><id>1</id><pay_id/><money>5</money><ori_money>9</ori_money>"
+            "<blue_crystal>%d</blue_crystal><purple_crystal>4</purple_crystal>"
+            "<present_diamond>0</present_diamond><recommend/><image_type/></item>",
+            blue);
+    };
+    const auto buyButtons = [] {
+        return std::ranges::count(inspect::buttons(), std::string("gift_buy_btn.png"), &inspect::Item::name);
+    };
+    const std::string file = engine::files::getWritablePath() + "few_gifts_store.xml";
+    for (const int gifts : {2, 1, 0}) {
+        std::string newcomer;
+        for (int gift = 0; gift < gifts; ++gift) newcomer += pack(100 + gift);
+        std::ofstream(file) << *ResourceEncryptUtil::encrypt(corvane::format(
+            R"(<root><is_discount/><discount_time_begin/><discount_time_end/><discount_des/><money>usd</money>
+            <dialog_show_interval>600</dialog_show_interval><dialog_auto_show>0</dialog_auto_show><pay_ydmm_or_ydjd/><newer_gift_dialog_weight>1</newer_gift_dialog_weight>
+            <grownth_gift_dialog_weight/><big_gift_dialog_weight/><notify_dialog_weight/>
+            <normal_items><store_items>%s</store_items><newer_gift>%s</newer_gift><grownth_gift/></normal_items>
+            <discount_items><store_items/><newer_gift/><time_limit/></discount_items></root>)",
+            pack(10), newcomer));
+        ASSERT_TRUE(StoreManager::getInstance()->parseXml(file)) << gifts;
+
+        show(NewerGiftLayer::create(nullptr));
+        EXPECT_EQ(buyButtons(), gifts);
+        EXPECT_EQ(inspect::findNamed("newer_gift_or.png").has_value(), gifts == 2);
+        session.pressBack();
+        session.wait(1);
+        show(NewerGiftLayerGp::create(nullptr));
+        EXPECT_EQ(buyButtons(), std::min(gifts, 1));
+        session.pressBack();
+        session.wait(1);
+        ASSERT_THAT(inspect::dialogNames(), IsEmpty());
+    }
 }
 
 TEST_F(StoreScreensTest, ABoughtPropIsUsedInTheNextBattle) {
