@@ -777,6 +777,31 @@ INSTANTIATE_TEST_SUITE_P(, MidCastTest,
                                     (std::get<1>(info.param) == Loss::Owner ? "_OwnerGone" : "_TargetsGone");
                          });
 
+TEST_F(SweepBattle, APriestsLifeAuraHealsAtOneRateThroughItsLevelUps) {
+    Hero& priest = *battle::heroes().produceHero("Priest", spot_ + Vec2(0, 140), 1, PVPFaction::None);
+    Hero& patient = *battle::heroes().produceHero("Wizard", spot_ + Vec2(20, 140), 1, PVPFaction::None);
+    for (Hero* hero : {&priest, &patient}) {
+        hero->setAwareRange(0);
+        hero->setOriginStandingPos(hero->getPosition());
+    }
+    patient.setCanUseSkill(false);
+    const auto healedInTwoSeconds = [&] {
+        patient.setHPLeft(patient.getHP() / 4);
+        play(2);
+        return patient.getHPLeft() - patient.getHP() / 4;
+    };
+    play(1);
+    const float rate = healedInTwoSeconds();
+    ASSERT_GT(rate, 0);
+    const int level = priest.getLevel();
+    for (int rise = 0; rise < 3; ++rise) {
+        priest.gainExp(static_cast<float>(priest.getExpRequire()));
+        play(0.5f);
+    }
+    ASSERT_EQ(priest.getLevel(), level + 3);
+    EXPECT_NEAR(healedInTwoSeconds(), rate, rate * 0.1f);
+}
+
 TEST(SkillSweepRows, CoverEveryNameThatTheFactoryMakes) {
     std::set<std::string> swept;
     for (const Row& row : kRows) swept.insert(row.skill);
