@@ -21,6 +21,9 @@ public:
     void checkTables();
     /// Roads keep to the open ground and off the build sites, and levels name only what their maps and the roster have.
     void checkBattlefields();
+    /// Towers have two levels at most and field known units, which never come back by themselves; a hiring tower
+    /// offers two. No enemy is named as a hero.
+    void checkRoster();
     /// Each skeleton draws with regions of the atlas of its folder.
     void checkSkeletons();
     /// A sound of the menus is one file, forced, wherever it is named.

@@ -13,6 +13,7 @@ void checkAssets(const std::string& folder, const std::string& needs, const std:
     checker.checkSources(sources);
     checker.checkTables();
     checker.checkBattlefields();
+    checker.checkRoster();
     checker.checkSkeletons();
     checker.checkSounds();
     checker.checkLanguages();
