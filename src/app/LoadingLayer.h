@@ -8,7 +8,7 @@ public:
     /// Reads every data table and the open save; nothing that needs a screen or a speaker.
     static void loadTables();
 
-    bool init();
+    bool init() override;
     ~LoadingLayer() override;
 
     void onEnter() override;

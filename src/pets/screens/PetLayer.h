@@ -13,7 +13,7 @@ public:
     static PetLayer* create() { return engine::create<PetLayer>(); }
 
     PetLayer() : PetScreen("um_page_PetScene") {}
-    bool init();
+    bool init() override;
     void onEnter() override;
     void onExit() override;
 
