@@ -1,5 +1,7 @@
 #include "modes/EndlessWaveGenerator.h"
 
+#include <memory>
+
 #include "battle/UnitFactory.h"
 #include "battle/map/MapInfo.h"
 #include "framework/Random.h"
@@ -241,22 +243,42 @@ EnemyInfo describe(const G_EnemyInfo& placed, int index, float waveFactor, float
 
 } // namespace
 
+namespace {
+
+std::unique_ptr<EndlessWaveGenerator>& theGenerator() {
+    static std::unique_ptr<EndlessWaveGenerator> instance;
+    return instance;
+}
+
+} // namespace
+
+EndlessWaveGenerator* EndlessWaveGenerator::getInstance() {
+    if (!theGenerator()) theGenerator() = std::make_unique<EndlessWaveGenerator>();
+    return theGenerator().get();
+}
+
+void EndlessWaveGenerator::destroyInstance() { theGenerator().reset(); }
+
 std::vector<WaveInfo> EndlessWaveGenerator::generateWaves(const GenerateWavesInfo& parameters, int startIndex,
                                                           int count, const MapInfo& map, int& retries,
-                                                          int rankingLevel) {
+                                                          int levelNumber) {
+    mapInfo_ = &map;
     Quota quota = makeQuota(parameters, startIndex, count);
     std::vector<WaveInfo> waves;
     retries = 0;
     for (int i = 0; i < count; ++i) {
-        WaveInfo& wave = waves.emplace_back(generateWave(parameters, startIndex + i, map, quota));
-        if (i > 0 && rankingLevel == kUnhurriedLevel) wave.delay = draw(30000, 60000);
-        retries += wave.retryCount;
+        int waveRetries = 0;
+        WaveInfo& wave = waves.emplace_back(generateWave(parameters, startIndex + i, map, quota, waveRetries));
+        if (i > 0 && levelNumber == kUnhurriedLevel) wave.delay = draw(30000, 60000);
+        retries += waveRetries;
     }
     return waves;
 }
 
 WaveInfo EndlessWaveGenerator::generateWave(const GenerateWavesInfo& parameters, int index, const MapInfo& map,
-                                            Quota& quota) {
+                                            Quota& quota, int& retries) {
+    mapInfo_ = &map;
+    waveIndex_ = index;
     const WaveFigures figures(parameters, index);
     WaveInfo wave;
     drawTiming(wave, index);
@@ -272,5 +294,6 @@ WaveInfo EndlessWaveGenerator::generateWave(const GenerateWavesInfo& parameters,
     }
     wave.orderByWaveDelay();
     quota = attempt->getQuota();
+    retries = wave.retryCount;
     return wave;
 }

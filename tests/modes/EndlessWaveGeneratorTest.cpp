@@ -21,8 +21,8 @@ std::vector<WaveInfo> generateWaves(const LevelInfo& level, const MapInfo& map, 
     std::vector<WaveInfo> waves;
     for (int seed = level.generateWavesInfo->seed, retries = 0; std::ssize(waves) < count; seed = qvrand()) {
         qvsrand(seed);
-        std::ranges::move(EndlessWaveGenerator::generateWaves(*level.generateWavesInfo, waves.size() + 1, 20, map,
-                                                              retries, rankingLevel),
+        std::ranges::move(EndlessWaveGenerator::getInstance()->generateWaves(*level.generateWavesInfo, waves.size() + 1,
+                                                                             20, map, retries, rankingLevel),
                           std::back_inserter(waves));
     }
     return waves;
@@ -123,7 +123,12 @@ TEST_F(EndlessWaveGeneratorTest, AWaveSpendsItsBudgetAndItsQuota) {
     shape("Goblin", 10);
     const GenerateWavesInfo parameters{.initialWaveTotalHp = 1000, .initialHpPerEnemy = 10, .initWaveFactor = 2};
     EndlessWaveGenerator::Quota quota{{"Goblin", 500}};
-    const WaveInfo wave = EndlessWaveGenerator::generateWave(parameters, 5, *map_, quota);
+    int retries = -1;
+    EndlessWaveGenerator& generator = *EndlessWaveGenerator::getInstance();
+    const WaveInfo wave = generator.generateWave(parameters, 5, *map_, quota, retries);
+    EXPECT_EQ(retries, wave.retryCount);
+    EXPECT_EQ(generator.getWaveIndex(), 5);
+    EXPECT_EQ(generator.getMapInfo(), map_.get());
     // 1000 health, times the fifth wave's 1.6, over a factor of 2.8.
     EXPECT_THAT(wave.enemies.size() * 10, AllOf(Ge(571 * 0.9), Le(571 * 1.05)));
     EXPECT_EQ(quota["Goblin"], 500 - std::ssize(wave.enemies));
@@ -133,9 +138,12 @@ TEST_F(EndlessWaveGeneratorTest, GivesUpOnAnEnemyThatSuitsNoFormation) {
     load(1);
     shape("Hopper2", 50, RoleType::Air);
     EndlessWaveGenerator::Quota quota{{"Hopper2", 5}, {"Nobody", 5}};
-    const WaveInfo wave = EndlessWaveGenerator::generateWave(*level_.generateWavesInfo, 1, *map_, quota);
+    int retries = 0;
+    const WaveInfo wave =
+        EndlessWaveGenerator::getInstance()->generateWave(*level_.generateWavesInfo, 1, *map_, quota, retries);
     EXPECT_THAT(wave.enemies, IsEmpty());
     EXPECT_EQ(wave.retryCount, 20);
+    EXPECT_EQ(retries, 20);
 }
 
 TEST_F(EndlessWaveGeneratorTest, FormationsTakeTheirRoads) {

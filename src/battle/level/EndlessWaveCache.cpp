@@ -28,9 +28,9 @@ void appendGeneratedWaves(LevelInfo& level, const MapInfo& map, int levelIndex) 
     GenerateWavesInfo& parameters = *level.generateWavesInfo;
     qvsrand(parameters.seed);
     int retries = 0;
-    const auto batch =
-        EndlessWaveGenerator::generateWaves(parameters, static_cast<int>(level.waves.size()) + 1, kWavesPerBatch, map,
-                                            retries, RankListAdapter::convertToEndlessRankingLevelIndex(levelIndex));
+    const auto batch = EndlessWaveGenerator::getInstance()->generateWaves(
+        parameters, static_cast<int>(level.waves.size()) + 1, kWavesPerBatch, map, retries,
+        RankListAdapter::convertToEndlessRankingLevelIndex(levelIndex));
     level.waves.insert(level.waves.end(), batch.begin(), batch.end());
     parameters.seed = qvrand();
 }
