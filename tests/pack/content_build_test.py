@@ -188,6 +188,23 @@ class Check(Project):
                                               "tower inn fields the unknown unit Nobody",
                                               "tower inn offers 3 hires, not 2", "tower tall has more than two levels"])
 
+    def test_holds_the_talents_to_their_levels_and_trees(self):
+        self.drop_the_tables()
+        self.write("data/talent.xml", """<talent><spell>
+            <node max_level="2"><title>max_life</title><cost>0,5</cost><value1>3</value1><parents/></node>
+            <node max_level="1"><title>intense_flames</title><cost>0,5</cost><value1>4,5</value1><value2>0,80</value2>
+                <parents><i name="power_shot"/></parents></node>
+            <node max_level="1"><title>max_mana</title><cost>0,5</cost><value1>1,2,3</value1>
+                <parents><i name="max_life"/></parents></node>
+            </spell><tower><node max_level="1"><title>power_shot</title><cost>0,1</cost><value1>8</value1></node>
+            </tower></talent>""")
+        self.build()
+        self.assertEqual(self.check("", ""), ["talent intense_flames follows power_shot of another tree",
+                                              "talent intense_flames starts with no value2",
+                                              "talent max_life has not one price for each level",
+                                              "talent max_life starts with no value1",
+                                              "talent max_mana has neither one value1 nor one for each level"])
+
     def test_holds_sounds_and_skeletons_to_their_tables(self):
         self.drop_the_tables()
         self.write("sound/more.py", """

@@ -24,6 +24,9 @@ public:
     /// Towers have two levels at most and field known units, which never come back by themselves; a hiring tower
     /// offers two. No enemy is named as a hero.
     void checkRoster();
+    /// Talents have a price for each level and values for each or a step, parents of their own tree, and the lives
+    /// and the fire rain of a battle start above 0.
+    void checkTalents();
     /// Each skeleton draws with regions of the atlas of its folder.
     void checkSkeletons();
     /// A sound of the menus is one file, forced, wherever it is named.

@@ -1,9 +1,29 @@
 // The checker's part that holds the towers to the units that they field.
 #include "Checker.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 namespace pack {
+namespace {
+
+/// The talents whose level-0 values are what a battle starts with, as lives and the fire rain's damage and radius.
+constexpr const char* kStartingTalents[] = {"max_life", "intense_flames"};
+
+std::vector<std::string> listOf(const Element* element) {
+    std::vector<std::string> items;
+    std::istringstream list(element && element->GetText() ? element->GetText() : "");
+    for (std::string item; std::getline(list, item, ',');) items.push_back(item);
+    return items;
+}
+
+std::string titleOf(const Element& node) {
+    const auto* title = node.FirstChildElement("title");
+    return title && title->GetText() ? title->GetText() : "";
+}
+
+} // namespace
 
 void Checker::checkRoster() {
     const auto towers = assets_.tables.find("data/towers.xml");
@@ -45,6 +65,43 @@ void Checker::checkRoster() {
             } else if (std::strtod(attribute(*unit->second, "rebornCd").c_str(), nullptr) > 0) {
                 // Breaking up the army only hides such a unit, which would stay behind as a living target.
                 report(army + ", fielded by " + name + ", has a rebornCd");
+            }
+        }
+    }
+}
+
+void Checker::checkTalents() {
+    const auto table = assets_.tables.find("data/talent.xml");
+    if (table == assets_.tables.end()) return;
+    for (const auto* tree : children(*table->second->RootElement())) {
+        Names titles;
+        for (const auto* node : children(*tree, "node")) titles.insert(titleOf(*node));
+        for (const auto* node : children(*tree, "node")) {
+            const std::string title = titleOf(*node);
+            place_ = "data/talent.xml:" + std::to_string(node->GetLineNum());
+            const auto levels = static_cast<std::size_t>(node->IntAttribute("max_level")) + 1;
+            // Each level reads its own price; a missing one is free.
+            if (listOf(node->FirstChildElement("cost")).size() != levels) {
+                report("talent " + title + " has not one price for each level");
+            }
+            for (const char* name : {"value1", "value2"}) {
+                const auto* element = node->FirstChildElement(name);
+                if (!element) continue;
+                const auto values = listOf(element);
+                if (values.size() != 1 && values.size() != levels) {
+                    report("talent " + title + " has neither one " + name + " nor one for each level");
+                }
+                // A single value is a step per level, which gives 0 at level 0.
+                const bool starts = std::ranges::find(kStartingTalents, title) != std::end(kStartingTalents);
+                if (starts && (values.size() < 2 || std::strtod(values.front().c_str(), nullptr) <= 0)) {
+                    report("talent " + title + " starts with no " + name);
+                }
+            }
+            const auto* parents = node->FirstChildElement("parents");
+            for (const auto* parent : parents ? children(*parents, "i") : std::vector<const Element*>()) {
+                if (!titles.contains(attribute(*parent, "name"))) {
+                    report("talent " + title + " follows " + attribute(*parent, "name") + " of another tree");
+                }
             }
         }
     }

@@ -14,6 +14,7 @@ void checkAssets(const std::string& folder, const std::string& needs, const std:
     checker.checkTables();
     checker.checkBattlefields();
     checker.checkRoster();
+    checker.checkTalents();
     checker.checkSkeletons();
     checker.checkSounds();
     checker.checkLanguages();
