@@ -174,17 +174,21 @@ class Check(Project):
                                               "road 1 of data/maps/m.xml leaves the open ground",
                                               "road 2 of data/maps/m.xml runs through a build site"])
 
-    def test_holds_the_towers_to_the_units_that_they_field(self):
+    def test_holds_the_towers_handbook_and_fragments_to_the_units(self):
         self.drop_the_tables()
         self.write("data/heroes.xml", '<heroes><h name="Guard"/><h name="Ghost" rebornCd="5"/></heroes>')
         self.write("data/enemies.xml", '<enemies><e name="Imp"/><e name="Ghost"/></enemies>')
+        self.write("data/handbook_units.xml", '<units><enemies><e name="Imp"/><e name="Elf"/></enemies></units>')
+        self.write("data/equipmentsys.xml", '<equipment><fragments><f n="horn" e="Imp"/><f n="ear" e="Orc"/></fragments></equipment>')
         self.write("data/towers.xml", """<towers>
             <t name="keep"><i level="1"><ext_property army="Guard"/></i><i level="2"><ext_property army="Ghost"/></i></t>
             <t name="tall"><i level="1"/><i level="2"/><i level="3"/></t>
             <t name="inn"><i level="1"/><hire><h army="Guard"/><h army="Nobody"/><h army="Guard"/></hire></t>
             </towers>""")
         self.build()
-        self.assertEqual(self.check("", ""), ["Ghost, fielded by keep, has a rebornCd", "enemy Ghost is also a hero",
+        self.assertEqual(self.check("", ""), ["Ghost, fielded by keep, has a rebornCd",
+                                              "data/equipmentsys.xml names the unknown enemy Orc",
+                                              "data/handbook_units.xml names the unknown enemy Elf", "enemy Ghost is also a hero",
                                               "tower inn fields the unknown unit Nobody",
                                               "tower inn offers 3 hires, not 2", "tower tall has more than two levels"])
 

@@ -62,6 +62,8 @@ private:
     void checkElement(const std::string& table, const Element& element, const Element* rig);
     void checkAnimationKey(const Element& element, const Element* rig);
     void checkMap(const std::string& path, const Element& map);
+    /// The children of that name of a table's root; none when the table is absent.
+    std::vector<const Element*> elementsAt(const std::string& table, const char* name) const;
     void checkLevel(const std::string& path, const Element& level, const Names& enemies);
     Words expand(const std::string& pattern) const;
     Words choices(const std::string& group) const;

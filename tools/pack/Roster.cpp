@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <tuple>
 
 namespace pack {
 namespace {
@@ -25,6 +26,12 @@ std::string titleOf(const Element& node) {
 
 } // namespace
 
+std::vector<const Element*> Checker::elementsAt(const std::string& table, const char* name) const {
+    const auto found = assets_.tables.find(table);
+    return found == assets_.tables.end() ? std::vector<const Element*>()
+                                         : children(*found->second->RootElement(), name);
+}
+
 void Checker::checkRoster() {
     const auto towers = assets_.tables.find("data/towers.xml");
     const auto heroes = assets_.tables.find("data/heroes.xml");
@@ -32,11 +39,21 @@ void Checker::checkRoster() {
     std::map<std::string, const Element*> units;
     for (const auto* unit : children(*heroes->second->RootElement(), "h")) units[attribute(*unit, "name")] = unit;
     // Enemies and heroes are made from one table of prototypes, where a namesake replaces the other.
-    if (const auto enemies = assets_.tables.find("data/enemies.xml"); enemies != assets_.tables.end()) {
-        for (const auto* enemy : children(*enemies->second->RootElement(), "e")) {
-            place_ = "data/enemies.xml:" + std::to_string(enemy->GetLineNum());
-            if (units.contains(attribute(*enemy, "name")))
-                report("enemy " + attribute(*enemy, "name") + " is also a hero");
+    Names enemies;
+    for (const auto* enemy : elementsAt("data/enemies.xml", "e")) {
+        place_ = "data/enemies.xml:" + std::to_string(enemy->GetLineNum());
+        enemies.insert(attribute(*enemy, "name"));
+        if (units.contains(attribute(*enemy, "name"))) report("enemy " + attribute(*enemy, "name") + " is also a hero");
+    }
+    // The handbook's cards and the fragments' drops are read off the enemies' prototypes.
+    for (const auto& [table, list, key] : {std::tuple{"data/handbook_units.xml", "enemies", "name"},
+                                           std::tuple{"data/equipmentsys.xml", "fragments", "e"}}) {
+        for (const auto* listed : elementsAt(table, list)) {
+            for (const auto* entry : children(*listed)) {
+                place_ = std::string(table) + ":" + std::to_string(entry->GetLineNum());
+                if (!enemies.contains(attribute(*entry, key)))
+                    report(std::string(table) + " names the unknown enemy " + attribute(*entry, key));
+            }
         }
     }
 
