@@ -209,6 +209,23 @@ class Check(Project):
                                               "talent max_life starts with no value1",
                                               "talent max_mana has neither one value1 nor one for each level"])
 
+    def test_holds_the_chains_the_daily_bonus_and_the_daily_tasks(self):
+        self.drop_the_tables()
+        self.write("data/mission.xml", """<resources>
+            <mission name="normal" latestLevelKey="latest_normal"><parent><i name="" request="0"/></parent></mission>
+            <mission name="hard" latestLevelKey="latest_hard"/><mission name="task"><parent><i/></parent></mission>
+            </resources>""")
+        self.write("data/daily_bonus.xml", """<resources><day name="day1"><bonus p="1"/></day>
+            <day name="day2"><bonus p="0.5"/><bonus p="0.4"/></day></resources>""")
+        self.write("data/daily_task.xml", """<dailyTask><award><i blue="1"/><i prop="petEgg"/><i prop="freeze"/></award>
+            <combination><combo><i/><i/><i/><i/></combo><combo><i/></combo></combination></dailyTask>""")
+        self.build()
+        self.assertEqual(self.check("", ""), ["a daily task awards the unknown prop freeze",
+                                              "chain hard lacks its parent or its latestLevelKey",
+                                              "chain task lacks its parent or its latestLevelKey",
+                                              "daily tasks have fewer awards than the longest day",
+                                              "the weights of day2 do not add up to 1"])
+
     def test_holds_sounds_and_skeletons_to_their_tables(self):
         self.drop_the_tables()
         self.write("sound/more.py", """

@@ -2,12 +2,16 @@
 #include "Checker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <tuple>
 
 namespace pack {
 namespace {
+
+/// The props that a daily task can award.
+constexpr const char* kTaskProps[] = {"freezeAll", "fireRains", "callSoliders", "gainLife", "petEgg"};
 
 /// The talents whose level-0 values are what a battle starts with, as lives and the fire rain's damage and radius.
 constexpr const char* kStartingTalents[] = {"max_life", "intense_flames"};
@@ -119,6 +123,40 @@ void Checker::checkTalents() {
                 if (!titles.contains(attribute(*parent, "name"))) {
                     report("talent " + title + " follows " + attribute(*parent, "name") + " of another tree");
                 }
+            }
+        }
+    }
+}
+
+void Checker::checkProgress() {
+    for (const auto* chain : elementsAt("data/mission.xml", "mission")) {
+        place_ = "data/mission.xml:" + std::to_string(chain->GetLineNum());
+        const auto* parent = chain->FirstChildElement("parent");
+        // Without a parent the chain is never opened, and without its key its progress is never saved.
+        if (!parent || !parent->FirstChildElement("i") || attribute(*chain, "latestLevelKey").empty()) {
+            report("chain " + attribute(*chain, "name") + " lacks its parent or its latestLevelKey");
+        }
+    }
+    for (const auto* day : elementsAt("data/daily_bonus.xml", "day")) {
+        place_ = "data/daily_bonus.xml:" + std::to_string(day->GetLineNum());
+        double weights = 0;
+        for (const auto* bonus : children(*day, "bonus")) weights += bonus->DoubleAttribute("p");
+        if (std::abs(weights - 1) > 1e-3) report("the weights of " + attribute(*day, "name") + " do not add up to 1");
+    }
+    std::size_t longest = 0;
+    for (const auto* combinations : elementsAt("data/daily_task.xml", "combination")) {
+        for (const auto* combination : children(*combinations)) {
+            longest = std::max(longest, children(*combination, "i").size());
+        }
+    }
+    for (const auto* awards : elementsAt("data/daily_task.xml", "award")) {
+        place_ = "data/daily_task.xml:" + std::to_string(awards->GetLineNum());
+        // The n-th task of a day takes the n-th award.
+        if (children(*awards, "i").size() < longest) report("daily tasks have fewer awards than the longest day");
+        for (const auto* award : children(*awards, "i")) {
+            if (award->Attribute("prop") &&
+                std::ranges::find(kTaskProps, attribute(*award, "prop")) == std::end(kTaskProps)) {
+                report("a daily task awards the unknown prop " + attribute(*award, "prop"));
             }
         }
     }

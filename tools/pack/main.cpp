@@ -15,6 +15,7 @@ void checkAssets(const std::string& folder, const std::string& needs, const std:
     checker.checkBattlefields();
     checker.checkRoster();
     checker.checkTalents();
+    checker.checkProgress();
     checker.checkSkeletons();
     checker.checkSounds();
     checker.checkLanguages();
