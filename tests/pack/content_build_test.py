@@ -141,6 +141,7 @@ class Build(Project):
 
 
 class Check(Project):
+    maxDiff = None
     def check(self, needs, code):
         self.write("needs.txt", needs)
         self.write("code/Game.cpp", code)
@@ -209,12 +210,17 @@ class Check(Project):
                                               "talent max_life starts with no value1",
                                               "talent max_mana has neither one value1 nor one for each level"])
 
-    def test_holds_the_chains_the_daily_bonus_and_the_daily_tasks(self):
+    def test_holds_the_chains_levels_daily_bonus_and_daily_tasks(self):
         self.drop_the_tables()
         self.write("data/mission.xml", """<resources>
             <mission name="normal" latestLevelKey="latest_normal"><parent><i name="" request="0"/></parent></mission>
             <mission name="hard" latestLevelKey="latest_hard"/><mission name="task"><parent><i/></parent></mission>
             </resources>""")
+        for path, level in (("levels/level1_2", "<mission/>"), ("levels_hard/level5_1", "<totalLife>9</totalLife>"),
+                            ("levels_mission/level1", ""), ("levels_mission/level2", "<mission/>")):
+            self.write(f"data/{path}.xml", f"<level><map>data/maps/m.xml</map>{level}</level>")
+        sites = "<tower_locations><tower_location/></tower_locations>"
+        self.write("data/maps/m.xml", f"<map><terrain>{'0' * 8640}</terrain>{sites}</map>")
         self.write("data/daily_bonus.xml", """<resources><day name="day1"><bonus p="1"/></day>
             <day name="day2"><bonus p="0.5"/><bonus p="0.4"/></day></resources>""")
         self.write("data/daily_task.xml", """<dailyTask><award><i blue="1"/><i prop="petEgg"/><i prop="freeze"/></award>
@@ -224,6 +230,9 @@ class Check(Project):
                                               "chain hard lacks its parent or its latestLevelKey",
                                               "chain task lacks its parent or its latestLevelKey",
                                               "daily tasks have fewer awards than the longest day",
+                                              "data/levels/level1_2.xml has a mission in the tutorial",
+                                              "data/levels_hard/level5_1.xml sets its own lives",
+                                              "data/levels_mission/level1.xml has no mission",
                                               "the weights of day2 do not add up to 1"])
 
     def test_holds_sounds_and_skeletons_to_their_tables(self):

@@ -137,6 +137,20 @@ void Checker::checkProgress() {
             report("chain " + attribute(*chain, "name") + " lacks its parent or its latestLevelKey");
         }
     }
+    for (const auto& [path, table] : assets_.tables) {
+        const Element& level = *table->RootElement();
+        place_ = path;
+        const bool isCampaign = path.starts_with("data/levels/") || path.starts_with("data/levels_hard/");
+        // A campaign level's lives would replace those of the talent, which would then be worth nothing.
+        if (isCampaign && level.FirstChildElement("totalLife")) report(path + " sets its own lives");
+        // The expedition's goal is its mission; the tutorial's levels show their own overlay in its place.
+        if (path.starts_with("data/levels_mission/") && !level.FirstChildElement("mission")) {
+            report(path + " has no mission");
+        }
+        const bool isTutorial = path.starts_with("data/levels/level1_") || path == "data/levels/level2_1.xml" ||
+                                path == "data/levels/level3_1.xml";
+        if (isTutorial && level.FirstChildElement("mission")) report(path + " has a mission in the tutorial");
+    }
     for (const auto* day : elementsAt("data/daily_bonus.xml", "day")) {
         place_ = "data/daily_bonus.xml:" + std::to_string(day->GetLineNum());
         double weights = 0;
