@@ -27,8 +27,9 @@ public:
     /// Talents have a price for each level and values for each or a step, parents of their own tree, and the lives
     /// and the fire rain of a battle start above 0.
     void checkTalents();
-    /// Chains can open and save, a day's bonus weights add up to 1, and daily tasks award known props, one for each
-    /// task of the longest day.
+    /// Chains can open and save, campaign levels leave the lives to the talent, expedition levels have a mission and
+    /// the tutorial's none, a day's bonus weights add up to 1, and daily tasks award known props, one for each task of
+    /// the longest day.
     void checkProgress();
     /// Each skeleton draws with regions of the atlas of its folder.
     void checkSkeletons();
