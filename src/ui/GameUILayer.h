@@ -14,6 +14,10 @@ public:
     /// A dialog that this layer owns has begun to close.
     virtual void onBackground() {}
 
+    /// Where a screen takes up or lays down its back key. The key follows the counts alone, so these change nothing.
+    void setKeyBackListener() {}
+    void removeKeyBackListener() {}
+
     /// While it is off, the back key does nothing on this layer, nor on those beneath it.
     void setKeyBackEnable(bool enabled) { keyBackEnabled_ = enabled; }
     bool holdsKeyBack() const { return keyBackCount_ > 0; }

@@ -16,7 +16,11 @@ constexpr float kTitleScale = 0.8055f;
 } // namespace
 
 bool NoTouchLayer::init(bool dims, bool swallows) {
-    if (bottomLayer_) cvlog("_bottomLayer removed keyback");
+    if (bottomLayer_) {
+        cvlog("_bottomLayer removed keyback");
+        bottomLayer_->removeKeyBackListener();
+        setKeyBackListener();
+    }
     cvlog("NoTouchLayer init");
     if (dims) addShade(this);
     touchListener_ = addTouchListener([swallows](const Touch& touch) {
@@ -32,7 +36,9 @@ void NoTouchLayer::onBack(Ref* sender) {
 }
 
 void NoTouchLayer::onBack(Ref*, Action* closing) {
-    if (close(closing) && bottomLayer_) bottomLayer_->onBackground();
+    if (!close(closing) || !bottomLayer_) return;
+    bottomLayer_->setKeyBackListener();
+    bottomLayer_->onBackground();
 }
 
 void NoTouchLayer::onOk(Ref*) { close(nullptr); }

@@ -24,6 +24,7 @@ bool WaitingLayer::init(const std::string& notification, const std::function<voi
     finished_ = std::move(finished);
     waiting_ = subscribe(notification, [this](const Value& result) { onFinished(result); });
     start();
+    removeKeyBackListener();
     return true;
 }
 

@@ -50,6 +50,7 @@ bool SelectLanguageDialog::init() {
     touches->onEnded = [this] {
         if (rowChosen_) onBack();
     };
+    setKeyBackListener();
     return true;
 }
 

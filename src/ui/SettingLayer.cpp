@@ -58,6 +58,7 @@ bool SettingLayer::init() {
         addTextButton("setting_logout", 70, 58, 0, [this] { logOut(); });
         addTextButton("restore_preference_des", std::trunc(sound->getBoundingBox().maxX() + 2), 58, 1, playButtonSound);
     }
+    setKeyBackListener();
     popIn();
     return true;
 }

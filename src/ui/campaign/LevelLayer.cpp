@@ -63,12 +63,13 @@ Node* LevelLayer::addLockedLevel(int subLevel) {
 
 void LevelLayer::scheduleHint() {
     const bool isFirst = TutorialAdapter::needTutorial(TutorialKey::kSelectSublevel);
-    if (!isFirst && !TutorialAdapter::needTutorial(TutorialKey::kSelectSecondSublevel)) return;
+    if (!isFirst && !TutorialAdapter::needTutorial(TutorialKey::kSelectSecondSublevel)) return setKeyBackListener();
     const auto addHint = isFirst ? TutorialAdapter::add_select_sublevel : TutorialAdapter::add_select_second_sublevel;
     const Vec2 button = buttonPosition(isFirst ? 1 : 2);
     runAction(sequence(delay(0.3f), call([=, this] {
                            addHint(this, TutorialAdapter::kZ, contentPanel_->convertToWorldSpace(button));
                        })));
+    removeKeyBackListener();
 }
 
 void LevelLayer::onStart(int subLevel) {

@@ -212,7 +212,10 @@ void MissionLayer::openMap(int mapIndex) {
 
 void MissionLayer::onEnter() {
     GameUILayer::onEnter();
-    if (!onTeach() && !onActivityToast() && !onDialog()) menuButtonLayer_->showVideoPrompt();
+    if (!onTeach()) {
+        setKeyBackListener();
+        if (!onActivityToast() && !onDialog()) menuButtonLayer_->showVideoPrompt();
+    }
     StatisticAdapter::beginLogPageView(kPage);
 }
 
