@@ -183,13 +183,17 @@ class Check(Project):
         self.write("data/equipmentsys.xml", '<equipment><fragments><f n="horn" e="Imp"/><f n="ear" e="Orc"/></fragments></equipment>')
         self.write("data/towers.xml", """<towers>
             <t name="keep"><i level="1"><ext_property army="Guard"/></i><i level="2"><ext_property army="Ghost"/></i></t>
-            <t name="tall"><i level="1"/><i level="2"/><i level="3"/></t>
+            <t name="tall"><i level="1"/><i level="2"/><i level="3"><skills>
+                <rush><i cost="1" upgradePrice="1"/><i/></rush><aim><i cost="1"/><i/></aim><nap><i cost="1"/></nap>
+                </skills></i></t>
             <t name="inn"><i level="1"/><hire><h army="Guard"/><h army="Nobody"/><h army="Guard"/></hire></t>
             </towers>""")
         self.build()
         self.assertEqual(self.check("", ""), ["Ghost, fielded by keep, has a rebornCd",
                                               "data/equipmentsys.xml names the unknown enemy Orc",
                                               "data/handbook_units.xml names the unknown enemy Elf", "enemy Ghost is also a hero",
+                                              "skill aim of tall can't be bought and raised",
+                                              "skill nap of tall can't be bought and raised",
                                               "tower inn fields the unknown unit Nobody",
                                               "tower inn offers 3 hires, not 2", "tower tall has more than two levels"])
 

@@ -21,8 +21,8 @@ public:
     void checkTables();
     /// Roads keep to the open ground and off the build sites, and levels name only what their maps and the roster have.
     void checkBattlefields();
-    /// Towers have two levels at most and field known units, which never come back by themselves; a hiring tower
-    /// offers two. No enemy is named as a hero.
+    /// Towers have two levels at most, skills that can be bought and raised, and field known units, which never come
+    /// back by themselves; a hiring tower offers two. No enemy is named as a hero.
     void checkRoster();
     /// Talents have a price for each level and values for each or a step, parents of their own tree, and the lives
     /// and the fire rain of a battle start above 0.

@@ -67,6 +67,18 @@ void Checker::checkRoster() {
         const auto levels = children(*tower, "i");
         // Upgrades are restored once and the art is chosen by "level 1 or not": a kind goes on by evolution.
         if (levels.size() > 2) report("tower " + name + " has more than two levels");
+        for (const auto* level : levels) {
+            const auto* skills = level->FirstChildElement("skills");
+            for (const auto* skill : skills ? children(*skills) : std::vector<const Element*>()) {
+                // A skill is bought at its first level and raised at each but its last; a free step is refused.
+                const auto steps = children(*skill, "i");
+                bool sold = steps.size() >= 2 && steps.size() <= 3 && steps.front()->Attribute("cost");
+                for (std::size_t step = 0; step + 1 < steps.size(); ++step)
+                    sold &= steps[step]->Attribute("upgradePrice") != nullptr;
+                if (!sold)
+                    report("skill " + std::string(skill->Name()) + " of " + name + " can't be bought and raised");
+            }
+        }
         std::vector<std::string> fielded;
         for (const auto* level : levels) {
             if (const auto* extra = level->FirstChildElement("ext_property"); extra && extra->Attribute("army")) {
