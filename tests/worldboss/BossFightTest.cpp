@@ -54,10 +54,18 @@ protected:
         ASSERT_TRUE(session.waitUntil([] { return isInState(&boss(), RoleState::UsingSkill); }, 2)) << name;
     }
 
+    /// As a player does: a tap on the hero's portrait, then one where the hero is to go.
+    void callHero(const std::string& name, engine::Vec2 to) {
+        session.tap(*inspect::findNamed("ui_icon_herohead_" + name + ".png"));
+        session.tap(to);
+    }
+    /// At leisure, and every leg that it still has back in play.
     void expectBossToRecover(float seconds) {
         const auto recovered = [] {
-            return isAtLeisure(&boss()) &&
-                   std::ranges::all_of(kCorners, [](Corner corner) { return boss().getLeg(corner)->isInPlay(); });
+            return isAtLeisure(&boss()) && std::ranges::all_of(kCorners, [](Corner corner) {
+                       const Enemy* leg = alive(boss().getLeg(corner));
+                       return !leg || leg->isInPlay();
+                   });
         };
         EXPECT_TRUE(session.waitUntil(recovered, seconds));
         session.requireNothingMissing();
@@ -221,6 +229,46 @@ TEST_F(BossFightTest, AKillIsRankedAndPaidOnce) {
     EXPECT_FALSE(inspect::findNamed("world_boss_receive_btn.png"));
     EXPECT_EQ(has(CrystalType::Purple) - before, WorldBossModeMgr::rankToAward(1));
     EXPECT_EQ(mode().getTotalScore(), WorldBossModeMgr::rankToScore(1));
+}
+
+struct Escape {
+    const char* skill;
+    engine::Vec2 fight; ///< where the hero is sent to fight
+    engine::Vec2 away;  ///< where the hero is called to when the boss rears up
+};
+
+// The boss winds up before its fire, its poison and each leg's stamp land: a hero called away at once is spared.
+TEST_F(BossFightTest, AHeroCalledAwayInTimeIsSpared) {
+    Hero* warrior = nullptr;
+    for (Hero* hero : battle::heroes().getHeros()) {
+        if (hero->getName() == "Warrior") warrior = hero;
+    }
+    ASSERT_TRUE(warrior);
+    const Escape escapes[] = {
+        {"WDBossFire", {400, 385}, {390, 300}},
+        {"WDBossPoision", {400, 385}, {390, 300}},
+        {"WDBossTrample_LeftDown", {400, 385}, {570, 300}},
+        {"WDBossTrample_RightDown", {560, 385}, {390, 300}},
+        {"WDBossTrample_LeftUp", {330, 430}, {260, 440}},
+        {"WDBossTrample_RightUp", {630, 430}, {700, 430}},
+    };
+    for (const Escape& escape : escapes) {
+        SCOPED_TRACE(escape.skill);
+        std::map<bool, float> lost;
+        for (const bool answered : {false, true}) {
+            callHero("Warrior", escape.fight);
+            session.wait(7);
+            warrior->setHPLeft(warrior->getHP());
+            fire(escape.skill);
+            boss().getSkill(escape.skill)->setEnabled(false);
+            if (answered) callHero("Warrior", escape.away);
+            session.wait(7);
+            lost[answered] = warrior->getHP() - warrior->getHPLeft();
+            expectBossToRecover(3);
+        }
+        EXPECT_GT(lost[false], 20);
+        EXPECT_EQ(lost[true], 0);
+    }
 }
 
 } // namespace
