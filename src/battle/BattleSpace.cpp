@@ -20,7 +20,7 @@ float artScale() { return ResolutionMgr::getInstance()->getMinScale(); }
 
 float roleArtScale() { return artScale() * BattleMgr::s_role_scale; }
 
-Vec2 artOffset(Vec2 pixels) { return toField(pixels) * artScale(); }
+Vec2 artOffset(Vec2 pixels) { return pixels; }
 
 Vec2 roleOffset(Vec2 pixels) { return artOffset(pixels) * BattleMgr::s_role_scale; }
 

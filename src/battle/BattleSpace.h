@@ -3,7 +3,9 @@
 #include "engine/core/Geometry.h"
 
 // Units live in field coordinates (design units), which the screen stretches by its x and y scale. Art is never
-// stretched, so a length measured on a picture has to be converted before it is added to a field position.
+// stretched: it is drawn at the smaller of the two. A length measured on a picture still counts as that many design
+// units, as it is drawn at the design size, so that no rule depends on the window; in a window of another shape the
+// picture only stands a little off the point along its longer side.
 
 /// The campaign field. The arena's is wider.
 inline constexpr engine::Rect kField{0, 0, 960, 576};
@@ -18,7 +20,7 @@ engine::Vec2 toField(engine::Vec2 screenPoint);
 float artScale();
 /// The same for a role.
 float roleArtScale();
-/// An offset in art pixels, as a field offset.
+/// An offset in art pixels, as a field offset: the same in any window.
 engine::Vec2 artOffset(engine::Vec2 pixels);
 /// The same for a role's art and for a tower's, which are drawn a little smaller.
 engine::Vec2 roleOffset(engine::Vec2 pixels);

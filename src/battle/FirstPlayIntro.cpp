@@ -210,7 +210,7 @@ void FirstPlayIntro::placeCast() {
     for (const auto& [name, bone] : {std::pair<const char*, const char*>{kWarrior, "warrior"},
                                      {kWizard, "master"},
                                      {kDragonRider, "assassinator"}}) {
-        const Vec2 place = toField(boneWorldPosition(director_, bone) * ui::minScale() + scene_.getContentCenter());
+        const Vec2 place = kField.center() + artOffset(boneWorldPosition(director_, bone));
         direct(name, [=](Hero& hero) {
             hero.placeAt(place);
             hero.setOriginStandingPos(place);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/BattleMgr.h"
 #include "battle/BattleScene.h"
 #include "battle/level/EnemyInfo.h"
 #include "battle/map/MapLayer.h"
@@ -274,7 +275,8 @@ SkeletonAnimation* WDBoss::getLegNode(Corner corner) const {
 // Measured from the body rather than through the screen, so that a shaking map moves nothing.
 Vec2 WDBoss::getPosOfBone(const std::string& bone, Vec2 offset) const {
     if (!node_) return position_;
-    return position_ + artOffset((boneWorldPosition(node_, bone) + offset) * (node_->getScaleY() / artScale()));
+    return position_ +
+           artOffset((boneWorldPosition(node_, bone) + offset) * (getBodyScale() * BattleMgr::s_role_scale));
 }
 
 void WDBoss::setLegStates(RoleState state) {

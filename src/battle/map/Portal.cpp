@@ -39,7 +39,7 @@ Portal* Portal::addTo(Node& layer, const std::string& type, Vec2 fieldPoint, int
     const float scale = restingScale();
     Portal* portal = createWithType(type);
     portal->setPortalIndex(index);
-    portal->placeAt(toScreen(fieldPoint));
+    portal->placeAt(fieldPoint);
     layer.addChild(portal);
     portal->setPortalState(PortalState::Empty);
     portal->setScale(0.2f * scale);
@@ -83,7 +83,7 @@ void Portal::showUpper(const std::string& frame) {
 
 void Portal::markGround(float width, bool open) const {
     const Size size = Size(width, kDepth) * BattleMgr::s_portal_scale;
-    battle::map().toggleMapData({toField(getPosition()) - size.center(), size}, open);
+    battle::map().toggleMapData({fieldPoint_ - size.center(), size}, open);
 }
 
 void Portal::setExtRange(int source, float range) {
@@ -116,9 +116,10 @@ void Portal::step(float) {
                        tower->getTowerState() != TowerState::Building && !tower->getIsNeutral());
 }
 
-void Portal::placeAt(Vec2 screenPoint) {
-    setPosition(screenPoint);
-    if (upper_) upper_->setPosition(screenPoint);
+void Portal::placeAt(Vec2 fieldPoint) {
+    fieldPoint_ = fieldPoint;
+    setPosition(toScreen(fieldPoint));
+    if (upper_) upper_->setPosition(toScreen(fieldPoint));
 }
 
 void Portal::setVisible(bool visible) {

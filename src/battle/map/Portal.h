@@ -29,7 +29,7 @@ public:
     void step(float dt);
 
     /// Moves both pictures.
-    void placeAt(engine::Vec2 screenPoint);
+    void placeAt(engine::Vec2 fieldPoint);
     void setVisible(bool visible) override;
     void cleanup() override;
     bool containsTouchLocation(const engine::Touch& touch) const;
@@ -41,6 +41,8 @@ private:
     void refreshExtRange();
 
     int index_ = -1;
+    /// Where the ground is marked, kept apart from the pictures' window position.
+    engine::Vec2 fieldPoint_;
     PortalState state_ = PortalState::Initial;
     float extRange_ = 0;
     std::map<int, float> extensions_;

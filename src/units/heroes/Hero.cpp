@@ -246,8 +246,8 @@ void Hero::moveToEnemy() {
     fightPosIndex_ = chooseFightSlot(*enemy);
     enemy->lockedByHero(getID());
 
-    // A pixel up or down decides who is drawn in front: a small enemy is covered, and a big one covers.
-    const float depth = (enemy->getBossLevel() > 1 ? 1 : -1) / artScale();
+    // A unit up or down decides who is drawn in front: a small enemy is covered, and a big one covers.
+    const float depth = enemy->getBossLevel() > 1 ? 1 : -1;
     const Vec2 jitter(-1 - battle::roll(5), kSlotHeights[fightPosIndex_ % kSlotsPerSide] + depth);
     move({position_, approach + artOffset(jitter)}, false);
 }

@@ -63,7 +63,7 @@ bool AlchemistLab::letSkillAct(const Enemy& enemy) const {
 }
 
 void AlchemistLab::throwFlask(const Enemy& enemy, Vec2 aim, bool fromLeft) const {
-    const float heightLine = position_.y + toScreen(kLowWindow).y / artScale();
+    const float heightLine = position_.y + artOffset(kLowWindow).y;
     Vec2 window = aim.y > heightLine ? kHighWindow : kLowWindow;
     if (fromLeft) window.x = -window.x;
     auto* flask = battle::bullets().produceBullet<AlchemistBullet>(position_ + artOffset(window), aim);

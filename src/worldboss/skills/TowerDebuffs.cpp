@@ -70,6 +70,7 @@ void WDBossCrush::firstTick() {
     Tower* tower = shown(towerById(getTarget()));
     if (tower) crushNode_ = wrapTower("violence_gaze", *tower);
     if (!crushNode_) return setValid(false);
+    crushPoint_ = tower->getPosition();
     tower->setTowerState(TowerState::Stunned);
     crushNode_.open("start", whileAlive(this, [this] { raiseHeads(); }));
     addBar();
@@ -97,7 +98,7 @@ void WDBossCrush::raiseHeads() {
     for (Head& head : heads_) {
         EnemyInfo info;
         info.name = "WDBossSmallHead";
-        info.position = toField(crushNode_.node()->getPosition()) + offset;
+        info.position = crushPoint_ + offset;
         offset.x = -offset.x;
         Enemy* enemy = shown(battle::enemies().produceEnemy(info));
         if (!enemy) continue;

@@ -54,6 +54,8 @@ private:
     Terms terms_;
     int wdBossId_;
     Effect crushNode_;
+    /// The field point under the crush, where the heads rise.
+    engine::Vec2 crushPoint_;
     engine::RefPtr<engine::Sprite> barBg_;
     engine::RefPtr<engine::Sprite> bar_; ///< shows the boss's side
     std::array<Head, 2> heads_;
