@@ -74,7 +74,7 @@ void MysteriousGiftDialog::addPrizes(FntName baseBonusFont) {
                      5.0f / 9);
     }
     attachToBone(picture(format("images/mysterious_gift_pad_%s.png", hero)), "hero_position", 1);
-    attachToBone(StringTunables::makeBMF(heroText(), FntName::Tab), "hero_text", 11.0f / 18);
+    attachToBone(StringTunables::makeBMFWithKey("mysterious_gift_" + hero, FntName::Tab), "hero_text", 11.0f / 18);
     heroIcon_ = attachToBone(picture(format("mysterious_gift_icon_%s.png", hero)), "hero_icon", 1);
     heroIcon_->setVisible(false);
     resultLabel_ = attachToBone(StringTunables::makeBMF({}, FntName::Tab), "text", 5.0f / 9);
