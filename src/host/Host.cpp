@@ -95,7 +95,11 @@ void Host::step(float dt, bool draws) {
     if (inBackground_ || hasEnded()) return;
     if (platform::loadsInStep()) http::waitUntilIdle();
     ui_->update(dt);
-    if (!draws || !surface_) return Director::getInstance()->step(dt, nullptr);
+    if (!draws || !surface_) {
+        Director::getInstance()->step(dt, nullptr);
+        if (surface_) Texture::deleteAbandoned();
+        return;
+    }
     Director::getInstance()->step(dt, &beginFrame());
     surface_->present();
 }
