@@ -1,8 +1,10 @@
 #include "support/BossBattle.h"
 
 #include "battle/BattleAccess.h"
+#include "battle/BattleMgr.h"
 #include "battle/EnemyController.h"
-#include "battle/level/EnemyInfo.h"
+#include "battle/WaveController.h"
+#include "battle/level/LevelInfo.h"
 #include "drive/Inspector.h"
 #include "drive/Session.h"
 #include "skills/Skill.h"
@@ -11,6 +13,13 @@
 #include "worldboss/WDBossMgr.h"
 #include "worldboss/WorldBossModeMgr.h"
 #include "worldboss/screens/WorldBossMapLayer.h"
+
+namespace {
+
+/// The boss's body and the legs that she brings with her.
+bool isPartOfTheBoss(const Enemy& enemy) { return enemy.getName() == "WDBoss" || enemy.getName() == "WDBossLeg"; }
+
+} // namespace
 
 void openBossLobby(Session& session) {
     WorldBossModeMgr::getInstance()->setBoardInfo("board_1", "Warrior");
@@ -27,11 +36,35 @@ WDBoss& startBossFight(Session& session) {
         throw DriveError("the fight against the boss does not start");
     session.wait(1);
     while (!inspect::dialogNames().empty()) session.pressBack();
-    EnemyInfo info;
-    info.name = "WDBoss";
-    battle::enemies().produceEnemy(info);
+
+    // The first wave is called from its flag, as a player does, and brings the boss; no other wave follows it.
+    battle::level().waves.resize(1);
+    const auto flag = inspect::findNamed("wave_flag");
+    if (!flag) throw DriveError("the first wave shows no flag");
+    session.tap(*flag);
+    const auto bossIsIn = [] { return WDBoss::find(WDBossMgr::getInstance()->getWDBossId()) != nullptr; };
+    if (!session.waitUntil(bossIsIn, 5)) throw DriveError("the first wave brings no boss");
     WDBoss* boss = WDBoss::find(WDBossMgr::getInstance()->getWDBossId());
-    if (!boss) throw DriveError("the boss does not enter");
     for (const auto& [name, skill] : boss->getSkills()) skill->setEnabled(false);
+    if (!BattleMgr::getInstance()->getBattleStarted()) throw DriveError("the first wave does not start the battle");
+
+    // The rest of the wave is sent away as it comes, so that the boss stands alone.
+    EnemyController& enemies = battle::enemies();
+    const auto sendAway = [&enemies] {
+        std::vector<Enemy*> others;
+        for (Enemy* enemy : enemies.getEnemies()) {
+            if (!isPartOfTheBoss(*enemy)) others.push_back(enemy);
+        }
+        for (Enemy* enemy : others) enemies.enemyEscape(enemy);
+    };
+    const bool waveIsOut = session.waitUntil(
+        [&] {
+            sendAway();
+            return BattleMgr::getInstance()->getWaveController()->getFinished();
+        },
+        60);
+    if (!waveIsOut) throw DriveError("the first wave does not end");
+    sendAway();
+    while (!inspect::dialogNames().empty()) session.pressBack();
     return *boss;
 }

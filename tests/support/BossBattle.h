@@ -5,5 +5,6 @@ class WDBoss;
 
 /// Puts two heroes on the world boss's boards and opens its screen.
 void openBossLobby(Session& session);
-/// From the world-boss screen into a battle, with the boss alone on the field and none of its skills on.
+/// From the world-boss screen into a battle: the first wave is called from its flag and brings the boss, who then
+/// stands alone on the field with none of her skills on.
 WDBoss& startBossFight(Session& session);

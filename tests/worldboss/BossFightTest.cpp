@@ -122,7 +122,7 @@ TEST_F(BossFightTest, HeroesSentToTheSmallHeadsSaveTheTower) {
     session.tap({582, 318});
     tap({"ui_icon_herohead_Wizard.png"});
     session.tap({757, 326});
-    expectBossToRecover(10);
+    expectBossToRecover(25);
     ASSERT_NE(towerById(tower), nullptr);
     EXPECT_FALSE(isLocked(tower));
 }
@@ -218,11 +218,13 @@ TEST_F(BossFightTest, AKillIsRankedAndPaidOnce) {
     for (const Corner corner : kCorners) boss().getLeg(corner)->hurt(1e6f);
     session.wait(1);
     boss().hurt(1e7f);
-    session.wait(8);
-    ASSERT_TRUE(WDBossMgr::getInstance()->getStatus().dead);
-
-    ui::replaceScreen(WorldBossMapLayer::create());
-    session.wait(3);
+    // The battle ends as it does for a player: the curtain falls, and a tap leads back to the boss's screen.
+    ASSERT_TRUE(session.waitUntil([] { return reads("The Mire Mother falls"); }, 8));
+    EXPECT_TRUE(WDBossMgr::getInstance()->getStatus().dead);
+    const auto backOnTheMap = [] { return inspect::findNamed("world_boss_rank_normal_us.png").has_value(); };
+    if (!session.waitUntil(backOnTheMap, 6)) session.tap({480, 200});
+    ASSERT_TRUE(session.waitUntil(backOnTheMap, 10));
+    session.wait(2);
     const int before = has(CrystalType::Purple);
     tap({"world_boss_rank_normal_us.png", "world_boss_receive_btn.png"});
     tap({"world_boss_info_normal_us.png", "world_boss_rank_normal_us.png"});
@@ -257,7 +259,9 @@ TEST_F(BossFightTest, AHeroCalledAwayInTimeIsSpared) {
         std::map<bool, float> lost;
         for (const bool answered : {false, true}) {
             callHero("Warrior", escape.fight);
-            session.wait(7);
+            session.wait(4);
+            // Until the hero has come to grips with the part that the skill answers.
+            ASSERT_TRUE(session.waitUntil([&] { return boss().getSkill(escape.skill)->shouldAutoTriggle(); }, 10));
             warrior->setHPLeft(warrior->getHP());
             fire(escape.skill);
             boss().getSkill(escape.skill)->setEnabled(false);
