@@ -1,3 +1,4 @@
+#include "app/BuildConfig.h"
 #include "battle/BattleMgr.h"
 #include "support/ProgressTest.h"
 #include "tutorial/TutorialAdapter.h"
@@ -19,12 +20,19 @@ protected:
         return keys;
     }
 
-    TutorialGateTest() {
+    // A game played before in the same process leaves its channel, whose own keys would hide the tunables below.
+    TutorialGateTest() : channel_(BuildConfig::getInstance()->getChannelId()) {
+        BuildConfig::getInstance()->setChannelId("");
         setTunable("Daily_tasks_limit_level", "2");
         setTunable("Expedition_limit_level", "2");
         setTunable("open_Daily_tasks", "true");
         setTunable("open_Expedition", "true");
     }
+
+    ~TutorialGateTest() override { BuildConfig::getInstance()->setChannelId(channel_); }
+
+private:
+    std::string channel_;
 };
 
 TEST_F(TutorialGateTest, MenuStepsFollowTheCampaign) {
