@@ -24,7 +24,6 @@ using namespace TutorialKey;
 
 namespace {
 
-constexpr char kHoldName[] = "teach_hold";
 /// Above the controls, and beneath the dialogs.
 constexpr int kHoldZ = 7;
 constexpr float kLongestHold = 5;
@@ -38,7 +37,7 @@ Condition whileDue(const char* key) {
 /// A step waits for the overlay before it, since whatever ends a step removes one overlay and resumes the battle.
 /// It is dropped if its moment passes meanwhile.
 void showInTurn(Node* scene, int z, Step step, Condition isWanted = {}, std::function<void(Node& overlay)> then = {}) {
-    scene->removeChildByName(kHoldName);
+    scene->removeChildByName(TutorialAdapter::kHoldName);
     if (isWanted && !isWanted()) return;
     if (scene->getChildByTag(TutorialAdapter::kLayerTag))
         return runAfterBattleDelay(0.1f, call([=] { showInTurn(scene, z, step, isWanted, then); }));

@@ -14,6 +14,8 @@ public:
     static constexpr char kLayerName[] = "teach_layer";
     static constexpr int kZ = 9999; ///< above everything else on a screen
     static constexpr int kLayerTag = 1023231;
+    /// The name of what `holdTouches` lays over the battle.
+    static constexpr char kHoldName[] = "teach_hold";
     /// Above everything else on a screen.
     static constexpr int kZOrder = 9999;
 

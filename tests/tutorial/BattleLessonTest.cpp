@@ -1,5 +1,6 @@
 #include "battle/BattleAccess.h"
 #include "battle/BattleScene.h"
+#include "drive/Bot.h"
 #include "drive/Inspector.h"
 #include "drive/Pupil.h"
 #include "drive/Session.h"
@@ -73,6 +74,15 @@ INSTANTIATE_TEST_SUITE_P(BattleLessons, FollowingHints, testing::ValuesIn(course
     return "Level" + std::to_string(info.param.level) + "At" +
            std::to_string(static_cast<int>(info.param.window.width));
 });
+
+// The bot that heeds the lessons does what each one shows, by touches, and leaves the lessons of the menus due.
+TEST_P(FollowingHints, AreAnsweredByTheBotThatHeedsThem) {
+    Lesson lesson(GetParam().level, GetParam().window);
+    TutorialAdapter::resetTutorial(kLanguage);
+    EXPECT_EQ(Bot(lesson, {.answersLessons = true}).play().outcome, "win");
+    for (const char* key : GetParam().keys) EXPECT_FALSE(TutorialAdapter::needTutorial(key)) << key;
+    EXPECT_TRUE(TutorialAdapter::needTutorial(kLanguage));
+}
 
 TEST(BattleLessonTest, OnlyTheTargetTakesTouches) {
     Lesson lesson(1);

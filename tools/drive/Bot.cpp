@@ -10,6 +10,7 @@
 #include "battle/WaveController.h"
 #include "drive/Builder.h"
 #include "drive/Inspector.h"
+#include "drive/Pupil.h"
 #include "drive/Session.h"
 #include "drive/Tactics.h"
 #include "framework/Game.h"
@@ -75,7 +76,7 @@ BattleReport Bot::play() {
             report.outcome = inspect::battleOutcome();
             break;
         }
-        if (frame % kFramesPerDecision == kFramesPerDecision - 1) {
+        if (frame % kFramesPerDecision == kFramesPerDecision - 1 && !heedLessons()) {
             closeInterruptions();
             if (!style_.idle) {
                 builder.spend();
@@ -93,6 +94,12 @@ BattleReport Bot::play() {
     if (!session_.isInBattle()) report.outcome = "left";
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return report;
+}
+
+bool Bot::heedLessons() {
+    if (!style_.answersLessons) return false;
+    if (answerHint(session_)) return true;
+    return battle::scene().getChildByName(TutorialAdapter::kHoldName) != nullptr;
 }
 
 /// Skips the hints, puts the new-unit cards away and declines a revival.

@@ -21,6 +21,9 @@ struct BattleReport {
 struct BotStyle {
     bool idle = false;    ///< only calls the waves
     std::string onlyKind; ///< of tower; empty for a mix
+    /// Does what a lesson's hint shows, by touches, and waits while the lesson holds the player's hands, in place of
+    /// putting the lesson away unheeded.
+    bool answersLessons = false;
 };
 
 /// Plays the running battle to its end with a player's means, but without props, revivals or purchases.
@@ -32,6 +35,8 @@ public:
 
 private:
     void closeInterruptions();
+    /// True while a lesson is in the way of the bot's own moves.
+    bool heedLessons();
 
     Session& session_;
     BotStyle style_;

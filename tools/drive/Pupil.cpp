@@ -43,7 +43,27 @@ void obey(Session& session, const tutorial::Step& step) {
     session.tap(choosesRallyPoint ? battle::map().findMiddleRoadPointInRange(target, kRallyReach) : target);
 }
 
+/// Does what the hint asks and waits for it to go.
+void answer(Session& session, const RefPtr<Overlay>& overlay, const std::string& words) {
+    std::cout << "hint: " << words << std::endl;
+    obey(session, overlay->getStep());
+    if (!session.waitUntil([&] { return shownOverlay() != overlay; }, 2)) throw DriveError("the hint stays: " + words);
+}
+
+std::string wordsOf(const tutorial::Step& step) { return step.hints.empty() ? "a notice" : step.hints.front().text; }
+
 } // namespace
+
+bool showsHint() { return shownOverlay() != nullptr; }
+
+bool answerHint(Session& session) {
+    if (!shownOverlay()) return false;
+    session.wait(kReadingTime);
+    // The hint may have gone while it was read.
+    const RefPtr<Overlay> overlay = shownOverlay();
+    if (overlay) answer(session, overlay, wordsOf(overlay->getStep()));
+    return true;
+}
 
 void followHints(Session& session, float patience, const std::string& stopAt) {
     while (session.waitUntil([] { return shownOverlay() || showsUnitCard(); }, patience)) {
@@ -53,12 +73,8 @@ void followHints(Session& session, float patience, const std::string& stopAt) {
             session.pressBack();
             continue;
         }
-        const tutorial::Step& step = overlay->getStep();
-        const std::string words = step.hints.empty() ? "a notice" : step.hints.front().text;
+        const std::string words = wordsOf(overlay->getStep());
         if (!stopAt.empty() && words.find(stopAt) != std::string::npos) return;
-        std::cout << "hint: " << words << std::endl;
-        obey(session, step);
-        if (!session.waitUntil([&] { return shownOverlay() != overlay; }, 2))
-            throw DriveError("the hint stays: " + words);
+        answer(session, overlay, words);
     }
 }

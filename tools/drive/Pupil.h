@@ -8,3 +8,8 @@ class Session;
 /// seconds, or until a hint that holds the words `stopAt` shows. Throws a `DriveError` at a hint that stays although
 /// it was obeyed.
 void followHints(Session& session, float patience, const std::string& stopAt = {});
+
+/// Whether a hint of the tutorial is in view.
+bool showsHint();
+/// Reads the hint in view and does what it asks, once, as `followHints` does; false if none is in view.
+bool answerHint(Session& session);

@@ -149,6 +149,15 @@ Run parseBattle(Words& words) {
     return [=](Session& session) { session.startBattle(level, heroes); };
 }
 
+Run parseAutoplay(Words& words) {
+    BotStyle style;
+    if (!words.atEnd()) {
+        if (words.text() != "--lessons") throw ScriptError("autoplay takes only --lessons");
+        style.answersLessons = true;
+    }
+    return [=](Session& session) { std::cout << Bot(session, style).play().json() << std::endl; };
+}
+
 Run parseUntil(Words& words) {
     const Condition condition(words);
     const float patience = words.atEnd() ? kDefaultPatience : static_cast<float>(words.number());
@@ -167,7 +176,7 @@ Run parseStep(const std::string& verb, Words& words) {
     if (verb == "skip") return [seconds = words.number()](Session& s) { s.skip(seconds); };
     if (verb == "open") return [name = words.text()](Session& s) { Screens::open(s, name); };
     if (verb == "battle") return parseBattle(words);
-    if (verb == "autoplay") return [](Session& s) { std::cout << Bot(s).play().json() << std::endl; };
+    if (verb == "autoplay") return parseAutoplay(words);
     if (verb == "follow") {
         const float patience = static_cast<float>(words.number());
         return [patience, stopAt = words.atEnd() ? std::string() : words.text()](Session& s) {

@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     autoplay->add_option("LEVEL", levels, "Level indices")->required();
     autoplay->add_flag("--idle", style.idle, "Only call the waves");
     autoplay->add_option("--only", style.onlyKind, "Build towards one evolved kind of tower alone");
+    autoplay->add_flag("--lessons", style.answersLessons, "Do what the tutorial's hints show, by touches");
     app.add_subcommand("monkey", "Touch at random")->add_option("SECONDS", seconds, "Of game time")->required();
     CLI11_PARSE(app, argc, argv);
 
