@@ -1,7 +1,12 @@
+#include "battle/RoleProto.h"
+#include "battle/UnitFactory.h"
 #include "battle/level/EnemyInfo.h"
 #include "framework/KslPrefs.h"
 #include "framework/Notifications.h"
+#include "hud/MenuController.h"
+#include "hud/bar/SpellSlot.h"
 #include "skills/Skill.h"
+#include "skills/SkillInfo.h"
 #include "skills/Targets.h"
 #include "support/BossBattle.h"
 #include "support/Player.h"
@@ -59,6 +64,32 @@ protected:
         session.tap(*inspect::findNamed("ui_icon_herohead_" + name + ".png"));
         session.tap(to);
     }
+    static constexpr BySpell<const char*> kButtons{{{"ui_call_soldier.png", "ui_frezze.png", "ui_fire_rain.png"}}};
+    /// Until the spell's button glows.
+    void waitForSpell(Spell spell) {
+        ASSERT_TRUE(session.waitUntil([spell] { return battle::menu().isReady(spell); }, 60)) << kButtons[spell];
+    }
+    /// As a player casts a spell: once its button glows, a drag from it that holds the marker over the point.
+    void castSpell(Spell spell, engine::Vec2 at) {
+        waitForSpell(spell);
+        const auto button = inspect::findNamed(kButtons[spell]);
+        ASSERT_TRUE(button) << kButtons[spell];
+        session.drag(*button, at - engine::Vec2(0, SpellSlot::kMarkerLift));
+        EXPECT_FALSE(battle::menu().isReady(spell)) << kButtons[spell] << " was not cast";
+    }
+    static Hero* hero(const std::string& name) {
+        for (Hero* hero : battle::heroes().getHeros()) {
+            if (hero->getName() == name) return hero;
+        }
+        return nullptr;
+    }
+    /// A kind of enemy met for the first time is shown in a card that holds the battle until it is closed.
+    void closeDialogs() {
+        session.wait(0.5f);
+        while (!inspect::dialogNames().empty()) session.pressBack();
+    }
+    static int lives() { return battle::menu().getHUD()->getLife(); }
+    static bool headsAreOut() { return !named("WDBossHead").empty(); }
     /// At leisure, and every leg that it still has back in play.
     void expectBossToRecover(float seconds) {
         const auto recovered = [] {
@@ -233,6 +264,93 @@ TEST_F(BossFightTest, AKillIsRankedAndPaidOnce) {
     EXPECT_EQ(mode().getTotalScore(), WorldBossModeMgr::rankToScore(1));
 }
 
+// The spells answer the crush too: a fire rain on the small heads beside the tower, ready when they rise, saves it
+// where the undefended tower above is lost. The fire may fall anywhere near the boss, roads or not.
+TEST_F(BossFightTest, AFireRainOnTheSmallHeadsSavesTheTower) {
+    const int tower = build(16);
+    waitForSpell(Spell::FireRain);
+    fire("WDBossDestroy");
+    ASSERT_TRUE(session.waitUntil([] { return named("WDBossSmallHead").size() == 2; }, 3));
+    castSpell(Spell::FireRain, towerById(tower)->getPosition());
+    expectBossToRecover(25);
+    ASSERT_NE(towerById(tower), nullptr);
+    EXPECT_FALSE(isLocked(tower));
+}
+
+// Two heroes called to one head, soldiers and a fire rain on it beat that head back, and all go back with it before any
+// reaches the gate. Unanswered, with the heroes away, a head gets there and costs lives.
+TEST_F(BossFightTest, HeadsFoughtByTouchGoBackBeforeTheyCostLives) {
+    std::map<bool, int> livesLost;
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered);
+        fire("WDBossSummon");
+        ASSERT_EQ(named("WDBossHead").size(), 4);
+        const int before = lives();
+        const engine::Vec2 head = boss().getHead(Corner::LeftDown)->getPosition();
+        callHero("Warrior", answered ? head : engine::Vec2(60, 236));
+        callHero("Wizard", answered ? head + engine::Vec2(40, 0) : engine::Vec2(900, 236));
+        if (answered) {
+            castSpell(Spell::CallSoldiers, head);
+            castSpell(Spell::FireRain, head);
+            EXPECT_TRUE(session.waitUntil([] { return !headsAreOut(); }, 45));
+        }
+        ASSERT_TRUE(session.waitUntil([] { return !headsAreOut(); }, 90));
+        livesLost[answered] = before - lives();
+        expectBossToRecover(15);
+    }
+    EXPECT_EQ(livesLost[true], 0);
+    EXPECT_GT(livesLost[false], 0);
+}
+
+// The brood that a lost leg brings makes for the gate, and each that gets there costs a life. The heroes called to the
+// gate and a fire rain where the roads meet stop all of it.
+TEST_F(BossFightTest, TheBroodStoppedAtTheGateCostsNoLives) {
+    boss().getLeg(Corner::LeftDown)->hurt(1e6f);
+    ASSERT_TRUE(session.waitUntil([] { return boss().countLostLegs() == 1; }, 5));
+    const engine::Vec2 gate{480, 120};
+    std::map<bool, int> livesLost;
+    for (const bool answered : {false, true}) {
+        SCOPED_TRACE(answered);
+        // The heroes stand by the gate from the start: unanswered, they are away at the far ends of the side roads.
+        callHero("Warrior", answered ? gate + engine::Vec2(-20, 0) : engine::Vec2(60, 236));
+        callHero("Wizard", answered ? gate + engine::Vec2(20, 10) : engine::Vec2(900, 236));
+        session.wait(8);
+        const int before = lives();
+        fire("WDBossSpwan");
+        boss().getSkill("WDBossSpwan")->setEnabled(false);
+        ASSERT_TRUE(session.waitUntil([] { return named("Hopper2").size() == 4; }, 5));
+        closeDialogs();
+        if (answered) castSpell(Spell::FireRain, gate);
+        ASSERT_TRUE(session.waitUntil([] { return named("Hopper2").empty(); }, 60));
+        livesLost[answered] = before - lives();
+        expectBossToRecover(3);
+    }
+    EXPECT_EQ(livesLost[false], 4);
+    EXPECT_EQ(livesLost[true], 0);
+}
+
+// A head has a stamp of its own: the hero called to bar its way is dazed by it, and not while the head may not stamp.
+TEST_F(BossFightTest, AHeadStampsOnTheHeroThatBarsItsWay) {
+    fire("WDBossSummon");
+    PropertyMap everyStampDazes =
+        *UnitFactory::getInstance()->getRoleProto("WDBossHead")->getSkillInfos().front().getSkillProperty(1);
+    everyStampDazes["dizzyChance"] = "100";
+    for (const Corner corner : kCorners) boss().getHead(corner)->getSkill("WDBossTrample")->init(everyStampDazes);
+    Hero* warrior = hero("Warrior");
+    ASSERT_TRUE(warrior);
+    std::map<bool, bool> dazed;
+    for (const bool stamps : {false, true}) {
+        SCOPED_TRACE(stamps);
+        Enemy* head = boss().getHead(stamps ? Corner::RightDown : Corner::LeftDown);
+        head->getSkill("WDBossTrample")->setEnabled(stamps);
+        callHero("Warrior", head->getPosition());
+        ASSERT_TRUE(session.waitUntil([&] { return hasFoe(head); }, 15));
+        dazed[stamps] = session.waitUntil([&] { return warrior->isHeld(); }, 15);
+    }
+    EXPECT_FALSE(dazed[false]);
+    EXPECT_TRUE(dazed[true]);
+}
+
 struct Escape {
     const char* skill;
     engine::Vec2 fight; ///< where the hero is sent to fight
@@ -241,10 +359,7 @@ struct Escape {
 
 // The boss winds up before its fire, its poison and each leg's stamp land: a hero called away at once is spared.
 TEST_F(BossFightTest, AHeroCalledAwayInTimeIsSpared) {
-    Hero* warrior = nullptr;
-    for (Hero* hero : battle::heroes().getHeros()) {
-        if (hero->getName() == "Warrior") warrior = hero;
-    }
+    Hero* warrior = hero("Warrior");
     ASSERT_TRUE(warrior);
     const Escape escapes[] = {
         {"WDBossFire", {400, 385}, {390, 300}},
