@@ -23,11 +23,21 @@ std::shared_ptr<FakeJava> FakeJava::install() {
     return fake;
 }
 
+std::shared_ptr<FakeJava> FakeJava::listen() {
+    const auto fake = std::make_shared<FakeJava>();
+    fake->next_ = java::getBackend();
+    java::setBackend(fake);
+    return fake;
+}
+
 std::optional<java::Result> FakeJava::call(const java::Call& call) {
     std::vector<std::string> arguments;
     for (const java::Argument& argument : call.arguments) arguments.push_back(std::visit(Describe(), argument));
-    const std::lock_guard lock(mutex_);
-    calls_[call.className].push_back(corvane::format("%s(%s)", call.method, strutil::joint(arguments, ", ")));
+    {
+        const std::lock_guard lock(mutex_);
+        calls_[call.className].push_back(corvane::format("%s(%s)", call.method, strutil::joint(arguments, ", ")));
+    }
+    if (next_) return next_->call(call);
     if (std::holds_alternative<std::monostate>(call.resultKind)) return call.resultKind;
     const auto answer = answers.find(call.method);
     return answer == answers.end() ? std::nullopt : std::optional(answer->second);

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <mutex>
 #include <optional>
 
+#include "app/BuildConfig.h"
 #include "battle/BattleAccess.h"
 #include "battle/BattleMgr.h"
 #include "battle/EnemyController.h"
@@ -15,11 +17,13 @@
 #include "battle/map/MapInfo.h"
 #include "economy/screens/GiftFactory.h"
 #include "economy/screens/ShopLayer.h"
+#include "engine/core/Log.h"
 #include "equipment/EquipmentSystem.h"
 #include "equipment/TalentItem.h"
 #include "equipment/TalentModel.h"
 #include "equipment/screens/TalentLayer.h"
 #include "framework/FileStorage.h"
+#include "framework/Format.h"
 #include "framework/StringTunables.h"
 #include "host/SystemUi.h"
 #include "hud/MenuController.h"
@@ -30,6 +34,7 @@
 #include "pets/PetChanceMap.h"
 #include "pets/PetSystem.h"
 #include "pets/screens/PetLayer.h"
+#include "support/FakeJava.h"
 #include "support/Player.h"
 #include "tasks/AchievementName.h"
 #include "tasks/AchievementTunables.h"
@@ -48,6 +53,8 @@
 #include "units/towers/TowerController.h"
 
 using engine::Vec2;
+using testing::Contains;
+using testing::HasSubstr;
 
 namespace {
 
@@ -55,13 +62,15 @@ using enum AchievementName;
 
 class GameEventsTest;
 
-/// One thing that happens in the game, the achievements that it must finish from one short of their target, and the
-/// daily tasks that it must advance.
+/// One thing that happens in the game, the achievements that it must finish from one short of their target, the
+/// daily tasks that it must advance and what it must report to the analytics.
 struct Event {
     const char* name;
     std::function<void(GameEventsTest&)> act;
     std::vector<AchievementName> finishes;
     std::vector<const char*> advances = {};
+    /// Each is part of a line of the native analytics kit or of a call of the Java one.
+    std::vector<std::string> reports = {};
     /// The campaign level played, or 0 for the menus.
     int level = 18;
     std::string profile = "veteran";
@@ -89,6 +98,28 @@ public:
         } else {
             open(GameUILayer::create());
         }
+    }
+    ~GameEventsTest() override { engine::setLogSink(nullptr); }
+
+    /// From now on, with the Java kit switched on.
+    void listenToReports() {
+        BuildConfig::getInstance()->setValue("CountlyEnable", "true");
+        java_ = FakeJava::listen();
+        engine::setLogSink([this](std::string_view line) {
+            const std::lock_guard lock(linesMutex_);
+            lines_.emplace_back(line);
+        });
+    }
+    /// For what only the act can know.
+    void expectReport(std::string report) { expectedReports_.push_back(std::move(report)); }
+    /// The calls of the Java kit, then the lines of the native one.
+    std::vector<std::string> reports() {
+        std::vector<std::string> all = java_->takeCalls(java::kCountlyUtils);
+        const std::lock_guard lock(linesMutex_);
+        for (const std::string& line : lines_) {
+            if (line.starts_with("analytics at ")) all.push_back(line.substr(line.find(": ") + 2));
+        }
+        return all;
     }
 
     /// An enemy on the road, at the point nearest to `near`.
@@ -196,6 +227,14 @@ public:
         BattleMgr::getInstance()->win();
         session.wait(3);
     }
+
+protected:
+    std::vector<std::string> expectedReports_;
+
+private:
+    std::shared_ptr<FakeJava> java_;
+    std::mutex linesMutex_;
+    std::vector<std::string> lines_;
 };
 
 constexpr char kPriceButton[] = "btn_yellow_normal.png";
@@ -269,7 +308,9 @@ const Event kEvents[] = {
          game.session.wait(3);
      },
      {PropsUsed, EnemiesFrozen},
-     {TaskKind::kProp}},
+     {TaskKind::kProp},
+     {"event btn_openBag Normal 6-3", "event event_prop_freezeAll Normal 6-3",
+      "record(ITEM, [NAME TYPE], [prop_freezeAll use], 2, 1)"}},
     {"ManaIsBoughtWithCrystals",
      [](GameEventsTest& game) {
          game.callFirstWave();
@@ -277,7 +318,9 @@ const Event kEvents[] = {
          game.tap("ui_addmana.png");
      },
      {CrystalsSpent1, CrystalsSpent2, CrystalsSpent3},
-     {TaskKind::kAddMana}},
+     {TaskKind::kAddMana},
+     {"buy 1 prop_gainMana at 110.00", "event btn_addMana Normal 6-3",
+      "record(DIAMOND_BLUE, [action], [gainMana], 1, 1, 110.00)"}},
     {"ATowerIsBuiltByTwoTaps",
      [](GameEventsTest& game) {
          game.session.tap(battle::sitePosition(game.freeSite()).value());
@@ -286,14 +329,18 @@ const Event kEvents[] = {
          game.tap(getTowerIcon("bunker"));
          game.session.wait(3);
      },
-     {TowersBuilt}},
+     {TowersBuilt},
+     {},
+     {"event event_buildTower level,Normal 6-3|tower,bunker|tower_level,bunker_lv1"}},
     {"TheMidasFlaskTurnsAnEnemyToWood",
      [](GameEventsTest& game) {
          Tower& lab = game.build("alchemist_lab", 2);
          advanceSkill(lab, "midas");
          EXPECT_TRUE(game.feed(lab, AlchemyKills));
      },
-     {AlchemyKills}},
+     {AlchemyKills},
+     {},
+     {"event event_learnTowerSkill level,Normal 6-3|skill,midas|skill_level,midas_lv1"}},
     {"InfernobotsShootAnEnemy",
      [](GameEventsTest& game) {
          const Tower& works = game.build("steam_works");
@@ -352,11 +399,16 @@ const Event kEvents[] = {
          }
      },
      {HeroMarathon}},
-    {"TheFirstWaveIsCalled", [](GameEventsTest& game) { game.callFirstWave(); }, {HeroesFielded}},
+    {"TheFirstWaveIsCalled",
+     [](GameEventsTest& game) { game.callFirstWave(); },
+     {HeroesFielded},
+     {},
+     {"event btn_next_wave Normal Level 6-3", "start level 18"}},
     {"AHeroReachesTheTopLevelBesideTwoOthers",
      [](GameEventsTest&) { GameEventsTest::hero().gainExp(1e7f); },
      {HeroesAtTopLevel},
      {TaskKind::kLevelUp},
+     {"record(HERO_LEVEL, [Warrior], [99], 1, 1)"},
      18,
      "veteran",
      [] {
@@ -369,18 +421,26 @@ const Event kEvents[] = {
      [](GameEventsTest& game) { game.win(); },
      {NormalStars},
      {TaskKind::kWinLevel, TaskKind::kThreeStars},
+     {"event event_winLevel equipNum,0|level,Normal 15-3|petEggNum,0|star,3|", "finish level 45", "bonus 1537 from 3",
+      "bonus 300 from 8", "record(GOAL_C_45, [STAR], [3], 1, 1)", "record(CAMPAIGN_A_45, [NAME], [普通 15-3], 1, 1)",
+      "record(DIAMOND_BLUE, [TYPE action], [get win], 2, 1, 1537.00)",
+      "record(DIAMOND_PURPLE, [TYPE action], [get win], 2, 1, 3.00)",
+      "record(CAMPAIGN_CLEAR, [NAME], [普通 15-3], 1, 1)", "record(GOAL_DAILYEVENTS, [EVENTID], [default2], 1, 1)"},
      LevelAdapter::kLastNormalLevel,
      "45"},
     {"TheLastHardLevelIsWonWithThreeStars",
      [](GameEventsTest& game) { game.win(); },
      {HardStars},
      {TaskKind::kWinLevel, TaskKind::kThreeStars},
+     {"finish level 90", "record(CAMPAIGN_A_90, [NAME], [困难 15-3], 1, 1)",
+      "record(CAMPAIGN_CLEAR, [NAME], [困难 15-3], 1, 1)"},
      LevelAdapter::kLastHardLevel,
      "90"},
     {"TheFourthMapIsClearedForTheFirstTime",
      [](GameEventsTest& game) { game.win(); },
      {FourthMapCleared},
      {},
+     {"finish level 12", "record(GOAL_C_12, [STAR], [3], 1, 1)"},
      kFourthMapsLastLevel,
      std::to_string(kFourthMapsLastLevel)},
     {"AWonBattleWithAPetBanksItsEggsAndFragments",
@@ -394,10 +454,15 @@ const Event kEvents[] = {
          game.session.wait(1);
          ASSERT_FALSE(EquipmentSystem::getInstance()->getEquipFragmentsInBattle().empty());
          DailyTaskMgr::getInstance()->getTask(TaskKind::kFragment)->targetName = dropper->second.quality;
+         // Counted before the victory banks them.
+         game.expectReport(corvane::format("equipNum,%d|level,Normal 6-3|petEggNum,%d|",
+                                           EquipmentSystem::getInstance()->getEquipFragmentsDropCountInBattle(),
+                                           PetSystem::getInstance()->getTotalDropCount()));
          game.win();
      },
      {BattlesWithPets},
      {TaskKind::kEgg, TaskKind::kFragment, TaskKind::kWinLevel},
+     {},
      18,
      "veteran",
      [] {
@@ -419,6 +484,7 @@ const Event kEvents[] = {
      },
      {},
      {TaskKind::kEndless},
+     {"finish level 106", "record(TRIAL_ENDLESS, [NAME], [无尽 1], 1, 1)"},
      LevelAdapter::kLastHardLevel + 16},
     {"AnArenaFightStarts",
      [](GameEventsTest& game) {
@@ -427,6 +493,7 @@ const Event kEvents[] = {
      },
      {},
      {TaskKind::kPvp},
+     {"start level 10000"},
      LevelAdapter::kPVPLevel},
     {"AWorldBossFightStarts",
      [](GameEventsTest& game) {
@@ -435,7 +502,25 @@ const Event kEvents[] = {
      },
      {},
      {TaskKind::kWorldBoss},
+     {"start level 1000"},
      LevelAdapter::kWDBossLevel},
+    {"TheBattleIsLeftFromThePauseDialog",
+     [](GameEventsTest& game) {
+         game.callFirstWave();
+         game.tap({"ui_pause.png", "ui_p_menu.png"});
+     },
+     {},
+     {},
+     {"event btn_pause Normal 6-3", "event btn_backToMenu Normal 6-3",
+      "event event_loseLevel finished,0|level,Normal 6-3|", "fail level 18"}},
+    {"TheBattleIsLost",
+     [](GameEventsTest& game) {
+         BattleMgr::getInstance()->lose();
+         game.session.wait(3);
+     },
+     {},
+     {},
+     {"event event_loseLevel finished,1|level,Normal 6-3|", "fail level 18"}},
 
     // The menus.
     {"TheLastSoldierTalentIsBought",
@@ -446,6 +531,9 @@ const Event kEvents[] = {
      },
      {UltimateTraining},
      {TaskKind::kTalent},
+     {"enter um_page_TalentScene", "buy 1 buy_talent_solider at 2500.00",
+      "record(DIAMOND_BLUE, [action], [countly_bc_use_upgrade_skill], 1, 1, 2500.00)",
+      "record(TALENT_LEVEL, [ultimate_training], [1], 1, 1)"},
      0},
     {"TheLastTowerTalentIsBought",
      [](GameEventsTest& game) {
@@ -455,6 +543,7 @@ const Event kEvents[] = {
      },
      {ScientificResearch, CrystalsSpent1},
      {TaskKind::kTalent},
+     {"buy 1 buy_talent_price at 900.00", "record(TALENT_LEVEL, [scientific_research], [1], 1, 1)"},
      0},
     {"AHeroSkillIsUpgraded",
      [](GameEventsTest& game) {
@@ -464,6 +553,9 @@ const Event kEvents[] = {
      },
      {},
      {TaskKind::kSkill},
+     {"enter um_page_HeroScene", "buy 1 um_buy_skill_Warrior at 150.00",
+      "record(DIAMOND_BLUE, [action], [countly_bc_use_upgrade_heroSkill], 1, 1, 150.00)",
+      "record(HERO_SKILL_LEVEL, [necromastery], [1], 1, 1)"},
      0},
     {"AnEquipmentPieceIsUpgraded",
      [](GameEventsTest& game) {
@@ -473,6 +565,10 @@ const Event kEvents[] = {
      },
      {},
      {TaskKind::kEquip},
+     {"event event_upgrade_equip equipLevel,2|equipName,weapon|heroName,Warrior|",
+      "use 1 um_buy_upgrade_equip at 200.00",
+      "record(DIAMOND_PURPLE, [TYPE action], [use countly_pc_use_upgrade_equip], 2, 1, 2.00)",
+      "record(EQUIPMENT_LEVEL, [weapon], [2], 1, 1)"},
      0},
     {"APetIsComposed",
      [](GameEventsTest& game) {
@@ -486,6 +582,10 @@ const Event kEvents[] = {
      },
      {},
      {TaskKind::kPetMix},
+     {"enter um_page_PetScene", "event event_mix_pet level,Hard Level 15-3|petLevel,2|petName,slime|subLevel,1",
+      "use 1 um_buy_pet_mix at 200.00",
+      "record(DIAMOND_PURPLE, [TYPE action], [use countly_pc_use_pet_mix], 2, 1, 2.00)",
+      "record(PET_LEVEL, [slime], [2], 1, 1)"},
      0},
     {"AnExpeditionFightStarts",
      [](GameEventsTest& game) {
@@ -497,6 +597,7 @@ const Event kEvents[] = {
      },
      {},
      {TaskKind::kExpedition},
+     {"enter um_page_TaskScene", "start level 91"},
      0},
     {"TheBigGiftIsPaidFor",
      [](GameEventsTest& game) {
@@ -506,6 +607,10 @@ const Event kEvents[] = {
      },
      {},
      {TaskKind::kBigGift},
+     {"record(IAP, 1)", "pay 9.99 by 2 for 12000",
+      "record(DIAMOND_PURPLE, [TYPE action], [get countly_pc_get_big_gift], 2, 1, 120.00)",
+      "record(IAP_PAY_SUCCESS, [TYPE], [big_gift], 1, 1, 9.99)",
+      "record(VALUABLE_PACKAGE, [TYPEID], [Buy_BigPackage], 1, 1)"},
      0},
     {"CrystalPacksArePaidFor",
      [](GameEventsTest& game) {
@@ -517,6 +622,10 @@ const Event kEvents[] = {
      },
      {},
      {TaskKind::kBuyBlueCrystal, TaskKind::kBuyPurpleCrystal},
+     {"pay 9.99 by 2 for 12000", "record(DIAMOND_BLUE, [TYPE action], [get countly_bc_get_shop], 2, 1, 10000.00)",
+      "record(IAP_PAY_SUCCESS, [TYPE], [blue_crystal2], 1, 1, 9.99)", "pay 9.99 by 2 for 1", "bonus 12000 from 1",
+      "record(DIAMOND_PURPLE, [TYPE action], [get countly_pc_get_shop], 2, 1, 100.00)",
+      "record(IAP_PAY_SUCCESS, [TYPE], [purple_crystal2], 1, 1, 9.99)"},
      0},
 };
 
@@ -547,7 +656,7 @@ constexpr const char* kTaskKinds[] = {
 
 std::string nameOf(const testing::TestParamInfo<Event>& info) { return info.param.name; }
 
-TEST_P(GameEventsTest, FinishesItsAchievementsAndAdvancesItsTasks) {
+TEST_P(GameEventsTest, FinishesItsAchievementsAdvancesItsTasksAndIsReported) {
     std::vector<Task>& tasks = DailyTaskMgr::getInstance()->getTasks();
     tasks.clear();
     for (const char* kind : kTaskKinds) tasks.emplace_back(kind, 100000);
@@ -569,7 +678,12 @@ TEST_P(GameEventsTest, FinishesItsAchievementsAndAdvancesItsTasks) {
         ASSERT_FALSE(AchievementTunables::isFinished(name)) << static_cast<int>(name);
     }
 
+    listenToReports();
     GetParam().act(*this);
+    const std::vector<std::string> sent = reports();
+    std::vector<std::string> expected = GetParam().reports;
+    expected.insert(expected.end(), expectedReports_.begin(), expectedReports_.end());
+    for (const std::string& report : expected) EXPECT_THAT(sent, Contains(HasSubstr(report)));
     for (const AchievementName name : GetParam().finishes) {
         EXPECT_TRUE(AchievementTunables::isFinished(name)) << static_cast<int>(name);
     }
