@@ -1,15 +1,11 @@
 #include "Checker.h"
 
 #include "Files.h"
-#include "Literals.h"
 
 #include <algorithm>
-#include <bit>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
-#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,7 +13,6 @@ namespace pack {
 namespace {
 
 constexpr char kEnglish[] = "us";
-constexpr const char* kFonts[] = {"seravek_24_content", "seravek_24_btn_name", "seravek_36_title", "seravek_36_tab"};
 
 std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> pieces;
@@ -31,6 +26,22 @@ std::vector<std::string> wordsOf(const std::string& text) {
     return {std::istream_iterator<std::string>(stream), {}};
 }
 
+/// Whether a value meets ">0", ">=1", "<=4", "=2" or "=true", comparing as numbers where it is one.
+bool holdsValue(const std::string& value, const std::string& wanted) {
+    const auto number = wanted.find_first_not_of("<>=");
+    const auto relation = wanted.substr(0, number), limit = wanted.substr(std::min(number, wanted.size()));
+    char* end = nullptr;
+    const double actual = std::strtod(value.c_str(), &end);
+    if (value.empty() || *end != '\0') return relation == "=" && value == limit;
+    const double bound = std::strtod(limit.c_str(), nullptr);
+    if (relation == ">") return actual > bound;
+    if (relation == ">=") return actual >= bound;
+    if (relation == "<=") return actual <= bound;
+    return actual == bound;
+}
+
+} // namespace
+
 bool looksLikeAsset(const std::string& text) {
     if (text.find_first_of("% :") != std::string::npos || text.starts_with('_') || text.starts_with('.')) return false;
     if (text.ends_with(".xml")) return text.starts_with("data/");
@@ -38,8 +49,6 @@ bool looksLikeAsset(const std::string& text) {
     return text.ends_with(".png") || text.ends_with(".jpg") || text.ends_with(".plist") || text.ends_with(".atlas");
 }
 
-/// The conversions of a format as the game's formatter reads them, each as the kind of value that it shows: "%d"
-/// for a whole number, "%f" for a fraction, "%s" for a text.
 std::vector<std::string> conversionsOf(const std::string& format) {
     std::vector<std::string> found;
     for (auto at = format.find('%'); at != std::string::npos && at + 1 < format.size(); at = format.find('%', at + 1)) {
@@ -58,70 +67,7 @@ std::vector<std::string> conversionsOf(const std::string& format) {
     return found;
 }
 
-/// The literals that the argument can be: itself, or the branches of a choice.
-std::vector<std::string> literalsOf(const Tokens& argument) {
-    if (const auto* literal = asLiteral(argument)) return {unquoted(*literal)};
-    std::vector<std::string> found;
-    int depth = 0;
-    for (std::size_t i = 0; i < argument.size(); ++i) {
-        const auto& token = argument[i];
-        depth += (token == "(") - (token == ")");
-        const bool opens = i > 0 && (argument[i - 1] == "?" || argument[i - 1] == ":");
-        const bool closes = i + 1 == argument.size() || argument[i + 1] == ":";
-        if (depth == 0 && token.starts_with('"') && opens && closes) found.push_back(unquoted(token));
-    }
-    return found;
-}
-
-/// A key built from a prefix and a number, as "tips_%d": from `format("tips_%d", n)` or `"tips_" + std::to_string(n)`.
-std::string numberedKey(const Tokens& argument) {
-    const bool formats = argument.size() > 2 && (argument[0] == "format" || argument[0] == "corvane::format") &&
-                         argument[1] == "(" && argument[2].starts_with('"');
-    if (formats && argument[2].find("%d") != std::string::npos) return unquoted(argument[2]);
-    const bool adds =
-        argument.size() > 3 && argument[0].starts_with('"') && argument[1] == "+" && argument[2] == "std::to_string";
-    return adds ? unquoted(argument[0]) + "%d" : "";
-}
-
-/// The atlas of a skeleton's folder: "spine/role.atlas" for "spine/role/json/Imp.json".
-std::string atlasOf(const std::string& skeleton) {
-    return skeleton.substr(0, skeleton.find('/', skeleton.find('/') + 1)) + ".atlas";
-}
-
-/// The path of a source without its extension, which a header and its code share.
-std::string stemOf(const std::string& file) { return file.substr(0, file.rfind('.')); }
-
-std::string lastPart(const std::string& name) { return name.substr(std::min(name.rfind(':') + 1, name.size())); }
-
-std::set<char32_t> lettersOf(const std::string& utf8) {
-    std::set<char32_t> letters;
-    for (std::size_t at = 0; at < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[at++]);
-        const int length = std::countl_one(lead);
-        char32_t letter = lead & (0x7f >> length);
-        for (int i = 1; i < length && at < utf8.size(); ++i) letter = letter << 6 | (utf8[at++] & 0x3f);
-        if (letter >= ' ') letters.insert(letter);
-    }
-    return letters;
-}
-
-/// Whether a value meets ">0", ">=1", "<=4", "=2" or "=true", comparing as numbers where it is one.
-bool holdsValue(const std::string& value, const std::string& wanted) {
-    const auto number = wanted.find_first_not_of("<>=");
-    const auto relation = wanted.substr(0, number), limit = wanted.substr(std::min(number, wanted.size()));
-    char* end = nullptr;
-    const double actual = std::strtod(value.c_str(), &end);
-    if (value.empty() || *end != '\0') return relation == "=" && value == limit;
-    const double bound = std::strtod(limit.c_str(), nullptr);
-    if (relation == ">") return actual > bound;
-    if (relation == ">=") return actual >= bound;
-    if (relation == "<=") return actual <= bound;
-    return actual == bound;
-}
-
 bool isSkeleton(const Element& animation) { return animation.BoolAttribute("isSpine"); }
-
-} // namespace
 
 void Checker::checkNeeds(const std::filesystem::path& list) {
     std::string kind;
@@ -149,255 +95,6 @@ void Checker::checkNeeds(const std::filesystem::path& list) {
                 for (const auto& wanted : details) {
                     if (!holdsValue(name, wanted)) report("a value of " + pattern + " is " + name + ", not " + wanted);
                 }
-            }
-        }
-    }
-}
-
-void Checker::checkSources(const std::filesystem::path& folder) {
-    auto& sources = sources_;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
-        sources[entry.path().lexically_relative(folder).string()] = readSource(readFile(entry));
-    }
-    for (const auto& [file, source] : sources) {
-        values_.declare(file, source.declarations);
-        for (const auto& literal : source.literals) literalsByTarget_[literal.target].push_back({file, &literal});
-    }
-    for (const auto& [file, source] : sources) {
-        for (const auto& [function, parameters] : source.parameters) {
-            Signature signature{stemOf(file), parameters.first, parameters.second};
-            for (std::size_t position = 0; position < signature.names.size(); ++position) {
-                if (textHolders_.contains(signature.names[position])) signature.kinds[position] = "text";
-            }
-            signatures_[function].push_back(std::move(signature));
-        }
-    }
-    // A function that passes a parameter on to one that takes a name takes that name itself.
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (const auto& [file, source] : sources) {
-            for (const auto& forward : source.forwards) {
-                // Only keys: a unit's own animations go by the same functions as those of the table.
-                auto kind = kindAt(forward.callee, forward.argument, std::nullopt, file);
-                if (kind.starts_with("format")) kind = "text";
-                if (kind != "text" && !kind.ends_with("tunable")) continue;
-                for (auto& signature : signatures_[forward.function]) {
-                    const bool isSame = signature.file == stemOf(file) && forward.parameter < signature.names.size() &&
-                                        signature.names[forward.parameter] == forward.parameterName;
-                    if (isSame) grown |= signature.kinds.emplace(forward.parameter, kind).second;
-                }
-            }
-        }
-    }
-    for (const auto& [file, source] : sources) {
-        for (const auto& literal : source.literals) {
-            place_ = file + ":" + std::to_string(literal.line);
-            if (notAssets_.contains(literal.text) || literal.text.empty()) continue;
-            if (looksLikeAsset(literal.text)) requireFile(literal.text);
-            if (textHolders_.contains(literal.target)) requireText(literal.text, {});
-        }
-        for (const auto& call : source.calls) {
-            place_ = file + ":" + std::to_string(call.line);
-            std::string json, atlas;
-            for (const auto& argument : call.arguments) {
-                const auto text = constantOf(argument, file);
-                if (text.ends_with(".json")) json = text;
-                if (text.ends_with(".atlas")) atlas = text;
-            }
-            if (!json.empty() && !atlas.empty()) atlasByJson_[json] = atlas;
-            checkCall(file, call);
-        }
-    }
-}
-
-void Checker::checkCall(const std::string& file, const Call& call) {
-    const auto& arguments = call.arguments;
-    if (!kindByCallee_.contains(call.callee)) {
-        for (std::size_t position = 0; position < arguments.size(); ++position) {
-            const auto kind = kindAt(call.callee, position, arguments.size(), file);
-            if (kind.empty()) continue;
-            const auto* literal = asLiteral(arguments[position]);
-            if (!literal) checkStoredName(kind, file, arguments[position]);
-            if (literal && !notAssets_.contains(unquoted(*literal))) require(kind, unquoted(*literal));
-        }
-    }
-    const auto kind = kindByCallee_.find(call.callee);
-    if (kind == kindByCallee_.end()) return;
-    const auto name = std::ranges::find_if(arguments, [](const Tokens& argument) { return asLiteral(argument); });
-    if (name == arguments.end())
-        return checkStoredName(kind->second, file, arguments.empty() ? Tokens() : arguments[0]);
-
-    const std::string text = unquoted(*asLiteral(*name));
-    if (notAssets_.contains(text)) return;
-    const bool takesFont = kind->second == "format-after-font";
-    if (kind->second != "format" && !takesFont) return require(kind->second, text);
-    Words passed;
-    for (auto value = name + 1 + takesFont; value < arguments.end(); ++value) {
-        passed.push_back(values_.conversionOf(*value, file, call.line));
-    }
-    requireText(text, passed, true);
-}
-
-std::string Checker::constantOf(const Tokens& argument, const std::string& file) const {
-    if (const auto* literal = asLiteral(argument)) return unquoted(*literal);
-    if (argument.size() != 1) return "";
-    const auto stored = literalsByTarget_.find(lastPart(argument.front()));
-    if (stored == literalsByTarget_.end()) return "";
-    const auto here = std::ranges::find(stored->second, file, &std::pair<std::string, const Literal*>::first);
-    return here == stored->second.end() ? "" : here->second->text;
-}
-
-std::string Checker::kindAt(const std::string& callee, std::size_t position, std::optional<std::size_t> count,
-                            const std::string& file) const {
-    if (const auto kind = kindByCallee_.find(callee); kind != kindByCallee_.end())
-        return position == 0 ? kind->second : "";
-    const auto signatures = signatures_.find(lastPart(callee));
-    if (signatures == signatures_.end()) return "";
-    // Of the functions of that name that could take so many arguments, all must agree; those of the caller's own file
-    // come first, as a lambda or a helper there does, and then those of the headers that it includes.
-    std::set<std::string> near = {stemOf(file)};
-    if (std::ranges::count(signatures->second, stemOf(file), &Signature::file) == 0) {
-        for (const auto& header : sources_.at(file).includes) near.insert(stemOf(header));
-    }
-    const bool hasNear =
-        std::ranges::any_of(signatures->second, [&](const Signature& s) { return near.contains(s.file); });
-    std::set<std::string> kinds;
-    for (const auto& signature : signatures->second) {
-        if (count && (*count < signature.required || *count > signature.names.size())) continue;
-        if (hasNear && !near.contains(signature.file)) continue;
-        const auto kind = signature.kinds.find(position);
-        kinds.insert(kind == signature.kinds.end() ? "" : kind->second);
-    }
-    return kinds.size() == 1 ? *kinds.begin() : "";
-}
-
-void Checker::checkStoredName(const std::string& kind, const std::string& file, const Tokens& argument) {
-    const std::string textKind = kind == "format" || kind == "format-after-font" ? "text" : kind;
-    if (const auto key = numberedKey(argument); !key.empty() && conversionsOf(key).size() == 1) {
-        if (textKind != "text") return;
-        const auto& texts = assets_.textsByLocale.at(kEnglish);
-        const auto format = [&](int number) {
-            return key.substr(0, key.find("%d")) + std::to_string(number) + key.substr(key.find("%d") + 2);
-        };
-        if (!texts.contains(format(0)) && !texts.contains(format(1))) report("no text is numbered as " + key);
-        return;
-    }
-    for (const auto& choice : literalsOf(argument)) require(textKind, choice);
-    // A constant or a table of them, kept in the same file or, by the constants' way of naming, in any.
-    if (argument.empty() || !std::isalpha(static_cast<unsigned char>(argument[0][0]))) return;
-    if (argument.size() > 1 && argument[1] != "[" && argument[1] != ".") return;
-    const std::string name = lastPart(argument[0]);
-    const auto stored = literalsByTarget_.find(name);
-    if (stored == literalsByTarget_.end()) return;
-    const bool isConstant = name.size() > 1 && name[0] == 'k' && std::isupper(static_cast<unsigned char>(name[1]));
-    for (const auto& [where, literal] : stored->second) {
-        if (where == file || isConstant) require(textKind, literal->text);
-    }
-}
-
-void Checker::checkTables() {
-    for (const auto& [path, table] : assets_.tables) checkElement(path, *table->RootElement(), nullptr);
-}
-
-void Checker::checkElement(const std::string& table, const Element& element, const Element* rig) {
-    place_ = table + ":" + std::to_string(element.GetLineNum());
-    if (const auto* animations = element.FirstChildElement("animations")) rig = animations->FirstChildElement("spine");
-    if (&element == rig) requireSkeleton(attribute(element, "json"), {});
-    if (&element == rig && element.Attribute("atlas") &&
-        attribute(element, "atlas") != atlasOf(attribute(element, "json"))) {
-        report("skeleton " + attribute(element, "json") + " is read with " + atlasOf(attribute(element, "json")) +
-               ", not " + attribute(element, "atlas"));
-    }
-    if (&element == rig && element.Attribute("skin")) {
-        requireSkeleton(attribute(element, "json"), {"skin=" + attribute(element, "skin")});
-    }
-    if (element.Attribute("animationKey")) checkAnimationKey(element, rig);
-    for (const auto* each = element.FirstAttribute(); each; each = each->Next()) {
-        const std::string name = each->Name(), value = each->Value();
-        if (name == "descKey" || name == "descNameKey") requireText(value, {});
-        if (looksLikeAsset(value) && &element != rig) requireFile(value);
-    }
-    if (const char* text = element.GetText()) {
-        if (element.Name() == std::string_view("bgm")) require("sound", text);
-        if (looksLikeAsset(text)) requireFile(text);
-    }
-    for (const auto* child : children(element)) checkElement(table, *child, rig);
-}
-
-void Checker::checkAnimationKey(const Element& element, const Element* rig) {
-    const std::string key = attribute(element, "animationKey"), action = element.Name();
-    // The key of summonDead names the effect in which the dead rise, not a move of the caster.
-    if (!rig || action == "summonDead") return require("animation", key);
-    const auto entry = assets_.animations.find(key);
-    const bool isInTable = entry != assets_.animations.end();
-    // A unit looks in the table first, and takes a frame animation there for its own.
-    if (isInTable && !isSkeleton(*entry->second) && (action == "walk" || action == "attack")) {
-        report("frame animation " + key + " hides the skeleton animation of that name");
-    }
-    if (!isInTable) requireSkeleton(attribute(*rig, "json"), {action == "attack" ? key + "!keyFrame" : key});
-}
-
-void Checker::checkSkeletons() {
-    for (const auto& [path, skeleton] : assets_.skeletons) {
-        place_ = path;
-        // The folder under spine/ decides the atlas that a skeleton is read with, unless the code names both.
-        const auto named = atlasByJson_.find(path);
-        const auto atlas = assets_.atlases.find(named != atlasByJson_.end() ? named->second : atlasOf(path));
-        if (!path.starts_with("spine/") || atlas == assets_.atlases.end()) {
-            report("skeleton " + path + " has no atlas of its folder");
-            continue;
-        }
-        for (const auto& region : skeleton.regions) {
-            if (!atlas->second.contains(region))
-                report("skeleton " + path + " draws " + region + ", which " + atlas->first + " lacks");
-        }
-    }
-}
-
-void Checker::checkSounds() {
-    place_ = "data/audio_config.xml";
-    for (const auto& [name, event] : assets_.soundEvents) {
-        const auto files = children(*event, "effect");
-        const bool isMenuSound = std::ranges::any_of(files, [&](const Element* file) {
-            const auto tag = assets_.tagBySoundFile.find(file->GetText() ? file->GetText() : "");
-            return tag != assets_.tagBySoundFile.end() && tag->second == "ui";
-        });
-        if (isMenuSound) requireMenuSound(name);
-        for (const auto* file : files) {
-            if (!assets_.tagBySoundFile.contains(file->GetText() ? file->GetText() : "")) {
-                report("sound " + name + " plays a file that the table lacks");
-            }
-        }
-    }
-}
-
-void Checker::requireMenuSound(const std::string& name) {
-    const auto event = assets_.soundEvents.find(name);
-    if (event == assets_.soundEvents.end()) return report("sound " + name + " is missing");
-    // Outside a battle the repeat timers stand still: an unforced sound plays once, and a list only its first file.
-    if (!event->second->BoolAttribute("force") || children(*event->second, "effect").size() != 1) {
-        report("menu sound " + name + " is not one forced file");
-    }
-}
-
-void Checker::checkLanguages() {
-    for (const auto& [locale, texts] : assets_.textsByLocale) {
-        place_ = "data/strings_" + locale + ".xml";
-        std::string all;
-        for (const auto& [key, text] : texts) {
-            all += text;
-            const auto* english = englishText(key);
-            if (english && conversionsOf(text) != conversionsOf(*english)) {
-                report("text " + key + " of " + locale + " has other conversions than the English one");
-            }
-        }
-        const auto letters = lettersOf(all);
-        for (const std::string font : kFonts) {
-            const auto path = "fonts/" + font + "_" + locale.substr(0, locale.find('_')) + ".fnt";
-            const auto glyphs = assets_.glyphsByFont.find(path);
-            if (glyphs == assets_.glyphsByFont.end() || !std::ranges::includes(glyphs->second, letters)) {
-                report("font " + path + " lacks letters of its language");
             }
         }
     }

@@ -96,4 +96,12 @@ private:
     std::map<std::string, std::string> problems_;
 };
 
+/// Whether a literal names a file of the assets, by its folder and extension.
+bool looksLikeAsset(const std::string& text);
+/// The conversions of a format as the game's formatter reads them, each as the kind of value that it shows: "%d"
+/// for a whole number, "%f" for a fraction, "%s" for a text.
+std::vector<std::string> conversionsOf(const std::string& format);
+/// Whether an entry of the animation table is a skeleton rather than frames.
+bool isSkeleton(const Element& animation);
+
 } // namespace pack
