@@ -351,6 +351,34 @@ TEST_F(BossFightTest, AHeadStampsOnTheHeroThatBarsItsWay) {
     EXPECT_TRUE(dazed[true]);
 }
 
+// The great net falls only on towers on its three sites, and the single net only while nobody fights the boss: a
+// player who leaves those sites empty, or keeps a hero at a leg, is not netted.
+TEST_F(BossFightTest, EmptySitesAndAHeroAtALegKeepTheNetsAway) {
+    struct Trial {
+        const char* skill;
+        int site;
+        bool answered;
+    };
+    const engine::Vec2 leg = boss().getPosOfLeg("left_down");
+    for (const Trial trial : {Trial{"WDBossForbid", 3, false}, Trial{"WDBossForbid", 0, true},
+                              Trial{"WDBossForbidSingle", 16, false}, Trial{"WDBossForbidSingle", 16, true}}) {
+        SCOPED_TRACE(testing::Message() << trial.skill << " " << trial.answered);
+        battle::towers().removeAllTowers();
+        const int tower = build(trial.site);
+        const bool heroAtLeg = trial.answered && std::string_view(trial.skill) == "WDBossForbidSingle";
+        callHero("Warrior", heroAtLeg ? leg : engine::Vec2(60, 236));
+        session.wait(6);
+        Skill* net = boss().getSkill(trial.skill);
+        net->setEnabled(true);
+        net->setElapsed(net->getCoolDownTmp());
+        session.wait(2);
+        net->setEnabled(false);
+        EXPECT_EQ(isLocked(tower), !trial.answered);
+        session.wait(10);
+        expectBossToRecover(3);
+    }
+}
+
 struct Escape {
     const char* skill;
     engine::Vec2 fight; ///< where the hero is sent to fight
