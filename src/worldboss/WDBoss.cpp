@@ -94,8 +94,11 @@ void WDBoss::addLeg(Corner corner, float health, float healthLeft) {
     if (!leg) return;
     leg->setWDBossId(getID());
     legIds_[corner] = leg->getID();
-    if (Node* node = leg->getNode(); node && isUpper(corner))
+    // The upper legs stand behind the body, which draws them: their own figures would show through.
+    if (Node* node = leg->getNode(); node && isUpper(corner)) {
+        node->setOpacity(0);
         node->setSortOffset(sortOffset(corner == Corner::LeftUp ? -50 : -60));
+    }
     leg->setHP(health);
     leg->setHPLeft(healthLeft);
 }

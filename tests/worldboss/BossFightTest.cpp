@@ -123,6 +123,15 @@ TEST_F(BossFightTest, LegsShareABlowAtTheBody) {
     EXPECT_FLOAT_EQ(WDBossMgr::getInstance()->getTotalDamage(), 400);
 }
 
+TEST_F(BossFightTest, TheUpperLegsLeaveTheirDrawingToTheBody) {
+    session.wait(5);
+    for (const Corner corner : kCorners) {
+        const bool upper = corner == Corner::LeftUp || corner == Corner::RightUp;
+        EXPECT_EQ(boss().getLeg(corner)->getNode()->getOpacity() == 0, upper) << nameOf(corner);
+        EXPECT_TRUE(boss().getLegNode(corner)) << nameOf(corner);
+    }
+}
+
 TEST_F(BossFightTest, HitsOnTheSmallHeadsSaveATower) {
     const int tower = build(6);
     fire("WDBossDestroy");
