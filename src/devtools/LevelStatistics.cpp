@@ -1,6 +1,7 @@
 #include "devtools/LevelStatistics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "app/GlobalConfig.h"
@@ -47,6 +48,8 @@ struct Tally {
     float countdownMs = 0;
     int enemies = 0;
     int bosses = 0;
+    /// The campaign's sums drop their fractions at each addition.
+    bool keepsWholeNumbers = false;
 };
 
 void Tally::add(const WaveInfo& wave) {
@@ -57,8 +60,11 @@ void Tally::add(const WaveInfo& wave) {
             cvlog("cannot find enemy proto %s", entry.name);
             continue;
         }
-        hp += static_cast<float>(proto->hp.getValue()) * entry.hpFactor;
-        wood += static_cast<float>(proto->wood) * entry.woodFactor;
+        const auto sum = [this](float total, float part) {
+            return keepsWholeNumbers ? std::trunc(total + part) : total + part;
+        };
+        hp = sum(hp, static_cast<float>(proto->hp.getValue()) * entry.hpFactor);
+        wood = sum(wood, static_cast<float>(proto->wood) * entry.woodFactor);
         bosses += proto->bossLevel >= kLeastBossLevel;
         ++enemies;
         ++counts[entry.name];
@@ -116,7 +122,7 @@ std::string campaignRow(int index) {
         level.waves.resize(kCampaignColumns);
     }
 
-    Tally tally;
+    Tally tally{.keepsWholeNumbers = true};
     for (const WaveInfo& wave : level.waves) tally.add(wave);
     return format("%s,%d,%d,%d,%d,%d,%d,%d, %d", LevelAdapter::getLevelName(index), countSites(level, map),
                   level.waves.size(), tally.enemies, level.initialWood, static_cast<int>(tally.wood), tally.timeWood(),

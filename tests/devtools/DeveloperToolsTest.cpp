@@ -1,6 +1,7 @@
 #include "battle/BattleAccess.h"
 #include "battle/EnemyController.h"
 #include "battle/LevelAdapter.h"
+#include "battle/UnitFactory.h"
 #include "battle/level/LevelInfo.h"
 #include "devtools/DebugLayer.h"
 #include "devtools/LevelStatistics.h"
@@ -15,6 +16,7 @@
 #include "framework/Game.h"
 #include "ui/Layout.h"
 #include "units/enemies/Enemy.h"
+#include "units/enemies/EnemyProto.h"
 
 namespace {
 
@@ -63,6 +65,33 @@ TEST_F(DeveloperToolsTest, TheCampaignDumpCoversEveryLevelWithoutABattle) {
         EXPECT_EQ(cells[0], LevelAdapter::getLevelName(index));
         for (const int column : {1, 2, 3, 7}) EXPECT_GT(std::stoi(cells[column]), 0) << line;
     }
+}
+
+// A wave's health and the wood drop their fractions at every enemy that is added.
+TEST_F(DeveloperToolsTest, TheCampaignDumpAddsInWholeNumbers) {
+    constexpr int kLevel = 2;
+    LevelInfo level;
+    ASSERT_TRUE(level.loadWithFile(LevelAdapter::getLevelFile(kLevel)));
+    int wood = 0, totalHp = 0;
+    std::vector<int> waveHp;
+    for (const WaveInfo& wave : level.waves) {
+        int hp = 0;
+        for (const EnemyInfo& entry : wave.enemies) {
+            const EnemyProto& proto = *UnitFactory::getInstance()->getEnemyProto(entry.name);
+            hp = static_cast<int>(hp + static_cast<float>(proto.hp.getValue()) * entry.hpFactor);
+            wood = static_cast<int>(wood + static_cast<float>(proto.wood) * entry.woodFactor);
+        }
+        waveHp.push_back(hp);
+        totalHp += hp;
+    }
+
+    LevelStatistics::dumpCampaign();
+    const auto cells = split(linesOf("LevelInfo.csv").at(kLevel), ',');
+    EXPECT_EQ(std::stoi(cells[5]), wood);
+    EXPECT_EQ(std::stoi(cells[7]), totalHp);
+    const std::size_t firstWave = cells.size() - 20;
+    for (std::size_t wave = 0; wave < waveHp.size(); ++wave)
+        EXPECT_EQ(std::stoi(cells[firstWave + wave]), waveHp[wave]);
 }
 
 TEST_F(DeveloperToolsTest, TheEndlessDumpReportsAHundredWavesOfEachLevel) {
