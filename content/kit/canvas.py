@@ -154,12 +154,15 @@ class Canvas:
                     (context.move_to if command == "M" and start == 0 else context.line_to)(*group)
         return self
 
-    def letters(self, words, x, y, size, face=BODY_FACE, align=0.5):
-        """The outline of bold text, centred on the point."""
+    def letters(self, words, x, y, size, face=BODY_FACE, align=0.5, width=None):
+        """The outline of bold text, centred on the point. Text wider than `width` is made smaller to fit."""
         if any(ord(letter) >= 0x2e80 for letter in words):
             face = CHINESE_FACE
+        self.context.select_font_face(face, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+        if width:
+            self.context.set_font_size(size)
+            size *= min(1, width / max(self.context.text_extents(words).x_advance, 1e-3))
         with self.at(x, y - size * 0.34, (1, -1)):
-            self.context.select_font_face(face, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
             self.context.set_font_size(size)
             self.context.move_to(-self.context.text_extents(words).x_advance * align, 0)
             self.context.text_path(words)
@@ -234,10 +237,10 @@ class Canvas:
         with self.at(x, y, (1, -1), rotate, flip):
             render_icon(self.context, name, size, colour, outline)
 
-    def text(self, words, x, y, size, colour=CREAM, face=BODY_FACE, outline=True, align=0.5):
+    def text(self, words, x, y, size, colour=CREAM, face=BODY_FACE, outline=True, align=0.5, width=None):
         if outline:
-            self.letters(words, x, y, size, face, align).stroke(INK, size / 5.5)
-        self.letters(words, x, y, size, face, align).fill(colour)
+            self.letters(words, x, y, size, face, align, width).stroke(INK, size / 5.5)
+        self.letters(words, x, y, size, face, align, width).fill(colour)
 
     @contextmanager
     def at(self, x=0, y=0, scale=1, rotate=0, flip=False):

@@ -170,3 +170,24 @@ def table(path):
     if catalogue.closed:
         raise RuntimeError(f"read {path} when the module loads and pass on what is needed: the cache can't see it here")
     return _parse(path)
+
+
+# The languages that get a picture of their own where a picture has words.
+LOCALES = ("us", "cn", "cht", "ru", "de", "pt", "sp")
+
+
+@functools.cache
+def _own_words(locale):
+    return {entry.get("name"): entry.text or "" for path in sorted((CONTENT / "texts" / locale).glob("*.xml"))
+            for entry in ElementTree.parse(path).getroot().iter("string")}
+
+
+def words(key):
+    """A text of `texts/` in each of the `LOCALES`, for a picture that paints it. Unlike the game, a picture falls
+    back on no other language: a word that one language lacks stops the build."""
+    if catalogue.closed:
+        raise RuntimeError(f"read the text {key} when the module loads and pass it on: the cache can't see it here")
+    missing = [locale for locale in LOCALES if key not in _own_words(locale)]
+    if missing:
+        raise ContentError(f"content/texts: a picture paints the text {key}, which {', '.join(missing)} lacks")
+    return {locale: _own_words(locale)[key] for locale in LOCALES}

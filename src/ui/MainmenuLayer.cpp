@@ -1,6 +1,7 @@
 #include "ui/MainmenuLayer.h"
 
 #include <cstdlib>
+#include <set>
 
 #include "app/BuildConfig.h"
 #include "app/StatManager.h"
@@ -104,9 +105,11 @@ void MainmenuLayer::playLocaleAnimation() {
     if (!homeAnimation_) return;
     const std::string locale = KslPrefs::getLocale();
     homeAnimation_->stopAllActions();
+    // Each language's animation shows its own word on the button.
+    static const std::set<std::string> ownAnimations{"ru", "de", "pt", "sp"};
     loopAnimation(homeAnimation_, locale.empty() || locale == "cn" ? "cn"
                                   : locale == "cht"                ? "tw"
-                                  : locale == "ru"                 ? "ru"
+                                  : ownAnimations.contains(locale) ? locale
                                                                    : "en");
 }
 

@@ -10,6 +10,8 @@ import textwrap
 import unittest
 from pathlib import Path
 
+import ast
+
 import cairo
 import soundfile
 
@@ -96,6 +98,26 @@ class Build(Project):
         self.assertGreater(len(soundfile.read(self.assets / "sounds/android/ui_tick.ogg")[0]), 3000)
         self.assertRegex(self.deciphered("data/strings_cn_ios.xml"), "%d of %d.*是")
         self.assertIn(f"char id={ord('是')} ", (self.assets / "fonts/seravek_36_title_cn.fnt").read_text())
+
+    def test_paints_each_languages_own_words_and_stops_where_one_lacks_them(self):
+        locales = ("us", "cn", "cht", "ru", "de", "pt", "sp")
+        sign = {"us": "Open", "cn": "开", "cht": "開", "ru": "Открыто", "de": "Offen", "pt": "Aberto", "sp": "Abierto"}
+        for locale in locales:
+            self.write(f"texts/{locale}/signs.xml", f'<resources><string name="sign">{sign[locale]}</string></resources>')
+        self.write("art/signs.py", """
+            from kit import *
+
+            for locale, word in words("sign").items():
+                picture(f"images/sign_{locale}.png", (80, 24), bind(lambda c, word: c.text(word, 0, 0, 16), word))
+            """)
+        self.build()
+        pictures = {(self.assets / f"images/sign_{locale}.png").read_bytes() for locale in locales}
+        self.assertEqual(len(pictures), len(locales), "each language's picture has its own words")
+
+        self.write("texts/ru/signs.xml", "<resources/>")
+        result = self.run_build()
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("a picture paints the text sign, which ru lacks", result.stderr)
 
     def test_redoes_only_what_an_edit_touches(self):
         self.build()
@@ -355,6 +377,26 @@ class Check(Project):
                           "skeleton zap lacks bone=arm", "skeleton zap lacks skin=lv1",
                           "text score of de has other conversions than its caller passes",
                           "text score of de has other conversions than the English one"])
+
+
+class Art(unittest.TestCase):
+    # The logo is the game's mark, the same in every language.
+    MARK = {"Fenbrook", "H O L D   T H E   M A R S H"}
+
+    def test_paints_no_word_of_its_own(self):
+        """Words come from the texts, in the player's language; a literal word would be English everywhere."""
+        painted = []
+        for path in sorted((CONTENT / "art").rglob("*.py")):
+            for call in ast.walk(ast.parse(path.read_text())):
+                if not (isinstance(call, ast.Call) and call.args and isinstance(call.func, ast.Attribute)
+                        and call.func.attr in ("text", "letters")):
+                    continue
+                pieces = call.args[0].values if isinstance(call.args[0], ast.JoinedStr) else [call.args[0]]
+                for piece in pieces:
+                    if isinstance(piece, ast.Constant) and isinstance(piece.value, str) and piece.value not in self.MARK \
+                            and re.search(r"[^\W\d_]{2}", piece.value):
+                        painted.append(f"{path.relative_to(CONTENT)}:{call.lineno}: {piece.value}")
+        self.assertEqual(painted, [])
 
 
 if __name__ == "__main__":

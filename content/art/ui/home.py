@@ -9,7 +9,8 @@ HAZE = "ffd9a8"
 VOLCANO_TOP = (128, 352)
 TOWN_FLAGS = ((735, 461), (668, 385), (812, 392))
 LANTERN = (226, 176)
-PROMPTS = {"en": "Play", "cn": "开始", "tw": "開始", "ru": "Играть"}
+# The home screen plays an animation for each language, named as the game names them, with its own word on the button.
+PROMPTS = {{"us": "en", "cht": "tw"}.get(locale, locale): word for locale, word in words("poster_play").items()}
 BROOK = ("M452 238 C400 228 470 212 430 196 C380 176 300 168 350 122 C390 86 330 40 250 -5 L640 -5 "
          "C660 60 560 96 470 130 C420 152 540 172 505 200 C480 220 440 226 470 238Z")
 
@@ -192,14 +193,14 @@ def full_logo(c):
     logo(c)
 
 
-def prompt(c, words):
+def prompt(c, word):
     c.oval(0, 6, 56).fill(metal(GOLD, -50, 62), line=3)
     c.oval(0, 6, 46).fill(radial(-10, 22, 62, light(RED, 0.3), RED, light(RED, -0.5)), line=1.8)
     for x, y in around(12, 51):
         rivet(c, x, y + 6, 2, BRONZE)
     c.icon("crossed-swords", 0, 16, 66)
     c.box(0, -32, 128, 40, 12).paint(GREEN, 2.4, 4)
-    c.text(words, 0, -31, 29)
+    c.text(word, 0, -31, 29, width=112)
 
 
 def bird(c):
@@ -235,7 +236,7 @@ def build_home():
     rig.part("lantern", soft_dot, *LANTERN, "scene", scale=2.2, tint=ORANGE, additive=True)
     rig.part("logo", full_logo, 430, 450, "scene")
     rig.part("halo", bind(rays, 100), 875, 82, "scene", density=1)
-    rig.part("prompt", {name: bind(prompt, words) for name, words in PROMPTS.items()}, 875, 76, "scene")
+    rig.part("prompt", {name: bind(prompt, word) for name, word in PROMPTS.items()}, 875, 76, "scene")
 
     for name in PROMPTS:
         idle = rig.animation(name, 12).show("prompt", {0: name}).pulse("prompt", 0.035, 8).bob("logo", 0, 3, 2)

@@ -87,10 +87,7 @@ def rank_arrow(c, colour, turn):
         c.polygon((0, 7), (6, 0), (2.5, 0), (2.5, -7), (-2.5, -7), (-2.5, 0), (-6, 0)).paint(colour, 0.9)
 
 
-@own("ui_icon_new", (48, 26))
-def new_mark(c):
-    button(c, RED, 9)
-    c.text("NEW", 0, 1.5, 14)
+own("ui_icon_new", (48, 26), bind(button, RED, 9))  # the game writes on it
 
 
 own("endless_rule_icon", (66, 66), bind(medallion, TEAL, "scroll-unfurled"))

@@ -1,7 +1,6 @@
 """The stage of activities and post, its two attendants, and the activities' posters."""
 from art.figures.heroes import alder, fizzwick, maud, wren
 from art.figures.pets import raised
-from art.ui.offers import LOCALES
 from art.ui.shop import card, heap, hoard, prop_cluster, PROPS, rosette, showcase
 from art.ui.tokens import BLUE_CRYSTAL, PURPLE_CRYSTAL
 from kit import *
@@ -10,6 +9,8 @@ from kit.widgets import *
 
 SHEET = "activity"
 POSTER = (620, 364)
+# What the left half of a poster holds before its words are made smaller; the game writes after the footer.
+TEXT_WIDTH, FOOTER_WIDTH = 350, 190
 
 
 @sprite(SHEET, "activity_floor", (54, 455), origin=CORNER)
@@ -98,15 +99,15 @@ def poster(c, colour, subject, title, lines):
     with c.at(180, -20):
         rays(c, 125, HOLY, alpha=0.6)
         subject(c)
-    c.text(title, -280, 96, 40, HOLY, align=0)
+    c.text(title, -280, 96, 40, HOLY, align=0, width=TEXT_WIDTH)
     for number, line in enumerate(lines):
-        c.text(line, -280, 40 - 32 * number, 24, align=0)
+        c.text(line, -280, 40 - 32 * number, 24, align=0, width=TEXT_WIDTH)
 
 
 def hero_poster(c, colour, figure, name, lines, footer=None):
     poster(c, colour, bind(standing, figure, 210, 0, -115), name, lines)
     if footer:
-        c.text(footer, -86, -140, 24, align=1)
+        c.text(footer, -86, -140, 24, align=1, width=FOOTER_WIDTH)
 
 
 def pet_gift(c, kind, level):
@@ -132,22 +133,39 @@ def sale(c):
     rosette(c, "+50%", 28, x=56, y=110, radius=48)
 
 
-HEROES = {
-    "Assassin": (PINE, wren(), "Hire Wren", ("The quickest hand in the fens,", "yours for good.")),
-    "Wizard": (SHADOW, alder(), "Hire Old Alder", ("A lifetime of spells,", "yours for good.")),
-    "BombMan": (TEAL, fizzwick(), "Hire Fizzwick", ("He answers every question", "with a bang."), "Paid so far:"),
-}
+HEROES = {"Assassin": (PINE, wren()), "Wizard": (SHADOW, alder()), "BombMan": (TEAL, fizzwick())}
 EVENTS = {
-    "levelAward": (LEAF, bind(pet_gift, "mogo", 1), "A New Friend", ("Win level 2-3 for crystals,", "a prop and a pet.")),
-    "extDrop": (WATER, eggs, "Lucky Hours", ("More eggs from 12 to 14,", "more fragments from 18 to 21.")),
-    "happyMixPetTime": (VIOLET, bind(pet_gift, "slime", 4), "Pet Hours", ("Pets compose more easily", "from 19 to 21 each day.")),
-    "firstPay": (RED, first_gift, "First Purchase", ("Buy anything, and get", "crystals, eggs and props.")),
-    "petAsGift": (MARSH, bind(pet_gift, "gollum", 3), "Pet Included", ("Buy the War Chest, and", "a sun pet comes with it.")),
-    "happyWeekend": ("34508c", sale, "Weekend Sale", ("Half as many crystals again", "with every pack.")),
+    "levelAward": (LEAF, bind(pet_gift, "mogo", 1)),
+    "extDrop": (WATER, eggs),
+    "happyMixPetTime": (VIOLET, bind(pet_gift, "slime", 4)),
+    "firstPay": (RED, first_gift),
+    "petAsGift": (MARSH, bind(pet_gift, "gollum", 3)),
+    "happyWeekend": ("34508c", sale),
 }
+# The stores that get a picture for each language ask for "<name>_<locale>.png"; the others, which sell in China, are
+# given the plain name.
+PLAIN_LOCALE = "cn"
+
+
+def lettering(name, footer=False):
+    """The title, the two lines and perhaps the footer of each language's poster."""
+    title, first, second, *rest = (words(f"poster_{name}_{part}") for part in ("title", 1, 2, "paid")[:3 + footer])
+    return {locale: (title[locale], (first[locale], second[locale]), *(text[locale] for text in rest))
+            for locale in LOCALES}
+
+
+def posters(name, draw, look, footer=False):
+    for locale, told in lettering(name, footer).items():
+        picture(f"served/activity/{name}_{locale}.png", POSTER, bind(draw, *look, *told))
+        if locale == PLAIN_LOCALE:
+            picture(f"served/activity/{name}.png", POSTER, bind(draw, *look, *told))
+
+
 for name, look in EVENTS.items():
-    picture(f"served/activity/{name}.png", POSTER, bind(poster, *look))
+    posters(name, poster, look)
+# The game writes what the player has paid after the bomber's footer.
 for name, look in HEROES.items():
-    picture(f"served/activity/buyHero_{name}.png", POSTER, bind(hero_poster, *look))
+    posters(f"buyHero_{name}", hero_poster, look, footer=name == "BombMan")
     packaged = name if name == "BombMan" else name.lower()
-    picture(f"images/activity_buy_{packaged}_cn.png", POSTER, bind(hero_poster, *look), enciphered=True)
+    picture(f"images/activity_buy_{packaged}_cn.png", POSTER,
+            bind(hero_poster, *look, *lettering(f"buyHero_{name}", name == "BombMan")[PLAIN_LOCALE]), enciphered=True)

@@ -6,7 +6,6 @@ from kit import *
 from kit.widgets import *
 
 SHEET = "dialog"
-LOCALES = ("us", "cn", "cht", "ru", "de", "pt", "sp")
 STORE = table("store.xml")
 TUNABLES = {entry.get("key"): entry.get("value") for entry in table("data/global_config.xml")}
 # In the order of the new-pack poster: fire rain, freeze, soldiers, lives.
@@ -31,22 +30,23 @@ def _on_panel(c, centre, draw):
         draw(c)
 
 
-def newcomer_pack(c, wealth, caption):
+def newcomer_pack(c, wealth, caption=None):
+    """The game names the pack where no price is painted."""
     showcase(c, ("34508c", SHADOW)[wealth])
     with c.at(0, 22, 1.15):
         heap(c, PURPLE_CRYSTAL, 40, 18, 0.8, 1 + 4 * wealth)
         hoard(c, BLUE_CRYSTAL, 1 + 2 * wealth)
-    c.text(caption, 0, 100, 24, HOLY)
+    if caption:
+        c.text(caption, 0, 100, 24, HOLY)
     crystal(c, BLUE_CRYSTAL, -96, -92, 28, -12)
     crystal(c, PURPLE_CRYSTAL, 38, -92, 28, -12)
 
 
 for number, offer in enumerate(STORE.find("newer_gift"), 1):
     sprite(SHEET, f"newergift_crystal_icon{number}", (250, 260), bind(newcomer_pack, number - 1, price(offer, "rmb")))
-    sprite(SHEET, f"newergift_crystal_icon_us_{number}", (250, 260),
-           bind(newcomer_pack, number - 1, ("Purse", "Coffer")[number - 1]))
-sprite(SHEET, "newer_gift_or", (56, 56), bind(rosette, "or", 24))
-sprite(SHEET, "newbie_pack_word", (112, 44), lambda c: (plaque(c, RED), c.text("Welcome!", 0, 0, 21)))
+    sprite(SHEET, f"newergift_crystal_icon_us_{number}", (250, 260), bind(newcomer_pack, number - 1))
+sprite(SHEET, "newer_gift_or", (56, 56), bind(rosette, None))  # the game writes on it
+sprite(SHEET, "newbie_pack_word", (112, 44), bind(plaque, RED))
 sprite(SHEET, "mysterious_time_icon", (26, 26), lambda c: c.icon("stopwatch", 0, 0, 24, GOLD))
 
 
@@ -99,7 +99,7 @@ def war_chest_blank(c):
     prop_row(c)
 
 
-def war_chest_told(c, amounts, now, before):
+def war_chest_told(c, amounts, now, before, was):
     showcase(c, SHADOW, 500, 190, 321, 258)
     fitted(c, bind(inset, WOOD), 321, 108, 500, 92)
     heap(c, BLUE_CRYSTAL, 150, 280, 1.1)
@@ -108,7 +108,7 @@ def war_chest_told(c, amounts, now, before):
     for x, key in ((150, "blue_crystal"), (270, "purple_crystal"), (380, "egg")):
         c.text(f"x{amounts[key]}", x, 204, 28)
     rosette(c, now, 34, x=496, y=272, radius=54)
-    c.text(f"was {before}", 496, 200, 20, STONE)
+    c.text(was.format(before), 496, 200, 20, STONE, width=110)
     for x, (key, (colour, icon)) in zip((130, 245, 360, 475), GIFT_PROPS.items()):
         medallion(c, colour, icon, x, 110, 30)
         c.text(f"x{amounts[key]}", x + 50, 100, 24)
@@ -120,11 +120,12 @@ def fund_blank(c):
     heap(c, PURPLE_CRYSTAL, 510, 258, 0.5)
 
 
-def fund_told(c, blue, purple, cost):
+def fund_told(c, blue, purple, cost, told):
     fund_blank(c)
-    c.text("Pay once, collect as you go", 321, 346, 24, HOLY)
-    c.text(f"{blue} blue and {purple} purple crystals in all", 321, 306, 21)
-    c.text(f"Only {cost}", 321, 262, 26, HOLY)
+    title, amounts, only = told
+    c.text(title, 321, 346, 24, HOLY, width=490)
+    c.text(amounts.format(blue=blue, purple=purple), 321, 306, 21, width=490)
+    c.text(only.format(cost), 321, 262, 26, HOLY, width=490)
 
 
 BIG_GIFT = {key.removeprefix("big_gift_"): value for key, value in TUNABLES.items() if key.startswith("big_gift_")}
@@ -132,12 +133,21 @@ FUND = STORE.find("grownth_gift")[0]
 FUND_AMOUNTS = FUND.get("blue_crystal"), FUND.get("purple_crystal")
 poster("images/big_gift_bg_gp.png", (570, 290), (316, 200), war_chest_blank)
 poster("images/empire_pack_bg.png", (530, 176), (321, 318), fund_blank)
-poster("images/grownth_gift_paper_cn_ios.png", (530, 176), (321, 318), bind(fund_told, *FUND_AMOUNTS, price(FUND, "rmb")))
+WAS = words("poster_was_price")
+FUND_WORDS = [words(f"poster_fund_{part}") for part in ("title", "amounts", "price")]
+
+
+def fund_words(locale):
+    return tuple(text[locale] for text in FUND_WORDS)
+
+
+poster("images/grownth_gift_paper_cn_ios.png", (530, 176), (321, 318),
+       bind(fund_told, *FUND_AMOUNTS, price(FUND, "rmb"), fund_words("cn")))
 for locale in LOCALES:
     poster(f"images/big_gift_bg_{locale}.png", (530, 304), (316, 209),
-           bind(war_chest_told, BIG_GIFT, f"¥{BIG_GIFT['now_price']}", f"¥{BIG_GIFT['pre_price']}"))
+           bind(war_chest_told, BIG_GIFT, f"¥{BIG_GIFT['now_price']}", f"¥{BIG_GIFT['pre_price']}", WAS[locale]))
     poster(f"images/grownth_gift_paper_{locale}.png", (530, 176), (321, 318),
-           bind(fund_told, *FUND_AMOUNTS, price(FUND, "rmb")))
+           bind(fund_told, *FUND_AMOUNTS, price(FUND, "rmb"), fund_words(locale)))
 sprite(SHEET, "big_gift_off", (56, 56), bind(rosette, reduction(
     {"usd": TUNABLES["gp_big_gift_now_price"], "ori_usd": TUNABLES["gp_big_gift_pre_price"]}), 17))
 sprite(SHEET, "empire_pack_off", (52, 52), bind(rosette, reduction(FUND), 16))

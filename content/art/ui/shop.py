@@ -56,7 +56,8 @@ def rosette(c, words, size=15, colour=RED, x=0, y=0, radius=None):
     radius = radius or c.height / 2 - 2
     with c.at(x, y, rotate=10):
         c.star(0, 0, radius, 0.82, 14).paint(colour, 1.8)
-        c.text(words, 0, 0, size)
+        if words:
+            c.text(words, 0, 0, size)
 
 
 sprite("shop", "shop_cell_bg", (276, 316), panel)

@@ -54,7 +54,7 @@ void ModeMapLayer::setMapView() {
         MenuItem* flag = addMapFlag(this, onScreen(x, 576 - y - chart_.flagDrop), level, level == latest, stars,
                                     [this, level] { onLevelSelected(level); });
         if (announcesLevel(level) && CVUserDefault::getBoolForKey(newMarkKey(level), true))
-            addPicture(flag, "ui_icon_new.png", {50, 146});
+            addCaption(addPicture(flag, "ui_icon_new.png", {50, 146}), "ui_new_mark", FntName::Button, 0.6f);
         decorateFlag(flag, level);
     }
 }
