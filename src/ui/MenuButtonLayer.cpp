@@ -249,13 +249,17 @@ void MenuButtonLayer::showVideoPrompt() {
     GameUILayer* screen = convertParent();
     if (!screen || !video_->isVisible() || screen->getChildByName(kVideoPrompt)) return;
 
-    constexpr Size kSize{250, 125};
+    // Narrow enough to stay clear of the captions of the offers' column on its left; the bubble's tail, which points
+    // at the button, keeps its distance from the right end however wide the bubble is stretched.
+    constexpr Size kSize{200, 125};
+    constexpr float kTailFromRight = 61, kTextLeft = 16, kTextRight = 26;
     const Spot spot = Spot(video_->getPosition(), minScale()).shifted(0, kSize.height / 2 * minScale());
     Node* bubble =
-        addPanel(screen, "frame_down.png", kSize, spot.anchored(0.752, 0).named(kVideoPrompt), {15, 40, 16, 40});
+        addPanel(screen, "frame_down.png", kSize,
+                 spot.anchored((kSize.width - kTailFromRight) / kSize.width, 0).named(kVideoPrompt), {15, 40, 16, 40});
     wrap(addText(bubble, "video_prompt_des", FntName::Content,
-                 at(16, kSize.height - 15).anchored(0, 1).scaled(11.f / 12).tinted({0, 0, 0})),
-         208);
+                 at(kTextLeft, kSize.height - 15).anchored(0, 1).scaled(11.f / 12).tinted({0, 0, 0})),
+         kSize.width - kTextLeft - kTextRight);
     bubble->runAction(repeatForever(sequence(scaleBy(0.5f, 0.95f), scaleBy(0.5f, 1 / 0.95f))));
     bubble->runAction(sequence(delay(4), removeSelf()));
 }
