@@ -21,6 +21,8 @@ namespace {
 
 constexpr Vec2 kStageCenter{321, 232.5f};
 constexpr const char* kTierBones[] = {"x100", "x1000", "x5000"};
+// What the hero's name may take of its card, in the space of the card's bone, leaving the card's rim clear.
+constexpr float kHeroNameWidth = 70;
 
 std::string heroText() { return StringTunables::getString("mysterious_gift_" + MysteriousGift::getHero()); }
 
@@ -74,7 +76,9 @@ void MysteriousGiftDialog::addPrizes(FntName baseBonusFont) {
                      5.0f / 9);
     }
     attachToBone(picture(format("images/mysterious_gift_pad_%s.png", hero)), "hero_position", 1);
-    attachToBone(StringTunables::makeBMFWithKey("mysterious_gift_" + hero, FntName::Tab), "hero_text", 11.0f / 18);
+    shrinkToWidth(
+        attachToBone(StringTunables::makeBMFWithKey("mysterious_gift_" + hero, FntName::Tab), "hero_text", 11.0f / 18),
+        kHeroNameWidth);
     heroIcon_ = attachToBone(picture(format("mysterious_gift_icon_%s.png", hero)), "hero_icon", 1);
     heroIcon_->setVisible(false);
     resultLabel_ = attachToBone(StringTunables::makeBMF({}, FntName::Tab), "text", 5.0f / 9);
