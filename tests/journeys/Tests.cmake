@@ -4,11 +4,11 @@ file(GLOB journeys CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.drive)
 foreach(journey ${journeys})
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${journey})
     cmake_path(GET journey STEM name)
-    file(STRINGS ${journey} runs REGEX "^# flags:")
+    file(STRINGS ${journey} runs ENCODING UTF-8 REGEX "^# flags:")
     if(NOT runs)
         set(runs "# flags:")
     endif()
-    file(STRINGS ${journey} restarts REGEX "^# restart")
+    file(STRINGS ${journey} restarts ENCODING UTF-8 REGEX "^# restart")
     set(suffix "")
     foreach(run ${runs})
         string(REPLACE "# flags:" "" flags "${run}")
@@ -33,6 +33,16 @@ set_tests_properties(Driver.PlaysTheSameDrawnOrNot PROPERTIES LABELS release-onl
 
 foreach(profile fresh veteran)
     add_test(NAME Monkey.${profile} COMMAND fenbrook-drive --profile ${profile} --seed 2 monkey 300)
+endforeach()
+# A short, fixed share of tests/endurance.sh: every channel that the game tells apart, each with another profile and
+# locale.
+foreach(run "10 360 cn" "45 telecom ru" "25 微信手Q tw" "90 debug de" "3 xiaomi es")
+    separate_arguments(run)
+    list(GET run 0 profile)
+    list(GET run 1 channel)
+    list(GET run 2 locale)
+    add_test(NAME Monkey.level${profile}.${locale}
+             COMMAND fenbrook-drive --profile ${profile} --channel ${channel} --locale ${locale} --seed 3 monkey 600)
 endforeach()
 
 foreach(locale cn tw ru de pt es)

@@ -45,7 +45,7 @@ void obey(Session& session, const tutorial::Step& step) {
 
 /// Does what the hint asks and waits for it to go.
 void answer(Session& session, const RefPtr<Overlay>& overlay, const std::string& words) {
-    std::cout << "hint: " << words << std::endl;
+    std::cout << "# hint: " << words << std::endl;
     obey(session, overlay->getStep());
     if (!session.waitUntil([&] { return shownOverlay() != overlay; }, 2)) throw DriveError("the hint stays: " + words);
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "app/BuildConfig.h"
 #include "battle/BattleLoadingScene.h"
 #include "battle/BattleScene.h"
 #include "battle/LevelAdapter.h"
@@ -10,6 +11,7 @@
 #include "drive/Inspector.h"
 #include "drive/Profile.h"
 #include "engine/platform/Platform.h"
+#include "host/SystemUi.h"
 #include "ui/Layout.h"
 #include "ui/campaign/GameMode.h"
 #include "ui/campaign/LevelTunables.h"
@@ -69,6 +71,13 @@ Session::Session(const SessionOptions& options)
     host_->launch();
     step();
     waitUntil([] { return inspect::screenName() != "LoadingLayer"; }, kLongestLoad);
+    // A profile is written into a save, and on the sign-in channel there is none until someone signs in.
+    if (options.profile != "fresh" && host_->getSystemUi().getPrompt() &&
+        BuildConfig::getInstance()->getChannelId() == BuildConfig::kSocialLoginChannel) {
+        host_->getSystemUi().answer(true);
+        if (!waitUntil([] { return inspect::screenName() == "MainmenuLayer"; }, kLongestLoad))
+            throw DriveError("the game does not start after signing in");
+    }
     applyProfile(options.profile);
     step();
 }
