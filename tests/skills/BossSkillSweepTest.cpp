@@ -1,21 +1,18 @@
 // The world boss's skills, each fired on the boss (or on its heads) in a real war, against a hero at a leg and towers
 // around it: what the battle shows must differ from an equal time in which the boss only stands.
-#include "battle/EnemyController.h"
 #include "battle/RoleProto.h"
 #include "battle/UnitFactory.h"
-#include "battle/level/EnemyInfo.h"
 #include "battle/level/LevelInfo.h"
 #include "framework/KslPrefs.h"
 #include "skills/Skill.h"
 #include "skills/SkillInfo.h"
 #include "skills/Targets.h"
+#include "support/BossBattle.h"
 #include "support/Player.h"
 #include "units/heroes/HeroController.h"
 #include "units/towers/TowerController.h"
 #include "worldboss/WDBoss.h"
 #include "worldboss/WDBossMgr.h"
-#include "worldboss/WorldBossModeMgr.h"
-#include "worldboss/screens/WorldBossMapLayer.h"
 
 using namespace engine;
 
@@ -54,22 +51,12 @@ class BossSkillSweepTest : public testing::TestWithParam<Row>, protected Player 
 protected:
     BossSkillSweepTest() : Player("veteran") {
         KslPrefs::setEndlessPlayerName("Wren");
-        WorldBossModeMgr::getInstance()->setBoardInfo("board_1", "Warrior");
-        WorldBossModeMgr::getInstance()->setBoardInfo("board_2", "Wizard");
         session.wait(2);
-        open(WorldBossMapLayer::create());
-        session.wait(1);
+        openBossLobby(session);
     }
 
     void SetUp() override {
-        tap({"Fight"});
-        ASSERT_TRUE(session.waitUntil([this] { return session.isInBattle(); }, 20));
-        session.wait(1);
-        while (!inspect::dialogNames().empty()) session.pressBack();
-        EnemyInfo info;
-        info.name = "WDBoss";
-        battle::enemies().produceEnemy(info);
-        for (const auto& [name, skill] : boss().getSkills()) skill->setEnabled(false);
+        startBossFight(session);
         battle::towers().removeAllTowers();
         session.wait(3);
     }
