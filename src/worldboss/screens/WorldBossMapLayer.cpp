@@ -5,6 +5,7 @@
 #include "economy/CrystalManager.h"
 #include "economy/screens/BuyMaxCrystalDialog.h"
 #include "economy/screens/CrystalWidget.h"
+#include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Format.h"
@@ -225,7 +226,9 @@ void WorldBossMapLayer::onWordbossStatusSyncFailed() {
 }
 
 void WorldBossMapLayer::initHeroBoard() {
-    Node* plate = addPicture(newsView_, "world_boss_hero_bg.png", onScreen(263, 56));
+    const Spot anchor = onScreen(263, 56);
+    Node* plate = addPicture(newsView_, "world_boss_hero_bg.png", anchor);
+    engine::log("zeroHeroPoint x:%f y:%f", anchor.position.x, anchor.position.y);
     for (int slot = 0; slot < mode().getBoardSize(); ++slot) {
         const std::string key = TeamBoards::getBoardDes(slot + 1);
         const std::string content = mode().getBoardInfo(key);
