@@ -108,13 +108,16 @@ public:
         for (const Corner corner : kCorners) boss.getLeg(corner)->hurt(1e6f);
         session_.wait(1);
         boss.hurt(1e7f);
-        session_.wait(8);
+        session_.wait(2);
         EXPECT_TRUE(WDBossMgr::getInstance()->getStatus().dead);
+        EXPECT_TRUE(returnFromBossFight(session_));
     }
     /// True when the rank panel offered an award, which is then taken.
     bool collectAward() {
-        ui::replaceScreen(WorldBossMapLayer::create());
-        session_.wait(3);
+        if (!inspect::findNamed("world_boss_rank_normal_us.png")) {
+            ui::replaceScreen(WorldBossMapLayer::create());
+            session_.wait(3);
+        }
         tap("world_boss_rank_normal_us.png");
         const bool offered = inspect::findNamed("world_boss_receive_btn.png").has_value();
         if (offered) tap("world_boss_receive_btn.png");

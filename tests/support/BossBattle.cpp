@@ -68,3 +68,12 @@ WDBoss& startBossFight(Session& session) {
     while (!inspect::dialogNames().empty()) session.pressBack();
     return *boss;
 }
+
+bool returnFromBossFight(Session& session) {
+    const auto backOnTheScreen = [] { return inspect::findNamed("world_boss_rank_normal_us.png").has_value(); };
+    // The curtain leads back by itself, or on a tap.
+    if (!session.waitUntil(backOnTheScreen, 12)) session.tap({480, 200});
+    if (!session.waitUntil(backOnTheScreen, 10)) return false;
+    session.wait(2);
+    return true;
+}

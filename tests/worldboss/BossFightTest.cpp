@@ -258,13 +258,10 @@ TEST_F(BossFightTest, AKillIsRankedAndPaidOnce) {
     for (const Corner corner : kCorners) boss().getLeg(corner)->hurt(1e6f);
     session.wait(1);
     boss().hurt(1e7f);
-    // The battle ends as it does for a player: the curtain falls, and a tap leads back to the boss's screen.
+    // The battle ends as it does for a player: the curtain falls, and leads back to the boss's screen.
     ASSERT_TRUE(session.waitUntil([] { return reads("The Mire Mother falls"); }, 8));
     EXPECT_TRUE(WDBossMgr::getInstance()->getStatus().dead);
-    const auto backOnTheMap = [] { return inspect::findNamed("world_boss_rank_normal_us.png").has_value(); };
-    if (!session.waitUntil(backOnTheMap, 6)) session.tap({480, 200});
-    ASSERT_TRUE(session.waitUntil(backOnTheMap, 10));
-    session.wait(2);
+    ASSERT_TRUE(returnFromBossFight(session));
     const int before = has(CrystalType::Purple);
     tap({"world_boss_rank_normal_us.png", "world_boss_receive_btn.png"});
     tap({"world_boss_info_normal_us.png", "world_boss_rank_normal_us.png"});
