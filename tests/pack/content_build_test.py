@@ -100,10 +100,9 @@ class Build(Project):
         self.assertIn(f"char id={ord('是')} ", (self.assets / "fonts/seravek_36_title_cn.fnt").read_text())
 
     def test_paints_each_languages_own_words_and_stops_where_one_lacks_them(self):
-        locales = ("us", "cn", "cht", "ru", "de", "pt", "sp")
         sign = {"us": "Open", "cn": "开", "cht": "開", "ru": "Открыто", "de": "Offen", "pt": "Aberto", "sp": "Abierto"}
-        for locale in locales:
-            self.write(f"texts/{locale}/signs.xml", f'<resources><string name="sign">{sign[locale]}</string></resources>')
+        for locale, word in sign.items():
+            self.write(f"texts/{locale}/signs.xml", f'<resources><string name="sign">{word}</string></resources>')
         self.write("art/signs.py", """
             from kit import *
 
@@ -111,8 +110,8 @@ class Build(Project):
                 picture(f"images/sign_{locale}.png", (80, 24), bind(lambda c, word: c.text(word, 0, 0, 16), word))
             """)
         self.build()
-        pictures = {(self.assets / f"images/sign_{locale}.png").read_bytes() for locale in locales}
-        self.assertEqual(len(pictures), len(locales), "each language's picture has its own words")
+        pictures = {(self.assets / f"images/sign_{locale}.png").read_bytes() for locale in sign}
+        self.assertEqual(len(pictures), len(sign), "each language's picture has its own words")
 
         self.write("texts/ru/signs.xml", "<resources/>")
         result = self.run_build()
@@ -386,7 +385,8 @@ class Art(unittest.TestCase):
     def test_paints_no_word_of_its_own(self):
         """Words come from the texts, in the player's language; a literal word would be English everywhere."""
         painted = []
-        for path in sorted((CONTENT / "art").rglob("*.py")):
+        sources = (path for folder in ("art", "maps", "levels", "kit") for path in (CONTENT / folder).rglob("*.py"))
+        for path in sorted(sources):
             for call in ast.walk(ast.parse(path.read_text())):
                 if not (isinstance(call, ast.Call) and call.args and isinstance(call.func, ast.Attribute)
                         and call.func.attr in ("text", "letters")):
