@@ -75,11 +75,13 @@ INSTANTIATE_TEST_SUITE_P(BattleLessons, FollowingHints, testing::ValuesIn(course
            std::to_string(static_cast<int>(info.param.window.width));
 });
 
-// The bot that heeds the lessons does what each one shows, by touches, and leaves the lessons of the menus due.
+// The bot that heeds the lessons does what each one shows, by touches, from the start of the battle, and leaves the
+// lessons of the menus due.
 TEST_P(FollowingHints, AreAnsweredByTheBotThatHeedsThem) {
-    Lesson lesson(GetParam().level, GetParam().window);
+    Session session(Lesson::optionsFor(GetParam().level, GetParam().window));
+    session.startBattle(GetParam().level);
     TutorialAdapter::resetTutorial(kLanguage);
-    EXPECT_EQ(Bot(lesson, {.answersLessons = true}).play().outcome, "win");
+    EXPECT_EQ(Bot(session, {.answersLessons = true}).play().outcome, "win");
     for (const char* key : GetParam().keys) EXPECT_FALSE(TutorialAdapter::needTutorial(key)) << key;
     EXPECT_TRUE(TutorialAdapter::needTutorial(kLanguage));
 }

@@ -76,17 +76,19 @@ BattleReport Bot::play() {
             report.outcome = inspect::battleOutcome();
             break;
         }
-        if (frame % kFramesPerDecision == kFramesPerDecision - 1 && !heedLessons()) {
+        if (frame % kFramesPerDecision == kFramesPerDecision - 1 && !answerLesson()) {
             closeInterruptions();
-            if (!style_.idle) {
-                builder.spend();
-                tactics::castSpells();
-                if (frame % kFramesPerOrder < kFramesPerDecision) tactics::moveHeroes();
-                if (frame % kFramesOfPatience < kFramesPerDecision && manager.getWaveController()->getFinished())
-                    tactics::breakStandoff();
+            if (!isHeldByLesson()) {
+                if (!style_.idle) {
+                    builder.spend();
+                    tactics::castSpells();
+                    if (frame % kFramesPerOrder < kFramesPerDecision) tactics::moveHeroes();
+                    if (frame % kFramesOfPatience < kFramesPerDecision && manager.getWaveController()->getFinished())
+                        tactics::breakStandoff();
+                }
+                if (!manager.getBattleStarted() && frame >= kFramesToPrepare)
+                    manager.getWaveController()->nextWaveImmediately();
             }
-            if (!manager.getBattleStarted() && frame >= kFramesToPrepare)
-                manager.getWaveController()->nextWaveImmediately();
         }
         mixUnits(report.checksum);
         session_.step();
@@ -96,16 +98,18 @@ BattleReport Bot::play() {
     return report;
 }
 
-bool Bot::heedLessons() {
-    if (!style_.answersLessons) return false;
-    if (answerHint(session_)) return true;
-    return battle::scene().getChildByName(TutorialAdapter::kHoldName) != nullptr;
+bool Bot::answerLesson() { return style_.answersLessons && answerHint(session_); }
+
+bool Bot::isHeldByLesson() const {
+    return style_.answersLessons && battle::scene().getChildByName(TutorialAdapter::kHoldName);
 }
 
-/// Skips the hints, puts the new-unit cards away and declines a revival.
+/// Skips the hints, unless it heeds them, puts the new-unit cards away and declines a revival.
 void Bot::closeInterruptions() {
     BattleScene& scene = battle::scene();
-    if (scene.getChildByName(TutorialAdapter::kLayerName) || scene.getChildByTag(TutorialAdapter::kLayerTag)) {
+    const bool showsLesson =
+        scene.getChildByName(TutorialAdapter::kLayerName) || scene.getChildByTag(TutorialAdapter::kLayerTag);
+    if (showsLesson && !style_.answersLessons) {
         for (const char* key : TutorialKey::kAll) TutorialAdapter::finishTutorial(key);
         TutorialAdapter::remove_shadowLayer(&scene);
     }

@@ -35,8 +35,10 @@ public:
 
 private:
     void closeInterruptions();
-    /// True while a lesson is in the way of the bot's own moves.
-    bool heedLessons();
+    /// Does what the lesson in view asks, if the bot heeds lessons; false if it has not.
+    bool answerLesson();
+    /// While a lesson keeps the player's hands off the battle, the bot makes no move of its own either.
+    bool isHeldByLesson() const;
 
     Session& session_;
     BotStyle style_;
