@@ -335,6 +335,24 @@ TEST_F(BossFightTest, TheBroodStoppedAtTheGateCostsNoLives) {
     EXPECT_EQ(livesLost[true], 0);
 }
 
+// The props answer the brood too: the freeze of the whole field holds every one of it, though neither the boss nor
+// her legs, who are too great for it.
+TEST_F(BossFightTest, TheFreezePropHoldsTheBroodAndNotTheBoss) {
+    boss().getLeg(Corner::LeftDown)->hurt(1e6f);
+    ASSERT_TRUE(session.waitUntil([] { return boss().countLostLegs() == 1; }, 5));
+    fire("WDBossSpwan");
+    boss().getSkill("WDBossSpwan")->setEnabled(false);
+    ASSERT_TRUE(session.waitUntil([] { return named("Hopper2").size() == 4; }, 5));
+    closeDialogs();
+    EXPECT_FALSE(std::ranges::any_of(named("Hopper2"), &Role::isHeld));
+    tap({"ui_prop_bag_0.png", "ui_prop_frozen.png"});
+    ASSERT_TRUE(session.waitUntil([] { return std::ranges::all_of(named("Hopper2"), &Role::isHeld); }, 3));
+    EXPECT_EQ(named("Hopper2").size(), 4);
+    EXPECT_FALSE(boss().isHeld());
+    for (const Corner corner : {Corner::LeftUp, Corner::RightUp, Corner::RightDown})
+        EXPECT_FALSE(boss().getLeg(corner)->isHeld()) << nameOf(corner);
+}
+
 // A head has a stamp of its own: the hero called to bar its way is dazed by it, and not while the head may not stamp.
 TEST_F(BossFightTest, AHeadStampsOnTheHeroThatBarsItsWay) {
     fire("WDBossSummon");
