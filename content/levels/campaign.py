@@ -67,10 +67,16 @@ GUESTS = {
 }
 
 # A swarm that only mortars keep up with, then a flock that they can't touch, so that no one kind of tower will do.
-RAIDS = {-4: (SNEAK, HOUND, BONES), -2: (BAT, MOTH, SHRIKE)}
+SWARM, FLOCK, COLUMN = (SNEAK, HOUND, BONES), (BAT, MOTH, SHRIKE), (IRONBACK, GOLEM, CART)
+RAIDS = {-4: SWARM, -2: FLOCK}
 FIRST_LEVEL_WITH_RAIDS = 28
-# Where one kind of tower would hold the raids alone, a column of armour comes ahead of them.
-ARMOURED_RAIDS = {31: {-6: (IRONBACK, GOLEM, CART)} | RAIDS}
+# Where one kind of tower would hold them alone, a column of armour comes ahead of the raids, between them, or both; or
+# two columns close the level after the flock. By the game's level index.
+AHEAD, SWARM_FIRST, FLOCK_FIRST = ({-6: COLUMN} | RAIDS, {-6: SWARM, -4: COLUMN, -2: FLOCK},
+                                   {-6: FLOCK, -4: COLUMN, -2: SWARM})
+TWO_COLUMNS, ARMOUR_LAST = {-8: COLUMN} | SWARM_FIRST, {-6: FLOCK, -4: COLUMN, -2: COLUMN}
+OTHER_RAIDS = {31: AHEAD, 34: SWARM_FIRST, 38: AHEAD, 42: AHEAD, 44: AHEAD, 76: AHEAD, 79: TWO_COLUMNS, 80: AHEAD,
+               83: ARMOUR_LAST, 86: FLOCK_FIRST}
 
 # What stands on the map from the start, by build site. The lower a site's number, the more road it overlooks.
 BALLISTA, WATCH, CAMP, CHAPEL, STORE, RUBBLE, VENT = (
@@ -99,11 +105,11 @@ HEALTH = (
     (2.90, 2.85, 1.30, 3.25, 4.70, 2.00),
     (2.15, 2.55, 2.60, 4.10, 5.00, 4.30),
     (2.60, 2.05, 2.40, 3.65, 3.05, 3.25),
-    (4.00, 3.50, 3.75, 4.90, 5.10, 5.25),
-    (2.75, 3.60, 3.50, 2.80, 4.00, 4.95),
-    (4.35, 2.85, 4.25, 4.90, 3.60, 6.40),
-    (3.90, 3.55, 2.75, 5.50, 3.90, 3.90),
-    (3.65, 4.25, 3.85, 6.35, 7.20, 5.00),
+    (4.00, 3.50, 3.75, 5.35, 5.10, 5.25),
+    (3.75, 3.60, 3.50, 4.30, 4.50, 4.95),
+    (4.35, 3.45, 4.25, 4.90, 4.60, 6.40),
+    (3.90, 3.55, 3.75, 5.50, 4.05, 3.90),
+    (4.10, 4.30, 3.85, 6.35, 7.20, 5.00),
 )
 
 # The level from which each thing may be used. The handbook's cards introduce them in the same order.
@@ -147,7 +153,7 @@ def make_level(number, hard):
             # The tutorial moves him before the player has a line-up.
             level.heroes = [{"name": "Warrior", "pos": "{518,330}"}]
     level.wood = 10 * round(wood / 10)
-    raids = ARMOURED_RAIDS.get(number + 45 * hard) or (RAIDS if hard or number >= FIRST_LEVEL_WITH_RAIDS else None)
+    raids = OTHER_RAIDS.get(number + 45 * hard) or (RAIDS if hard or number >= FIRST_LEVEL_WITH_RAIDS else None)
     level.waves = compose_waves(name, battlefield, routes, cast, count, bounty, GUESTS.get(number, ()), raids)
     if battlefield.land.name == "volcano":
         level.extras.append(eruptions(number, damage=140 if hard else 70, fury_wave=count - 4))

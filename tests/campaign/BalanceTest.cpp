@@ -1,5 +1,7 @@
 // Every level played to its end by the driver's bot, with the means of a player who has never paid.
 
+#include <array>
+
 #include "battle/LevelAdapter.h"
 #include "drive/Bot.h"
 #include "drive/Session.h"
@@ -44,12 +46,12 @@ INSTANTIATE_TEST_SUITE_P(Balance, EveryLevel, Range(1, LevelAdapter::kLastExpedi
 
 const std::vector<std::string> kKinds = {"alchemist_lab", "flying_fortress", "steel_works", "steam_works",
                                          "super_cannons", "artillery",       "power_tower", "black_arts_tower"};
-// Late levels that no one kind of tower wins alone. The others of the last third are won by one kind or another:
-// docs/campaign.md has the figures.
+// The last third of the normal and of the hard levels, which no one kind of tower wins alone.
 #ifdef NDEBUG
-constexpr int kMixedLevels[] = {31, 32, 33, 35, 36, 37, 39, 40, 41, 45, 77, 78, 81, 82, 84, 85, 87, 88, 89, 90};
+constexpr std::array kMixedLevels = {31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45,
+                                     76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90};
 #else
-constexpr int kMixedLevels[] = {45};
+constexpr std::array kMixedLevels = {43, 44, 45};
 #endif
 
 using OneKindOfTower = TestWithParam<std::tuple<std::string, int>>;
@@ -63,17 +65,6 @@ INSTANTIATE_TEST_SUITE_P(Balance, OneKindOfTower, Combine(ValuesIn(kKinds), Valu
                          [](const auto& test) {
                              return std::get<0>(test.param) + "_" + std::to_string(std::get<1>(test.param));
                          });
-
-using OneKindOfTowerOnTheLastMap = TestWithParam<std::string>;
-
-TEST_P(OneKindOfTowerOnTheLastMap, DoesNotGetThroughIt) {
-    const bool isMortar = GetParam() == "super_cannons" || GetParam() == "artillery";
-    const int level = isMortar ? 43 : 44;
-    EXPECT_NE(play(level, profileFor(level), {.onlyKind = GetParam()}).outcome, "win");
-}
-
-INSTANTIATE_TEST_SUITE_P(Balance, OneKindOfTowerOnTheLastMap, ValuesIn(kKinds),
-                         [](const auto& test) { return test.param; });
 
 TEST(Balance, AnEarlyLevelForgivesABeginner) { EXPECT_EQ(play(5, "1", {.onlyKind = "alchemist_lab"}).outcome, "win"); }
 
