@@ -144,10 +144,15 @@ TEST_F(StoreScreensTest, ANewcomerDialogSellsOnlyThePacksThatTheStoreHas) {
         show(NewerGiftLayer::create(nullptr));
         EXPECT_EQ(buyButtons(), gifts);
         EXPECT_EQ(inspect::findNamed("newer_gift_or.png").has_value(), gifts == 2);
+        // The words on the pictures are written from the texts.
+        EXPECT_EQ(reads("or"), gifts == 2);
+        EXPECT_EQ(reads("Purse"), gifts >= 1);
+        EXPECT_EQ(reads("Coffer"), gifts == 2);
         session.pressBack();
         session.wait(1);
         show(NewerGiftLayerGp::create(nullptr));
         EXPECT_EQ(buyButtons(), std::min(gifts, 1));
+        EXPECT_TRUE(reads("Welcome!"));
         session.pressBack();
         session.wait(1);
         ASSERT_THAT(inspect::dialogNames(), IsEmpty());
