@@ -21,6 +21,7 @@ LEVELS = STORY | EXPEDITIONS
 KINDS = ("alchemist_lab", "flying_fortress", "steel_works", "steam_works", "super_cannons", "artillery", "power_tower",
          "black_arts_tower")
 COMFORTABLE_LIVES = 12
+MIXED_LIVES = 8
 
 
 def expedition_profile(index):
@@ -72,16 +73,30 @@ def curve(programs, index):
     return f"{index}: " + ", ".join(f"{name} {report['outcome']} {report['lives']}" for name, report in tries.items())
 
 
+def mixed(programs, index):
+    """The health, in steps of 0.05 from half below the level's own to one above, at which the bot keeps eight lives
+    within twelve minutes and no kind of tower wins alone."""
+    found = []
+    for step in range(-10, 21):
+        health = round(LEVELS[index].health + 0.05 * step, 2)
+        report = play(programs, index, health=health)
+        if report["outcome"] != "win" or report["lives"] < MIXED_LIVES or report["battle_seconds"] > 12 * 60:
+            continue
+        if not any(play(programs, index, "--only", kind, health=health)["outcome"] == "win" for kind in KINDS):
+            found.append(f"{health:g} ({report['lives']})")
+    return f"{index}: " + (", ".join(found) or "none")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("measure", choices=("table", "limit", "curve"),
+    parser.add_argument("measure", choices=("table", "limit", "curve", "mixed"),
                         help="the rows of the table; the most health that the bot beats with ease; how a beginner and "
-                             "each kind of tower alone fare")
+                             "each kind of tower alone fare; the health at which only a mix of towers wins")
     parser.add_argument("levels", nargs="*", type=int, default=list(LEVELS))
     parser.add_argument("--programs", type=Path, default=ROOT / "build/release/bin")
     parser.add_argument("--jobs", type=int, default=4)
     options = parser.parse_intermixed_args()
-    measure = {"table": row, "limit": limit, "curve": curve}[options.measure]
+    measure = {"table": row, "limit": limit, "curve": curve, "mixed": mixed}[options.measure]
     with ThreadPoolExecutor(options.jobs) as pool:
         for line in pool.map(lambda index: measure(options.programs, index), options.levels):
             print(line, flush=True)
