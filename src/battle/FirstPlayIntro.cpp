@@ -135,23 +135,22 @@ void FirstPlayIntro::start() {
 
     addDirector();
     addWorldBoss();
-    if (Node* effects = addSkeleton("intro_effects", kTalkZ)) play(effects, "animation");
+    if (Node* effects = addSkeleton("spine/intro/intro_effects.json", kTalkZ)) play(effects, "animation");
     addTalk();
     addLetterbox();
     fadeLayer_ = addFadeLayer(scene_, 2.5f);
     runAfterBattleDelay(0.1f, call([this] { placeCast(); }));
 }
 
-SkeletonAnimation* FirstPlayIntro::addSkeleton(const std::string& file, int z, int tag) {
-    auto* skeleton = ui::add(&scene_, makeSkeleton("spine/intro/" + file + ".json", "spine/intro.atlas"),
-                             ui::screenCenter().z(z).tagged(tag));
+SkeletonAnimation* FirstPlayIntro::addSkeleton(const std::string& json, int z, int tag) {
+    auto* skeleton = ui::add(&scene_, makeSkeleton(json, "spine/intro.atlas"), ui::screenCenter().z(z).tagged(tag));
     const Vec2 stretch = toScreen({1, 1});
     if (skeleton) skeleton->setScale(stretch.x, stretch.y);
     return skeleton;
 }
 
 void FirstPlayIntro::addDirector() {
-    director_ = addSkeleton("intro_map", kDirectorZ, kDirectorTag);
+    director_ = addSkeleton("spine/intro/intro_map.json", kDirectorZ, kDirectorTag);
     if (!director_) return runAfterBattleDelay(0, call([this] { finish(); }));
 
     const auto mark = [this](const char* bone) {
@@ -175,7 +174,7 @@ void FirstPlayIntro::addWorldBoss() {
 }
 
 void FirstPlayIntro::addTalk() {
-    SkeletonAnimation* talk = addSkeleton("intro_talk", kTalkZ);
+    SkeletonAnimation* talk = addSkeleton("spine/intro/intro_talk.json", kTalkZ);
     if (!talk) return;
     talk->setScale(ui::minScale());
     play(talk, "animation");
@@ -288,9 +287,11 @@ void FirstPlayIntro::finish() {
     corvane::AudioMgr::getInstance()->stopBGM(true);
     KslPrefs::finishFirstPlayAnimation();
 
-    const bool hasProgress = LevelTunables::getCurrentGlobalLevel() > 0;
-    cvlog("BattleScene::finish firstPlayAnimation, first play = %d", hasProgress ? 1 : 0);
-    if (hasProgress) return ui::replaceScreen(ModeLayer::create());
+    if (LevelTunables::getCurrentGlobalLevel() > 0) {
+        cvlog("BattleScene::finish firstPlayAnimation, first play = 1");
+        return ui::replaceScreen(ModeLayer::create());
+    }
+    cvlog("BattleScene::finish firstPlayAnimation, first play = 0");
     BattleMgr::getInstance()->replaceBattle(LevelAdapter::getLevelFile(1), {}, 1, {}, [](BattleScene& scene) {
         scene.setRestartedAfterIntro();
         addFadeLayer(scene, 1, removeSelf());

@@ -22,7 +22,7 @@ public:
     void stepCamera();
 
 private:
-    engine::SkeletonAnimation* addSkeleton(const std::string& file, int z, int tag = kNoTag);
+    engine::SkeletonAnimation* addSkeleton(const std::string& json, int z, int tag = kNoTag);
     void addDirector();
     void addWorldBoss();
     void addTalk();

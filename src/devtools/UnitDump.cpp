@@ -34,12 +34,13 @@ std::string petLines(const Pet& pet) {
 }
 
 std::string healthLine(const Role& role) {
-    const std::string health = format("hp:   %.0f/%.0f", role.getHPLeft(), role.getHP());
+    const float left = role.getHPLeft(), most = role.getHP();
     const float armor = role.getArmor() - 100 * role.getWeakenedFactor();
-    if (role.getRebornCD() > 0) return health + format("  armor: %.2f  rebornCD: %.1f\n", armor, role.getRebornCD());
+    if (role.getRebornCD() > 0)
+        return format("hp:   %.0f/%.0f  armor: %.2f  rebornCD: %.1f\n", left, most, armor, role.getRebornCD());
     if (const auto* hero = dynamic_cast<const Hero*>(&role); hero && hero->getLifeTime() > 0)
-        return health + format("  armor: %.1f  lifeTime:%.1f\n", armor, hero->getLifeTime());
-    return health + format("  armor: %.1f\n", armor);
+        return format("hp:   %.0f/%.0f  armor: %.1f  lifeTime:%.1f\n", left, most, armor, hero->getLifeTime());
+    return format("hp:   %.0f/%.0f  armor: %.1f\n", left, most, armor);
 }
 
 std::string intervalLine(const Unit& unit) {
@@ -64,10 +65,13 @@ std::string kindLines(const Unit& unit) {
 }
 
 std::string skillLine(const std::string& name, const Skill& skill) {
-    std::string line = format("skill ->  %s: enable  level:%d/%d", name, skill.getLevel(), skill.getMaxLevel());
-    if (const float coolDown = skill.getCoolDown(); coolDown > 0)
-        line += format("  cd:%0.1f/%.0f ", std::max(coolDown - skill.getElapsed(), 0.0f), coolDown);
-    return line + format(" desc:%s\n", skill.getDesc());
+    constexpr char kEnabled[] = "enable";
+    const float coolDown = skill.getCoolDown();
+    if (coolDown <= 0)
+        return format("skill ->  %s: %s  level:%d/%d desc:%s\n", name, kEnabled, skill.getLevel(), skill.getMaxLevel(),
+                      skill.getDesc());
+    return format("skill ->  %s: %s  level:%d/%d  cd:%0.1f/%.0f  desc:%s\n", name, kEnabled, skill.getLevel(),
+                  skill.getMaxLevel(), std::max(coolDown - skill.getElapsed(), 0.0f), coolDown, skill.getDesc());
 }
 
 } // namespace

@@ -99,7 +99,9 @@ void TutorialAdapter::add_language(Node* parent, int z) {
 
     auto* layer = Layer::create();
     parent->addChild(layer, z, kLayerTag);
-    Node* board = makeBoard({wordForLanguage(locale), Tail::Up, toScreen({70, 506}), {220, 100}});
+    Hint hint{wordForLanguage(locale), Tail::Up, toScreen({70, 506}), {220, 100}};
+    hint.textTop = 36;
+    Node* board = makeBoard(hint);
     layer->addChild(board);
     board->runAction(repeatForever(sequence(scaleBy(0.5f, 0.95f), scaleBy(0.5f, 1 / 0.95f))));
     layer->addTouchListener([layer](const Touch&) {

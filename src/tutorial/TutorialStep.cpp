@@ -42,6 +42,8 @@ const BoardStyle& styleOf(Tail tail) {
 
 Label* createTutorialHintLabel(const std::string& text, float width) {
     Label* label = StringTunables::makeBMF(text, FntName::Content);
+    // A language that has no font of its own (an empty code, say) is written in English, and so is its word.
+    if (!label) label = Label::createWithBMFont(StringTunables::getBMFontPath(FntName::Content, "us"), text);
     label->setScale(kTextScale);
     label->setColor({0, 0, 0});
     label->setAnchorPoint({0, 1});
@@ -99,13 +101,14 @@ void addHand(Node* overlay, const Hand& hand) {
 Node* makeBoard(const Hint& hint) {
     const BoardStyle& style = styleOf(hint.tail);
     Label* label = createTutorialHintLabel(hint.text, hint.size.width - kTextMargins);
-    const float neededHeight = style.textInset.y + label->getBoundingBox().size.height + style.belowText;
+    const float textTop = hint.textTop.value_or(style.textInset.y);
+    const float neededHeight = textTop + label->getBoundingBox().size.height + style.belowText;
     const Size size{hint.size.width, std::max(hint.size.height, neededHeight)};
 
     Node* board = createTutorialFrameSprite(style, size);
     if (hint.anchorX) board->setAnchorPoint({*hint.anchorX, board->getAnchorPoint().y});
     board->setPosition(hint.tip);
-    label->setPosition(style.textInset.x, size.height - style.textInset.y);
+    label->setPosition(style.textInset.x, size.height - textTop);
     board->addChild(label);
     if (hint.appearsLate) {
         board->setVisible(false);

@@ -28,6 +28,8 @@ struct Hint {
     bool appearsLate = false;
     /// For a board that would leave the screen if its tail stood on the tip.
     std::optional<float> anchorX = {};
+    /// From the top of the board to the top of its text, where it differs from the usual for its tail.
+    std::optional<float> textTop = {};
 };
 
 struct Hole {

@@ -1,0 +1,41 @@
+#include "drive/Session.h"
+#include "engine/render/Label.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "framework/KslPrefs.h"
+#include "tutorial/TutorialAdapter.h"
+
+namespace {
+
+/// The label of that text at any depth under the node, and the node that holds it.
+std::pair<engine::Node*, engine::Label*> findLabel(engine::Node& node, const std::string& text) {
+    for (const auto& child : node.getChildren()) {
+        auto* label = dynamic_cast<engine::Label*>(child.get());
+        if (label && label->getString() == text) return {&node, label};
+        if (auto found = findLabel(*child, text); found.second) return found;
+    }
+    return {nullptr, nullptr};
+}
+
+// The word hangs 36 units under the top of its board, below the tail, in every language that has it.
+TEST(MenuLessonTest, TheLanguageWordSitsUnderTheTailOfItsBoard) {
+    Session session;
+    for (const auto& [locale, word] :
+         {std::pair{"us", "Language"}, {"de", "Sprache"}, {"ru", "Язык"}, {"", "Language"}, {"xx", "Language"}}) {
+        KslPrefs::setLocale(locale);
+        engine::Node* parent = engine::Director::getInstance()->getRunningScene();
+        TutorialAdapter::remove_shadowLayer(parent);
+        TutorialAdapter::add_language(parent, 9999);
+        const auto [board, label] = findLabel(*parent, word);
+        ASSERT_NE(label, nullptr) << locale;
+        EXPECT_FLOAT_EQ(board->getContentSize().height - label->getPositionY(), 36) << locale;
+    }
+
+    KslPrefs::setLocale("cn");
+    engine::Node* parent = engine::Director::getInstance()->getRunningScene();
+    TutorialAdapter::remove_shadowLayer(parent);
+    TutorialAdapter::add_language(parent, 9999);
+    EXPECT_EQ(parent->getChildByTag(TutorialAdapter::kLayerTag), nullptr);
+}
+
+} // namespace
