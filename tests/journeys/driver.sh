@@ -38,4 +38,14 @@ PlaysTheSameDrawnOrNot() {
     [[ $first != "$(play "$script" --seed 2)" ]] || { echo "the seed changed nothing"; exit 1; }
 }
 
+MonkeyPlaysItsWholeTime() {
+    # The back key on the home screen and "Leave the game?" close the game; the monkey is to keep it open to the end.
+    local seed log ended
+    for seed in 1 2 3; do
+        log=$("$drive" --verbose --profile veteran --seed "$seed" monkey 120 2>&1 >/dev/null) || { echo "$log"; exit 1; }
+        ended=$(grep -o 'analytics at [0-9]* s: end' <<<"$log" | grep -o '[0-9]*')
+        ((ended >= 120)) || { echo "seed $seed: the game ended after ${ended:-?} s of 120"; exit 1; }
+    done
+}
+
 "$3"

@@ -103,10 +103,11 @@ public:
         pause(static_cast<float>(roll(8)) / 10);
     }
 
-    /// Fails if the view has stayed the same for long, and neither the back key nor any button leads away from it.
+    /// Fails if the view has stayed the same for long, and neither the back key, the tutorial's hint nor any button
+    /// leads away from it.
     void requireWayOut() {
-        if (view() != lastView_) {
-            lastView_ = view();
+        if (std::string shown = view(); shown != lastView_) {
+            lastView_ = std::move(shown);
             viewSince_ = now();
             return;
         }
@@ -127,7 +128,7 @@ public:
             tap({std::round(button.position.x), std::round(button.position.y)});
             if (leads()) return;
         }
-        throw DriveError("stuck on " + stuckOn + ": neither the back key nor any of its buttons leads away");
+        throw DriveError("stuck on " + stuckOn + ": neither the back key, a hint nor any of its buttons leads away");
     }
 
 private:
