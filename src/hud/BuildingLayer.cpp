@@ -34,15 +34,20 @@ struct BuildingLayer::Kind {
     const char* name;
     const char* preview;
     Vec2 place;
+    void (BuildingLayer::*onButton)();
 };
 
-bool BuildingLayer::init() {
-    static constexpr Kind kKinds[]{
-        {"bunker", "arrow_a_attack_0.png", {28, 145}},
-        {"barracks", "workshop_a_0_icon.png", {28, 30}},
-        {"cannon", "cannon_a_attack_0.png", {144, 145}},
-        {"magicTower", "magic_a_attack_0.png", {144, 30}},
+const BuildingLayer::Kind& BuildingLayer::kindAt(KindIndex index) {
+    static constexpr Kind kKinds[kKindCount]{
+        {"bunker", "arrow_a_attack_0.png", {28, 145}, &BuildingLayer::onBunkerButton},
+        {"barracks", "workshop_a_0_icon.png", {28, 30}, &BuildingLayer::onBarracksButton},
+        {"cannon", "cannon_a_attack_0.png", {144, 145}, &BuildingLayer::onCannonButton},
+        {"magicTower", "magic_a_attack_0.png", {144, 30}, &BuildingLayer::onMagicTowerButton},
     };
+    return kKinds[index];
+}
+
+bool BuildingLayer::init() {
     if (!TowerRing::init()) return false;
 
     rangeSprite_ = addRangeEllipse();
@@ -50,24 +55,29 @@ bool BuildingLayer::init() {
         ui::add(battle::unitLayer(), Sprite::create(), ui::onScreen(0, 0).scaled(BattleMgr::s_tower_scale).z(kTowerZ));
     towerPreview_->setSortOffset(-10);
     hideTowerAndRange();
-    for (const Kind& kind : kKinds) addButton(kind);
+    for (int index = 0; index < kKindCount; ++index) addButton(static_cast<KindIndex>(index));
     return true;
 }
 
-void BuildingLayer::addButton(const Kind& kind) {
+void BuildingLayer::addButton(KindIndex index) {
+    const Kind& kind = kindAt(index);
     auto* button = RingButton::create(ring_, getTowerIcon(kind.name), kind.place, {});
-    button->setCallback([this, &kind, button] {
-        if (button == selected_) {
-            build(kind, button->getPrice());
-        } else {
-            select(kind, *button);
-        }
-    });
+    button->setCallback([this, &kind] { (this->*kind.onButton)(); });
     const TowerProperty* firstLevel = kind.firstLevel();
     button->setPrice(firstLevel ? firstLevel->cost.getValue() : kDefaultPrice);
     const TowerLimitInfo* limit = battle::level().getTowerLimitInfo(kind.name);
     if (limit && limit->maxLevel == 0) button->lockButton();
     buttons_.push_back(button);
+}
+
+void BuildingLayer::onTowerButton(KindIndex index) {
+    const Kind& kind = kindAt(index);
+    RingButton* button = buttons_.at(index);
+    if (button == selected_) {
+        build(kind, button->getPrice());
+    } else {
+        select(kind, *button);
+    }
 }
 
 bool BuildingLayer::displayPortal(int portalIndex) {

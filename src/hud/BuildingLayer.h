@@ -20,17 +20,27 @@ public:
     /// Keeps the buttons in line with the wood.
     void step(float dt);
 
+    /// The ring's buttons, one to a kind of tower.
+    void onBunkerButton() { onTowerButton(kBunker); }
+    void onBarracksButton() { onTowerButton(kBarracks); }
+    void onCannonButton() { onTowerButton(kCannon); }
+    void onMagicTowerButton() { onTowerButton(kMagicTower); }
+
 private:
     struct Kind;
+    enum KindIndex { kBunker, kBarracks, kCannon, kMagicTower, kKindCount };
+    static const Kind& kindAt(KindIndex index);
 
-    void addButton(const Kind& kind);
+    void addButton(KindIndex index);
+    /// A first tap previews the tower and its range, and a second builds it.
+    void onTowerButton(KindIndex index);
     void select(const Kind& kind, RingButton& button);
     void build(const Kind& kind, int price);
     void showTowerAndRange(const Kind& kind);
     void hideTowerAndRange();
     void unSelectAll();
 
-    std::vector<RingButton*> buttons_;
+    std::vector<RingButton*> buttons_; ///< by kind
     RingButton* selected_ = nullptr;
     engine::Sprite* towerPreview_ = nullptr; ///< among the units
     engine::Sprite* rangeSprite_ = nullptr;

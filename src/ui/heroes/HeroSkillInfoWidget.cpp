@@ -73,14 +73,18 @@ void HeroSkillInfoWidget::addDetails() {
 void HeroSkillInfoWidget::onEnter() {
     HeroPage::onEnter();
     if (getHeroName() != HeroTutorial::kHero) return;
-    const auto teachOn = [this](const char* notification, const char* step, void (*addStep)(Node*, int)) {
-        observe(notification, [=, this] {
-            if (TutorialAdapter::needTutorial(step)) addStep(this, TutorialAdapter::kZOrder);
-        });
-    };
-    teachOn(Notify::kTeachSelectHeroSkillItem, TutorialKey::kSelectSkillItem, TutorialAdapter::add_select_skill_item);
-    teachOn(Notify::kTeachUpgradeHeroSkillItem, TutorialKey::kUpgradeSkillItem,
-            TutorialAdapter::add_upgrade_skill_item);
+    observe(Notify::kTeachSelectHeroSkillItem, [this] { onSelectSkillItemTeach(); });
+    observe(Notify::kTeachUpgradeHeroSkillItem, [this] { onUpgradeSkillItemTeach(); });
+}
+
+void HeroSkillInfoWidget::onSelectSkillItemTeach() {
+    if (TutorialAdapter::needTutorial(TutorialKey::kSelectSkillItem))
+        TutorialAdapter::add_select_skill_item(this, TutorialAdapter::kZOrder);
+}
+
+void HeroSkillInfoWidget::onUpgradeSkillItemTeach() {
+    if (TutorialAdapter::needTutorial(TutorialKey::kUpgradeSkillItem))
+        TutorialAdapter::add_upgrade_skill_item(this, TutorialAdapter::kZOrder);
 }
 
 void HeroSkillInfoWidget::onExit() {

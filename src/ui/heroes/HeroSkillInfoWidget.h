@@ -33,6 +33,9 @@ private:
     bool isHeroSkillUnlock(const TalentItem& skill) const;
 
     void onIconTapped(const std::string& skillName);
+    /// The steps of the hero lesson that the card's own buttons ask for.
+    void onSelectSkillItemTeach();
+    void onUpgradeSkillItemTeach();
     void onUpgrade();
     /// False when the hero or the crystals are missing.
     bool payForUpgrade();
