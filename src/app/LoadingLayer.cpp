@@ -35,6 +35,9 @@ namespace {
 constexpr char kPageName[] = "StartupScene";
 constexpr char kLogo[] = "images/qvlogo.png";
 constexpr char kBanner[] = "images/banner_first_page_word.png";
+// Where the logo's ribbon lies: below the middle of the logo, and on the banner, below the logo at (430, 450).
+constexpr float kMottoDrop = 64;
+constexpr Vec2 kBannerMotto{430, 450 - kMottoDrop};
 constexpr char kMenuMusic[] = "bgm_ui";
 constexpr char kStopwatch[] = "LoadingLayer::init";
 
@@ -75,10 +78,12 @@ void LoadingLayer::addSplash() {
         resolution->setBackground(this, picture);
         picture->setScale(getContentSize().width / picture->getContentSize().width,
                           getContentSize().height / picture->getContentSize().height);
+        if (!build->isTencentChannel()) MainmenuLayer::addMotto(picture, kBannerMotto);
     } else {
         Sprite* logo = resolution->makeSprite(kLogo);
         logo->setPosition(VisibleRect::center());
         addChild(logo);
+        MainmenuLayer::addMotto(logo, logo->getContentCenter() - Vec2(0, kMottoDrop));
     }
 }
 

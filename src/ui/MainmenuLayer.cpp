@@ -45,8 +45,16 @@ constexpr char kPage[] = "MainScene";
 constexpr char kAvatarPoll[] = "avatar";
 constexpr float kCaptionScale = 23.f / 24;
 constexpr float kAvatarWidth = 60;
+constexpr char kMotto[] = "logo_motto";
+constexpr float kMottoScale = 0.8f;
+constexpr float kRibbonWidth = 230;
 
 const BuildConfig& build() { return *BuildConfig::getInstance(); }
+
+void fitMotto(Label* motto) {
+    motto->setScale(kMottoScale);
+    shrinkToWidth(motto, kRibbonWidth);
+}
 
 Texture* readTexture(const std::string& path) {
     const std::optional<std::string> bytes = files::read(path);
@@ -66,7 +74,12 @@ bool MainmenuLayer::init() {
     if (!GameUILayer::init()) return false;
     addBackground(this, kBackground);
     homeAnimation_ = addSkeleton(this, "ui", "home.json", screenCenter());
-    if (homeAnimation_) homeAnimation_->setScale(toScreen({1, 1}).x, toScreen({1, 1}).y);
+    if (homeAnimation_) {
+        homeAnimation_->setScale(toScreen({1, 1}).x, toScreen({1, 1}).y);
+        Node* ribbon = Node::create();
+        homeAnimation_->bindNodeToBone(ribbon, "motto");
+        motto_ = addMotto(ribbon, {0, 0});
+    }
     playLocaleAnimation();
     addTouchListener(onScreenTouched)->swallows = false;
     addButtons();
@@ -113,8 +126,16 @@ void MainmenuLayer::playLocaleAnimation() {
                                                                    : "en");
 }
 
+Label* MainmenuLayer::addMotto(Node* parent, const Vec2& ribbon) {
+    Label* motto = addText(parent, kMotto, FntName::Button, at(ribbon.x, ribbon.y));
+    fitMotto(motto);
+    return motto;
+}
+
 void MainmenuLayer::updateView() {
     playLocaleAnimation();
+    relocalize(motto_, kMotto, FntName::Button);
+    if (motto_) fitMotto(motto_);
     relocalize(settingLabel_, "ui_setting_btn", FntName::Button);
     relocalize(contactLabel_, "ui_contact_btn", FntName::Button);
 }

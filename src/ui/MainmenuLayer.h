@@ -20,6 +20,9 @@ public:
 
     /// Where the player's picture from that address is kept; empty for no address.
     static std::string getPicSavedFilePath(const std::string& url);
+    /// Writes the motto in the player's language on the logo's ribbon, which the pictures of the logo leave bare.
+    /// `ribbon` is the ribbon's middle, which lies 64 below the middle of the logo.
+    static engine::Label* addMotto(engine::Node* parent, const engine::Vec2& ribbon);
 
 private:
     void addButtons();
@@ -41,6 +44,7 @@ private:
     engine::Label* settingLabel_ = nullptr;
     engine::Label* contactLabel_ = nullptr;
     engine::SkeletonAnimation* homeAnimation_ = nullptr;
+    engine::Label* motto_ = nullptr;
     engine::Sprite* avatar_ = nullptr;
     engine::Label* nickname_ = nullptr;
 };

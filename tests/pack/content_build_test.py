@@ -379,8 +379,8 @@ class Check(Project):
 
 
 class Art(unittest.TestCase):
-    # The logo is the game's mark, the same in every language.
-    MARK = {"Fenbrook", "H O L D   T H E   M A R S H"}
+    # The game's name is the same in every language.
+    MARK = {"Fenbrook"}
 
     def test_paints_no_word_of_its_own(self):
         """Words come from the texts, in the player's language; a literal word would be English everywhere."""

@@ -11,6 +11,8 @@ TOWN_FLAGS = ((735, 461), (668, 385), (812, 392))
 LANTERN = (226, 176)
 # The home screen plays an animation for each language, named as the game names them, with its own word on the button.
 PROMPTS = {{"us": "en", "cht": "tw"}.get(locale, locale): word for locale, word in words("poster_play").items()}
+# The ribbon of the motto, from the middle of the logo.
+MOTTO = (0, -64)
 BROOK = ("M452 238 C400 228 470 212 430 196 C380 176 300 168 350 122 C390 86 330 40 250 -5 L640 -5 "
          "C660 60 560 96 470 130 C420 152 540 172 505 200 C480 220 440 226 470 238Z")
 
@@ -183,9 +185,9 @@ def logo(c):
 
 
 def subtitle(c):
-    with c.at(0, -64):
+    """The game writes the motto on the ribbon, in the player's language."""
+    with c.at(*MOTTO):
         c.polygon((-136, 14), (136, 14), (124, 0), (136, -14), (-136, -14), (-124, 0)).paint(RED, 2, 3)
-        c.text("H O L D   T H E   M A R S H", 0, 0, 17)
 
 
 def full_logo(c):
@@ -235,6 +237,7 @@ def build_home():
              for i, (x, y) in enumerate(((290, 60), (640, 70), (60, 110), (730, 50), (250, 110)))]
     rig.part("lantern", soft_dot, *LANTERN, "scene", scale=2.2, tint=ORANGE, additive=True)
     rig.part("logo", full_logo, 430, 450, "scene")
+    rig.bone("motto", *MOTTO, "logo")
     rig.part("halo", bind(rays, 100), 875, 82, "scene", density=1)
     rig.part("prompt", {name: bind(prompt, word) for name, word in PROMPTS.items()}, 875, 76, "scene")
 
