@@ -10,6 +10,7 @@
 #include "engine/platform/FileUtils.h"
 #include "framework/FileDownloader.h"
 #include "framework/Log.h"
+#include "framework/SysUtil.h"
 #include "framework/Xml.h"
 #include "tasks/ActivityItem.h"
 #include "tasks/ActivityMgr.h"
@@ -52,7 +53,8 @@ const ActivityItem* timedWeekend() {
 } // namespace
 
 std::string StoreManager::formateTimeString(long seconds) {
-    return format("%02ld:%02ld:%02ld", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+    return format("%02ld:%02ld:%02ld", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute,
+                  seconds % kSecondsPerMinute);
 }
 
 void StoreManager::init() {

@@ -3,6 +3,10 @@
 #include <ctime>
 #include <string>
 
+inline constexpr int kSecondsPerMinute = 60;
+inline constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
+inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
+
 /// The device's clock, the local calendar and a few facts about files. Times are seconds since the epoch.
 class SysUtil {
 public:

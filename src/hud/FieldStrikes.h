@@ -16,6 +16,9 @@ void rainFire(const std::vector<engine::Vec2>& points, PVPFaction side);
 /// False when no soldier is on the way.
 bool dropSoldiers(const std::vector<engine::Vec2>& points, PVPFaction side);
 
+/// Where a battle of one side shows its lives, on the field.
+inline constexpr engine::Vec2 kLifeCounter{166, 543};
+
 /// Hearts that fly to a life counter, each bringing a life. Places are on the screen.
 struct HeartFlight {
     engine::Vec2 counter;

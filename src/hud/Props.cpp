@@ -52,7 +52,7 @@ bool MenuController::prop_callSoliders() {
 
 bool MenuController::prop_gainLife() {
     if (hud_.getGainLifeNum() <= 0) return false;
-    strikes::sendHearts(hud_.getGainLifeNum(), {.counter = toScreen({166, 543}), .fadeIn = 0.9f});
+    strikes::sendHearts(hud_.getGainLifeNum(), {.counter = toScreen(strikes::kLifeCounter), .fadeIn = 0.9f});
     corvane::playEffect("effect_gainLife");
     reportUse("event_prop_gainLife", "gainLife");
     return true;

@@ -22,10 +22,8 @@ using namespace corvane;
 
 namespace {
 
-constexpr int kHour = 3600;
-constexpr int kDay = 24 * kHour;
 constexpr int kBigGiftSaleDays = 5;
-constexpr int kMysteryOfferDuration = 72 * kHour;
+constexpr int kMysteryOfferDuration = 72 * kSecondsPerHour;
 constexpr char kMysteryStartKeyPrefix[] = "mysterious_init_time_";
 constexpr int kNewPackGrowthGiftLevel = 7;
 
@@ -108,7 +106,7 @@ bool MapMenuController::isVideoEnable() {
 
 int MapMenuController::outTimeFromInstallTime(int days, int hours) {
     const auto age = SysUtil::currentTimeSeconds() - KslPrefs::getInstallTime();
-    return age < 0 ? -1 : static_cast<int>(days * kDay + hours * kHour - age);
+    return age < 0 ? -1 : static_cast<int>(days * kSecondsPerDay + hours * kSecondsPerHour - age);
 }
 
 bool MapMenuController::bigGiftCanBuy() {
@@ -129,7 +127,8 @@ int MapMenuController::bigGiftTimeLimit() {
     const std::tm now = StatManager::getInstance()->getCurrentDateTime();
     const int daysSinceMonday = (now.tm_wday + 6) % 7;
     if (daysSinceMonday >= kBigGiftSaleDays) return -1;
-    return (kBigGiftSaleDays - daysSinceMonday) * kDay - (now.tm_hour * kHour + now.tm_min * 60 + now.tm_sec);
+    return (kBigGiftSaleDays - daysSinceMonday) * kSecondsPerDay -
+           (now.tm_hour * kSecondsPerHour + now.tm_min * kSecondsPerMinute + now.tm_sec);
 }
 
 void MapMenuController::startMysteriousOffer() {

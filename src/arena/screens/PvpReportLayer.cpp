@@ -7,6 +7,7 @@
 #include "arena/PvpReportMgr.h"
 #include "arena/RankListAdapter.h"
 #include "framework/CVUserDefault.h"
+#include "framework/SysUtil.h"
 
 using namespace engine;
 using namespace ui;
@@ -18,12 +19,14 @@ const std::vector<ArenaHistoryItem>& history() { return ArenaMgr::getInstance()-
 Spot smallPrint(double x, double y, Color3 ink) { return at(x, y).anchored(0, 0.5).scaled(2.0f / 3).tinted(ink); }
 
 std::string timeAgo(int time) {
-    constexpr long kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
     const long seconds = long{StatManager::getInstance()->getCurrentTimeStamp()} - time;
     // Whole units, handed over as fractions: the texts take a fraction.
-    if (seconds >= kDay) return StringTunables::format("pvp_report_day_ago", static_cast<double>(seconds / kDay));
-    if (seconds >= kHour) return StringTunables::format("pvp_report_hour_ago", static_cast<double>(seconds / kHour));
-    return StringTunables::format("pvp_report_minute_ago", static_cast<double>(std::max(1L, seconds / kMinute)));
+    if (seconds >= kSecondsPerDay)
+        return StringTunables::format("pvp_report_day_ago", static_cast<double>(seconds / kSecondsPerDay));
+    if (seconds >= kSecondsPerHour)
+        return StringTunables::format("pvp_report_hour_ago", static_cast<double>(seconds / kSecondsPerHour));
+    return StringTunables::format("pvp_report_minute_ago",
+                                  static_cast<double>(std::max(1L, seconds / kSecondsPerMinute)));
 }
 
 const char* resultIcon(bool attacked, bool won) {

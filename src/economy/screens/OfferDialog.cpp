@@ -2,6 +2,7 @@
 
 #include "economy/MXUtil.h"
 #include "engine/render/TextureCache.h"
+#include "framework/SysUtil.h"
 #include "ui/Layout.h"
 
 using namespace engine;
@@ -84,10 +85,12 @@ void OfferDialog::addAfter(const Node* line, const std::string& picture) {
 
 void OfferDialog::addCountdown(Vec2 position, const std::string& formatKey, std::function<int()> secondsLeft) {
     Label* label = addLine({}, position, 4.0f / 9);
-    const auto updateRemainTime = [=, this] {
+    const auto updateRemainTime = [=, this, secondsLeft = std::move(secondsLeft)] {
         const int seconds = secondsLeft();
         if (seconds < 0) return dismiss();
-        label->setString(StringTunables::format(formatKey, seconds / 3600, seconds % 3600 / 60, seconds % 60));
+        label->setString(StringTunables::format(formatKey, seconds / kSecondsPerHour,
+                                                seconds % kSecondsPerHour / kSecondsPerMinute,
+                                                seconds % kSecondsPerMinute));
     };
     label->runAction(repeatForever(sequence(call(updateRemainTime), delay(1))));
 }

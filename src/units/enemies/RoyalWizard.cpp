@@ -6,6 +6,7 @@
 #include "battle/BattleSpace.h"
 #include "battle/level/LevelInfo.h"
 #include "engine/Engine.h"
+#include "hud/FieldStrikes.h"
 #include "hud/MenuController.h"
 #include "hud/MenuLayer.h"
 #include "tasks/AchievementAdapter.h"
@@ -15,7 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr int kLivesGiven = 3;
-constexpr Vec2 kLifeCounter{166, 543};
+constexpr int kHeartZ = 100;
 /// From the cage's bone down to the captive's feet, in art pixels.
 constexpr Vec2 kCaptiveDrop{0, -25};
 
@@ -24,7 +25,7 @@ void sendHeart(Vec2 from, int index) {
     heart->setPosition(toScreen(from));
     heart->setOpacity(156);
     heart->setScale(0.3f * artScale());
-    battle::scene().getMenuLayer()->addChild(heart, 100);
+    battle::scene().getMenuLayer()->addChild(heart, kHeartZ);
 
     const float wait = 0.1f * index + 0.1f;
     const auto eased = [index](Action* action) { return easeOut(action, 1 + 0.2f * index); };
@@ -33,7 +34,7 @@ void sendHeart(Vec2 from, int index) {
     runOnBattleClock(heart,
                      sequence(delay(wait), eased(scaleTo(0.6f, 0.5f * artScale())), eased(scaleTo(0.4f, artScale()))));
     runOnBattleClock(heart, sequence(delay(wait), eased(moveBy(0.6f, {0, 70})),
-                                     eased(moveTo(0.4f, toScreen(kLifeCounter))), call(arrive), removeSelf()));
+                                     eased(moveTo(0.4f, toScreen(strikes::kLifeCounter))), call(arrive), removeSelf()));
 }
 
 void giveThanks(Vec2 point) {
