@@ -46,7 +46,7 @@ void write(const Reply& reply, const httplib::Request& request, httplib::Respons
             return;
         }
     }
-    response.set_content(reply.body, reply.type.c_str());
+    response.set_content(reply.body, reply.type);
 }
 
 std::string readBody(const httplib::Request& request, const httplib::ContentReader& read) {

@@ -63,7 +63,7 @@ std::string Fields::text(const std::string& name, std::size_t longest) const {
 }
 
 std::string Fields::playerId(const std::string& name) const {
-    const std::string id = text(name);
+    std::string id = text(name);
     if (id.empty() || id.starts_with(Rival::kIdPrefix)) refuse(name);
     return id;
 }

@@ -117,7 +117,7 @@ WorldBoss::War WorldBoss::advance(Number now) {
 
     const bool wasJoined =
         db_.queryNumber("SELECT count(*) FROM fighters WHERE war = ?1 AND NOT is_rival", {war.id}) > 0;
-    const War next = wasJoined ? War{.id = war.id + 1, .start = now + kRestSeconds} : holdAgain(war.id, now);
+    War next = wasJoined ? War{.id = war.id + 1, .start = now + kRestSeconds} : holdAgain(war.id, now);
     save(next);
     return next;
 }

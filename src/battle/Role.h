@@ -47,6 +47,7 @@ public:
     bool getCanUseSkill() const override;
     void useSkillOnce(const std::string& key, float interval = 0, float timeScale = 1) override;
 
+    // The kinds that walk keep the path. NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void move(std::vector<engine::Vec2> /*path*/, bool /*transferAllowed*/) {}
     virtual void stopMove() {}
     engine::Vec2 getFootPoint() const { return position_; }

@@ -165,7 +165,8 @@ void BattleMgr::replaceBattle(std::string file, std::vector<std::string> heroNam
     setReleaseResource(false);
     // By the interlude's first action the old scene has ended, and this manager with it.
     auto* interlude = Scene::create();
-    interlude->runAction(call([=] {
+    interlude->runAction(call([file = std::move(file), heroNames = std::move(heroNames), levelIndex,
+                               prepare = std::move(prepare), adjust = std::move(adjust)] {
         BattleMgr& fresh = *getInstance();
         if (!fresh.loadWithFile(file)) return;
         if (prepare) prepare(fresh);

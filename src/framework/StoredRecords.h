@@ -11,7 +11,7 @@ template <class Records, class Encode>
 std::string storeJsonList(const std::string& key, Records&& records, Encode encode) {
     json::Array list;
     for (const auto& record : records) list.add(encode(record));
-    const std::string text = records.empty() ? "" : list.str();
+    std::string text = records.empty() ? "" : list.str();
     corvane::CVUserDefault::setEncryptStringForKey(key, text);
     return text;
 }

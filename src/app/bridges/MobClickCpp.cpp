@@ -37,7 +37,8 @@ void MobClickCpp::event(Text id, Text label) { report("event %s %s", id, label);
 
 void MobClickCpp::event(Text id, const std::map<std::string, std::string>& attributes) {
     std::vector<std::string> pairs;
-    for (const auto& [key, value] : attributes) pairs.push_back(key + "," + value);
+    pairs.reserve(attributes.size());
+    for (const auto& [key, value] : attributes) pairs.push_back(key + ',' + value);
     event(id, strutil::joint(pairs, "|"));
 }
 

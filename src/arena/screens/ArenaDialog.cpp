@@ -76,7 +76,8 @@ void ArenaDialog::challenge(const ArenaItem& opponent, std::function<void()> onS
         return;
     }
     showLoading(this);
-    ArenaMgr::getInstance()->fetchEnemyDefense(opponent.did, whileAlive(this, [=, this](bool fetched) {
+    ArenaMgr::getInstance()->fetchEnemyDefense(opponent.did,
+                                               whileAlive(this, [=, this, onStart = std::move(onStart)](bool fetched) {
                                                    dismissLoading(this);
                                                    if (!fetched) return showNetworkError(this);
                                                    ArenaMgr::getInstance()->setEnemyInfo(opponent);

@@ -15,7 +15,8 @@ struct Subscription::Entry {
     }
 };
 
-Subscription& Subscription::operator=(Subscription&& other) {
+Subscription& Subscription::operator=(Subscription&& other) noexcept {
+    if (&other == this) return *this;
     reset();
     entry_ = std::move(other.entry_);
     return *this;

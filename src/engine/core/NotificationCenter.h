@@ -19,7 +19,7 @@ class Subscription {
 public:
     Subscription() = default;
     Subscription(Subscription&&) = default;
-    Subscription& operator=(Subscription&& other);
+    Subscription& operator=(Subscription&& other) noexcept;
     ~Subscription() { reset(); }
 
     void reset();

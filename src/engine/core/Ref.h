@@ -17,7 +17,8 @@ public:
 protected:
     Ref() = default;
     Ref(const Ref&) {}
-    Ref& operator=(const Ref&) { return *this; }
+    // A copy keeps its own count, so assigning leaves everything as it is.
+    Ref& operator=(const Ref&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
 
 private:
     template <class>

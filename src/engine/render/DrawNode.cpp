@@ -7,6 +7,7 @@ namespace engine {
 void DrawNode::drawDot(Vec2 center, float radius, Color4 color) {
     constexpr int kSides = 48;
     std::vector<Vec2> points;
+    points.reserve(kSides);
     for (int i = 0; i < kSides; ++i)
         points.push_back(center + Vec2::forAngle(2 * kPi * static_cast<float>(i) / kSides) * radius);
     drawPolygon(points, color);
