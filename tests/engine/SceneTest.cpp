@@ -110,4 +110,16 @@ TEST_F(SceneTest, ObserversMayComeAndGoWhileANotificationIsDelivered) {
     EXPECT_EQ(takeEvents(), "1L");
 }
 
+TEST_F(SceneTest, ASubscriptionEndsWhenAnotherTakesItsPlaceButNotWhenMovedOntoItself) {
+    Subscription kept = subscribe("bell", note("a"));
+    Subscription& same = kept;
+    kept = std::move(same);
+    postNotification("bell");
+    EXPECT_EQ(takeEvents(), "a");
+
+    kept = subscribe("bell", note("b"));
+    postNotification("bell");
+    EXPECT_EQ(takeEvents(), "b");
+}
+
 } // namespace
