@@ -11,7 +11,7 @@ constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn
 
 constexpr auto kValues = [] {
     std::array<std::uint8_t, 256> values{};
-    for (std::uint8_t i = 0; i < kAlphabet.size(); ++i) values[kAlphabet[i]] = i;
+    for (std::size_t i = 0; i < kAlphabet.size(); ++i) values[kAlphabet[i]] = static_cast<std::uint8_t>(i);
     return values;
 }();
 

@@ -14,7 +14,7 @@ namespace {
 std::string resourceKey;
 
 std::string newestCopyOf(const std::string& path) {
-    const std::string downloaded = files::getWritablePath() + path;
+    std::string downloaded = files::getWritablePath() + path;
     if (!path.starts_with("data/") || !files::exists(downloaded)) return path;
     cvlog("ResourceUtil::loadFile, use doc filepath = %s", downloaded);
     return downloaded;

@@ -46,7 +46,7 @@ void SysUtil::mkdirs(const std::string& base, const std::string& relativePath) {
 }
 
 std::string SysUtil::getVersion() {
-    const std::string version = AndroidUtil::getVersionName();
+    std::string version = AndroidUtil::getVersionName();
     cvlog("android version = %s", version);
     return version;
 }

@@ -5,17 +5,17 @@
 #include "host/WindowLoop.h"
 
 int main(int argc, char** argv) {
-    CLI::App app("Fenbrook, a tower-defence game.", "fenbrook");
-    HostOptions options;
-    options.addFlags(app);
-    CLI11_PARSE(app, argc, argv);
-
     try {
+        CLI::App app("Fenbrook, a tower-defence game.", "fenbrook");
+        HostOptions options;
+        options.addFlags(app);
+        CLI11_PARSE(app, argc, argv);
+
         Host host(options);
         WindowLoop loop(host);
         host.launch();
         loop.run();
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         std::cerr << "fenbrook: " << error.what() << '\n';
         return EXIT_FAILURE;
     }

@@ -24,7 +24,7 @@ bool LeaderboardClient::isListFresh(const std::string& tag) const { return !need
 
 void LeaderboardClient::fetchList(const ServerRequest& request, const std::string& tag, const std::string& query,
                                   Reader read, const char* notification) {
-    request.send([=, this, name = request.getName()](const ServerReply& reply) {
+    request.send([=, this, name = request.getName(), read = std::move(read)](const ServerReply& reply) {
         if (reply.body.empty()) return;
         cvlog("%s, %s ret = \n%s", name, query, reply.body);
         if (!read(reply.root)) return;
@@ -37,13 +37,14 @@ void LeaderboardClient::fetchList(const ServerRequest& request, const std::strin
 bool LeaderboardClient::fetchStanding(const std::string& urlKey, Reader read) {
     const std::string name = name_ + "::fetchMyRanking";
     if (!needRefreshMyRanking_ && isFresh(name)) return true;
-    ServerRequest::get(name, urlKey, RankListAdapter::getUniqueUserId()).send([=, this](const ServerReply& reply) {
-        if (reply.body.empty()) return;
-        cvlog("%s, ret = \n%s", name, reply.body);
-        if (!read(reply.root)) return;
-        TimeProfile::reset(name);
-        needRefreshMyRanking_ = false;
-    });
+    ServerRequest::get(name, urlKey, RankListAdapter::getUniqueUserId())
+        .send([=, this, read = std::move(read)](const ServerReply& reply) {
+            if (reply.body.empty()) return;
+            cvlog("%s, ret = \n%s", name, reply.body);
+            if (!read(reply.root)) return;
+            TimeProfile::reset(name);
+            needRefreshMyRanking_ = false;
+        });
     return false;
 }
 

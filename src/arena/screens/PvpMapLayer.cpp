@@ -125,10 +125,11 @@ void PvpMapLayer::addDefenseButtons() {
 void PvpMapLayer::initBottomButton() {
     bottomBar_ = add(this, Node::create(), {0, 0});
     addBottomButton(kBattleButton.x, "pvp_main_btn_battle.png", "pvp_battle", [this] { onBattleClicked(); });
+    // The analyser takes these lambdas' `this` for null.
     addBottomButton(480, "pvp_main_btn_ranking.png", "pvp_battle_rank",
-                    [this] { openList(PvpRankListLayer::create(this)); });
+                    [this] { openList(PvpRankListLayer::create(this)); }); // NOLINT(clang-analyzer-core.CallAndMessage)
     addBottomButton(731, "pvp_main_btn_standings.png", "pvp_battle_report",
-                    [this] { openList(PvpReportLayer::create(this)); });
+                    [this] { openList(PvpReportLayer::create(this)); }); // NOLINT(clang-analyzer-core.CallAndMessage)
 }
 
 void PvpMapLayer::addBottomButton(float x, const std::string& icon, const std::string& captionKey,

@@ -33,6 +33,7 @@ void fillRow(Node* bar, const LeaderboardLayer::Row& row) {
 template <class Item>
 std::vector<LeaderboardLayer::Row> rowsOf(const std::vector<Item>& items, QVValue<int> Item::*progress) {
     std::vector<LeaderboardLayer::Row> rows;
+    rows.reserve(items.size());
     for (int rank = 1; const Item& item : items) rows.push_back({rank++, item.name, item.*progress, item.score});
     return rows;
 }

@@ -182,7 +182,9 @@ void PetComposeLayer::useMergeStone(bool on) {
     for (Node* effect : stoneEffects_) effect->setVisible(mergeStoneOn_);
 
     const std::string caption = StringTunables::getString("ui_button_compose");
-    const auto say = [this](std::string text) { return call([this, text] { composeCaption_->setString(text); }); };
+    const auto say = [this](const std::string& text) {
+        return call([this, text] { composeCaption_->setString(text); });
+    };
     composeCaption_->stopAllActions();
     composeCaption_->setString(caption);
     if (mergeStoneOn_)

@@ -22,7 +22,8 @@ void PetScreen::addTierTab(MenuCallback onTap, bool brightens) {
     const std::string tier = petTierName(std::ssize(tierTabs_) + 1);
     const std::string picture = "pet_" + tier + "_btn.png";
     const Spot spot = onScreen(kColumns[tierTabs_.size()], 526);
-    MenuItem* button = brightens ? addButton(this, picture, spot, onTap) : addPlainButton(this, picture, spot, onTap);
+    MenuItem* button = brightens ? addButton(this, picture, spot, std::move(onTap))
+                                 : addPlainButton(this, picture, spot, std::move(onTap));
     tierTabs_.emplace_back(button->getParent())->setName(tier);
 }
 

@@ -96,7 +96,8 @@ struct Hunt {
     /// Answers how long it takes.
     float eat(Vec2 hole) const {
         const Unit* owner = battle::unit(ownerId);
-        auto wurm = owner ? Effect("wurm_eat") : Effect();
+        if (!owner) return 0;
+        Effect wurm("wurm_eat");
         if (!wurm) return 0;
         corvane::playEffect("burrow");
         shakeGroundHard();

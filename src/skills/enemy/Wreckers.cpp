@@ -14,7 +14,7 @@ namespace {
 bool blowUp(const Tower& tower, Effect::Step afterRemoval) {
     auto explosion = Effect("tower_destroy_explosion").at(tower.getPosition(), kEffectZ).playOnce();
     if (!explosion) return false;
-    runOnField(0.2f, [id = tower.getID(), afterRemoval] {
+    runOnField(0.2f, [id = tower.getID(), afterRemoval = std::move(afterRemoval)] {
         if (!towerById(id)) return;
         battle::towers().removeTower(id);
         afterRemoval();
