@@ -114,6 +114,7 @@ std::string Values::conversionOf(const Tokens& written, const std::string& file,
     }
     if (const auto terms = split(expression, isArithmetic); terms.size() > 1) {
         std::vector<std::string> kinds;
+        kinds.reserve(terms.size());
         for (const auto& term : terms) kinds.push_back(of(term));
         return together(kinds);
     }

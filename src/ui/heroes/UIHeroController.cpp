@@ -50,7 +50,8 @@ bool UIHeroController::hasHeroEquipmentUpgrade(const std::string& hero) const {
 
 std::vector<std::string> UIHeroController::getBattleHeros(std::vector<std::string> defaults) const {
     const std::string stored = CVUserDefault::getStringForKey(kBattleListKey, "");
-    return stored.empty() ? defaults : strutil::split(stored, ",");
+    if (stored.empty()) return defaults;
+    return strutil::split(stored, ",");
 }
 
 std::vector<std::string> UIHeroController::getHeroList() const {
