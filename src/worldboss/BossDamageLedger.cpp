@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 
-BossDamageLedger::BossDamageLedger() { hpsLeftBefore_.fill(std::numeric_limits<int>::max()); }
+BossDamageLedger::BossDamageLedger() { hpsLeftBefore.fill(std::numeric_limits<int>::max()); }
 
 void BossDamageLedger::measure(const WDBossParts& health) {
     for (std::size_t part = 0; part < health.size(); ++part)
-        damagesNotSubmit_[part] += hpsLeftBefore_[part] - health[part];
-    hpsLeftBefore_ = health;
+        damagesNotSubmit_[part] += hpsLeftBefore[part] - health[part];
+    hpsLeftBefore = health;
 }
 
 WDBossParts BossDamageLedger::take() {

@@ -8,8 +8,8 @@ class BossDamageLedger {
 public:
     BossDamageLedger();
 
-    const WDBossParts& getBaseline() const { return hpsLeftBefore_; }
-    void setBaseline(const WDBossParts& health) { hpsLeftBefore_ = health; }
+    const WDBossParts& getBaseline() const { return hpsLeftBefore; }
+    void setBaseline(const WDBossParts& health) { hpsLeftBefore = health; }
     const WDBossParts& getUnsent() const { return damagesNotSubmit_; }
 
     /// Books what the boss has lost since the baseline, which moves to its present health.
@@ -20,6 +20,6 @@ public:
     void putBack(const WDBossParts& damage);
 
 private:
-    WDBossParts hpsLeftBefore_;
+    WDBossParts hpsLeftBefore;
     WDBossParts damagesNotSubmit_;
 };

@@ -58,7 +58,7 @@ void WDBoss::born() {
     const WDBossParts left = war->getHpsLeftBefore();
     const WDBossParts full = war->getMatchInfo().hp.value_or(left);
     setHP(sum(full));
-    bodyHpLeft_ = left[0];
+    bodyHpLeft = left[0];
     setHPLeft(sum(left));
     for (const Corner corner : kCorners) {
         const size_t part = partIndex(corner);
@@ -93,7 +93,13 @@ void WDBoss::addLeg(Corner corner, float health, float healthLeft) {
     auto* leg = dynamic_cast<WDBossLeg*>(battle::enemies().produceEnemy(info));
     if (!leg) return;
     leg->setWDBossId(getID());
-    legIds_[corner] = leg->getID();
+    const int legId = leg->getID();
+    switch (corner) {
+        case Corner::LeftUp: left_up_leg_id = legId; break;
+        case Corner::LeftDown: left_down_leg_id = legId; break;
+        case Corner::RightUp: right_up_leg_id = legId; break;
+        case Corner::RightDown: right_down_leg_id = legId; break;
+    }
     // The upper legs stand behind the body, which draws them: their own figures would show through.
     if (Node* node = leg->getNode(); node && isUpper(corner)) {
         node->setOpacity(0);
@@ -105,7 +111,10 @@ void WDBoss::addLeg(Corner corner, float health, float healthLeft) {
 
 void WDBoss::addLegNodes(const WDBossParts& health) {
     for (const Corner corner : kLegNodeOrder) {
-        Node* leg = makeSkeleton("spine/worldboss/" + nameOf(corner) + ".json", "spine/worldboss.atlas",
+        constexpr PerCorner<const char*> kSkeletons{{"spine/worldboss/left_up.json", "spine/worldboss/left_down.json",
+                                                     "spine/worldboss/right_up.json",
+                                                     "spine/worldboss/right_down.json"}};
+        Node* leg = makeSkeleton(kSkeletons[corner], "spine/worldboss.atlas",
                                  health[partIndex(corner)].getValue() > 0 ? "1" : "2");
         if (!leg) continue;
         leg->setName(SkAnimate::kSubNodeName);
@@ -150,9 +159,9 @@ void WDBoss::update(float dt) {
 }
 
 void WDBoss::rageByLostHealth() {
-    if (originAttack_.getValue() < 0) originAttack_ = getBaseAttack();
+    if (originAttack.getValue() < 0) originAttack = getBaseAttack();
     const float tenthsLost = getHP() > 0 ? std::trunc((getHP() - getHPLeft()) / (getHP() / 10)) : 0;
-    setBaseAttack(originAttack_.getValue() * std::clamp(tenthsLost, 1.0f, 10.0f));
+    setBaseAttack(originAttack.getValue() * std::clamp(tenthsLost, 1.0f, 10.0f));
 }
 
 void WDBoss::hurt(float damage, HurtType type, HurtBy by, int attackerId) {
@@ -164,12 +173,12 @@ void WDBoss::hurt(float damage, HurtType type, HurtBy by, int attackerId) {
     for (Enemy* defender : defenders) defender->hurt(damage / defenders.size());
 
     // Until the next update the sum still counts corners that have just fallen, so the body's own share is used.
-    if (defenders.empty()) setHPLeft(bodyHpLeft_.getValue());
+    if (defenders.empty()) setHPLeft(bodyHpLeft.getValue());
     const float before = getHPLeft();
     Enemy::hurt(damage, type, by, attackerId);
     if (!defenders.empty()) return updateLifeBar();
 
-    bodyHpLeft_ = static_cast<long>(getHPLeft());
+    bodyHpLeft = static_cast<long>(getHPLeft());
     addWarDamage(before - getHPLeft());
     beginEndlessNightmare();
 }
@@ -201,8 +210,8 @@ void WDBoss::setRoleState(RoleState state) {
     Enemy::setRoleState(state);
     if (!isInState(this, RoleState::UsingSkill)) return;
     buffers.removeAllBuffersFromTarget(getID());
-    for (const int legId : legIds_) {
-        if (legId != kNoUnit) buffers.removeAllBuffersFromTarget(legId);
+    for (const Corner corner : kCorners) {
+        if (const int legId = legIdOf(corner); legId != kNoUnit) buffers.removeAllBuffersFromTarget(legId);
     }
 }
 
@@ -230,7 +239,7 @@ void WDBoss::onProduceEnemy(EnemyInfo& info) {
 
 WDBossParts WDBoss::getHPsLeft() const {
     WDBossParts health;
-    health[0] = bodyHpLeft_;
+    health[0] = bodyHpLeft;
     for (const Corner corner : kCorners) {
         const Enemy* defender = getDefender(corner);
         health[partIndex(corner)] = defender ? static_cast<long>(defender->getHPLeft()) : 0L;
@@ -239,7 +248,7 @@ WDBossParts WDBoss::getHPsLeft() const {
 }
 
 void WDBoss::setHPsLeft(const WDBossParts& health) {
-    bodyHpLeft_ = health[0];
+    bodyHpLeft = health[0];
     setHPLeft(sum(health));
     updateLifeBar();
     for (const Corner corner : kCorners) {
@@ -247,9 +256,19 @@ void WDBoss::setHPsLeft(const WDBossParts& health) {
     }
 }
 
-Enemy* WDBoss::getLeg(Corner corner) const { return enemyById(legIds_[corner]); }
+int WDBoss::legIdOf(Corner corner) const {
+    const PerCorner<int> ids{{left_up_leg_id, left_down_leg_id, right_up_leg_id, right_down_leg_id}};
+    return ids[corner];
+}
 
-Enemy* WDBoss::getHead(Corner corner) const { return enemyById(headIds_[corner]); }
+int WDBoss::headIdOf(Corner corner) const {
+    const PerCorner<int> ids{{left_up_head_id, left_down_head_id, right_up_head_id, right_down_head_id}};
+    return ids[corner];
+}
+
+Enemy* WDBoss::getLeg(Corner corner) const { return enemyById(legIdOf(corner)); }
+
+Enemy* WDBoss::getHead(Corner corner) const { return enemyById(headIdOf(corner)); }
 
 Enemy* WDBoss::getDefender(Corner corner) const {
     Enemy* head = alive(getHead(corner));

@@ -48,17 +48,40 @@ public:
     WDBossParts getHPsLeft() const;
     void setHPsLeft(const WDBossParts& health);
 
-    /// Dead or alive; null once it has left the battle.
+    /// The parts at each place, dead or alive; null once they have left the battle.
+    Enemy* getLeft_up_leg() const { return getLeg(Corner::LeftUp); }
+    Enemy* getLeft_down_leg() const { return getLeg(Corner::LeftDown); }
+    Enemy* getRight_up_leg() const { return getLeg(Corner::RightUp); }
+    Enemy* getRight_down_leg() const { return getLeg(Corner::RightDown); }
+    Enemy* getLeft_up_head() const { return getHead(Corner::LeftUp); }
+    Enemy* getLeft_down_head() const { return getHead(Corner::LeftDown); }
+    Enemy* getRight_up_head() const { return getHead(Corner::RightUp); }
+    Enemy* getRight_down_head() const { return getHead(Corner::RightDown); }
+    /// The same, for a place named by a variable.
     Enemy* getLeg(Corner corner) const;
     Enemy* getHead(Corner corner) const;
-    void setHeadId(Corner corner, int id) { headIds_[corner] = id; }
+
+    int getLeft_up_head_id() const { return left_up_head_id; }
+    void setLeft_up_head_id(int id) { left_up_head_id = id; }
+    int getLeft_down_head_id() const { return left_down_head_id; }
+    void setLeft_down_head_id(int id) { left_down_head_id = id; }
+    int getRight_up_head_id() const { return right_up_head_id; }
+    void setRight_up_head_id(int id) { right_up_head_id = id; }
+    int getRight_down_head_id() const { return right_down_head_id; }
+    void setRight_down_head_id(int id) { right_down_head_id = id; }
+
+    /// The skeletons on the body that draw the legs.
+    engine::SkeletonAnimation* getLeft_up_Node() const { return getLegNode(Corner::LeftUp); }
+    engine::SkeletonAnimation* getLeft_down_Node() const { return getLegNode(Corner::LeftDown); }
+    engine::SkeletonAnimation* getRight_up_Node() const { return getLegNode(Corner::RightUp); }
+    engine::SkeletonAnimation* getRight_down_Node() const { return getLegNode(Corner::RightDown); }
+    engine::SkeletonAnimation* getLegNode(Corner corner) const;
+
     int countLostLegs() const;
     /// Whether anyone fights the body or a leg.
     bool isEngaged() const;
     /// The body's position when there is no such leg.
     engine::Vec2 getPosOfLeg(std::string_view name) const;
-    /// The skeleton that draws the corner's leg.
-    engine::SkeletonAnimation* getLegNode(Corner corner) const;
     engine::Vec2 getPosOfBone(const std::string& bone, engine::Vec2 offset = {}) const;
 
     /// Takes the living legs out of play, and brings them back.
@@ -76,9 +99,18 @@ private:
     void rageByLostHealth();
     void beginEndlessNightmare();
 
-    PerCorner<int> legIds_{{kNoUnit, kNoUnit, kNoUnit, kNoUnit}};
-    PerCorner<int> headIds_ = legIds_;
-    QVValue<long> bodyHpLeft_{0};
-    QVValue<float> originAttack_{-1};
+    int legIdOf(Corner corner) const;
+    int headIdOf(Corner corner) const;
+
+    int left_up_head_id = kNoUnit;
+    int left_down_head_id = kNoUnit;
+    int right_up_head_id = kNoUnit;
+    int right_down_head_id = kNoUnit;
+    int left_up_leg_id = kNoUnit;
+    int left_down_leg_id = kNoUnit;
+    int right_up_leg_id = kNoUnit;
+    int right_down_leg_id = kNoUnit;
+    QVValue<long> bodyHpLeft{0};
+    QVValue<float> originAttack{-1};
     std::string skillAnimation_;
 };

@@ -53,7 +53,7 @@ std::optional<Corner> WDBossLeg::cornerOn(const WDBoss& boss) const {
 }
 
 SkeletonAnimation* WDBossLeg::getAnimateNode() const {
-    const WDBoss* boss = WDBoss::find(wdBossId_);
+    const WDBoss* boss = WDBoss::find(wdBossId);
     const auto corner = boss ? cornerOn(*boss) : std::nullopt;
     return corner ? boss->getLegNode(*corner) : nullptr;
 }
@@ -69,7 +69,7 @@ void WDBossLeg::addHurtShader() {
 
 void WDBossLeg::die() {
     Enemy::die();
-    const WDBoss* boss = WDBoss::find(wdBossId_);
+    const WDBoss* boss = WDBoss::find(wdBossId);
     if (!boss) return;
     if (SkeletonAnimation* skeleton = getAnimateNode()) {
         skeleton->setSkin("2");
@@ -82,21 +82,21 @@ void WDBossLeg::die() {
 
 void WDBossHead::born() {
     Enemy::born();
-    walkSkeleton_ = Effect("wurm_walk");
-    walkSkeleton_.scaled(1.5f * artScale()).at(getFootPoint(), kEnemyZ).mirrored(isFlippedX()).loop();
-    if (walkSkeleton_) walkSkeleton_.node()->setSortOffset(-1);
+    walkSkeleton = Effect("wurm_walk");
+    walkSkeleton.scaled(1.5f * artScale()).at(getFootPoint(), kEnemyZ).mirrored(isFlippedX()).loop();
+    if (walkSkeleton) walkSkeleton.node()->setSortOffset(-1);
 }
 
 void WDBossHead::update(float dt) {
     Enemy::update(dt);
-    walkSkeleton_.moveTo(getFootPoint());
+    walkSkeleton.moveTo(getFootPoint());
 }
 
 bool WDBossHead::isFlippedX() const { return node_ && !isNodeFlipped(node_); }
 
 void WDBossHead::setFlippedX(bool flipped) {
     flipNode(node_, !flipped);
-    walkSkeleton_.mirrored(isFlippedX());
+    walkSkeleton.mirrored(isFlippedX());
 }
 
 bool WDBossHead::attack() {
@@ -116,10 +116,10 @@ bool WDBossHead::attack() {
 
 void WDBossHead::useSkillOnce(const std::string& key, float interval, float timeScale) {
     Enemy::useSkillOnce(key, interval, timeScale);
-    if (key == kBackAnimation) walkSkeleton_.close("disappear");
+    if (key == kBackAnimation) walkSkeleton.close("disappear");
 }
 
 void WDBossHead::removeNode() {
     Enemy::removeNode();
-    walkSkeleton_.close("disappear");
+    walkSkeleton.close("disappear");
 }

@@ -25,14 +25,14 @@ public:
     void die() override;
     void addHurtShader() override;
 
-    int getWDBossId() const { return wdBossId_; }
-    void setWDBossId(int id) { wdBossId_ = id; }
+    int getWDBossId() const { return wdBossId; }
+    void setWDBossId(int id) { wdBossId = id; }
     engine::SkeletonAnimation* getAnimateNode() const;
 
 private:
     std::optional<Corner> cornerOn(const WDBoss& boss) const;
 
-    int wdBossId_ = kNoUnit;
+    int wdBossId = kNoUnit;
     bool flashing_ = false;
 };
 
@@ -50,5 +50,5 @@ public:
     bool isFlippedX() const override;
 
 private:
-    Effect walkSkeleton_; ///< the churned earth round its neck
+    Effect walkSkeleton; ///< the churned earth round its neck
 };

@@ -51,7 +51,7 @@ void WDBossMgr::fetchMatchInfo() {
     ServerRequest::get("WDBossMgr::fetchMatchInfo", "fetch_wdboss_match_info").send([this](const ServerReply& reply) {
         if (!reply.body.empty()) cvlog("WDBossMgr::fetchMatchInfo, ret = %s", reply.body);
         if (!matchInfo_.parse(reply.root)) return postNotification(Notify::kWDBossMatchInfoFail);
-        if (lastWarId_ != -1 && lastWarId_ != matchInfo_.war_id) totalDamage_ = 0;
+        if (lastWarId_ != -1 && lastWarId_ != matchInfo_.war_id) totalDamage = 0;
         lastWarId_ = matchInfo_.war_id;
         cvlog("WDBossMgr::fetchMatchInfo --> hps = %s", describe(*matchInfo_.hp));
         postNotification(Notify::kWDBossMatchInfo);
@@ -142,18 +142,18 @@ void WDBossMgr::matchBegin() {
 
 void WDBossMgr::matchEnd() {
     startPeriod(false);
-    wdBossId_ = kNoUnit;
+    wdBossId = kNoUnit;
     syncTimes_ = 0;
     stopAutoSyncStatus();
 }
 
 bool WDBossMgr::isWin() const {
     if (isPlaying_ && bossStatus_.dead) return true;
-    return wdBossId_ != kNoUnit && !BattleMgr::getInstance()->getEnemyByUId(wdBossId_);
+    return wdBossId != kNoUnit && !BattleMgr::getInstance()->getEnemyByUId(wdBossId);
 }
 
 WDBoss* WDBossMgr::findBoss() const {
-    return wdBossId_ == kNoUnit ? nullptr : dynamic_cast<WDBoss*>(battle::role(wdBossId_));
+    return wdBossId == kNoUnit ? nullptr : dynamic_cast<WDBoss*>(battle::role(wdBossId));
 }
 
 void WDBossMgr::startPeriod(bool playing) {
@@ -165,7 +165,7 @@ void WDBossMgr::startPeriod(bool playing) {
 }
 
 void WDBossMgr::adoptRankedDamage() {
-    if (rankInfo_.myDamage > 0) totalDamage_ = static_cast<float>(rankInfo_.myDamage);
+    if (rankInfo_.myDamage > 0) totalDamage = static_cast<float>(rankInfo_.myDamage);
 }
 
 void WDBossMgr::startAutoSyncStatus() {

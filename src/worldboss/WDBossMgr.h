@@ -31,11 +31,11 @@ public:
     /// The war closed while the boss lived.
     bool getIsTimeout() const { return isTimeout_; }
     void setIsTimeout(bool isTimeout) { isTimeout_ = isTimeout; }
-    int getWDBossId() const { return wdBossId_; }
-    void setWDBossId(int id) { wdBossId_ = id; }
+    int getWDBossId() const { return wdBossId; }
+    void setWDBossId(int id) { wdBossId = id; }
     /// The player's, in this war.
-    float getTotalDamage() const { return totalDamage_; }
-    void setTotalDamage(float damage) { totalDamage_ = damage; }
+    float getTotalDamage() const { return totalDamage; }
+    void setTotalDamage(float damage) { totalDamage = damage; }
 
 private:
     /// One status request.
@@ -59,10 +59,10 @@ private:
     WDBossStatus bossStatus_;
     WDBossRankInfo rankInfo_;
     BossDamageLedger ledger_;
-    QVValue<float> totalDamage_;
+    QVValue<float> totalDamage;
     bool isPlaying_ = false;
     bool isTimeout_ = false;
-    int wdBossId_ = kNoUnit;
+    int wdBossId = kNoUnit;
     int lastWarId_ = -1;
     /// Counts the battles and the times between them.
     int period_ = 0;

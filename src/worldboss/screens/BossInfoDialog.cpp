@@ -1,7 +1,9 @@
 #include "worldboss/screens/BossInfoDialog.h"
 
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/widgets/ScrollView.h"
+#include "framework/Format.h"
 #include "ui/Layout.h"
 
 using namespace engine;
@@ -11,14 +13,6 @@ namespace {
 
 constexpr char kBackground[] = "images/world_boss_boss_manual_bg.png";
 constexpr Size kView{478, 236};
-
-struct UIBossSkill {
-    std::vector<std::string> normalSkills;
-    std::vector<std::string> advancedSkills;
-};
-const std::map<std::string, UIBossSkill> kBossSkills{
-    {BossInfoDialog::kDevourer,
-     {{"FuryFlame", "VenomBeach", "Shock", "Netting", "BreathLarvae", "Devour"}, {"Rage", "DeathRush"}}}};
 
 /// Darkens the skill's name, which stands in the first pair of brackets.
 void tintBrackets(Label* label, const std::string& text) {
@@ -32,14 +26,14 @@ void tintBrackets(Label* label, const std::string& text) {
 }
 
 /// Writes downwards from the page's origin, and answers how far.
-int writeManual(Node* page, const std::string& bossName, const UIBossSkill& skills) {
+int writeManual(Node* page, const UIBossSkill& skills) {
     int height = 0;
     const auto addSection = [&](const char* heading, const std::vector<std::string>& keys) {
         const auto top = [&height] { return at(0, -height).anchored(0, 1); };
         const Node* title = addText(page, heading, FntName::Content, top().scaled(0.75f).tinted({139, 82, 130}));
         height += static_cast<int>(title->getBoundingBox().size.height) + 12;
         for (const std::string& key : keys) {
-            const std::string text = StringTunables::getString(bossName + "_skill_" + key);
+            const std::string text = StringTunables::getString(BossInfoDialog::skillTextKey(skills.bossName, key));
             Label* label =
                 wrap(addLabel(page, text, FntName::Content, top().scaled(2 / 3.0f).tinted(kInk)), kView.width);
             tintBrackets(label, text);
@@ -57,10 +51,25 @@ BossInfoDialog* BossInfoDialog::create(GameUILayer* owner, const std::string& bo
     return withInit(make<BossInfoDialog>(owner), bossName);
 }
 
+BossInfoDialog::BossInfoDialog(GameUILayer* owner) : NoTouchLayer(owner) {
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("images/ui/dialog.plist");
+}
+
+std::string BossInfoDialog::skillTextKey(const std::string& bossName, const std::string& skill) {
+    return corvane::format("%s_skill_%s", bossName, skill);
+}
+
+void BossInfoDialog::initBossSkillList() {
+    UIBossSkill devourer{
+        kDevourer, {"FuryFlame", "VenomBeach", "Shock", "Netting", "BreathLarvae", "Devour"}, {"Rage", "DeathRush"}};
+    _bossSkills.emplace(devourer.bossName, std::move(devourer));
+}
+
 BossInfoDialog::~BossInfoDialog() { TextureCache::getInstance()->removeTextureForKey(kBackground); }
 
 bool BossInfoDialog::init(const std::string& bossName) {
     if (!NoTouchLayer::init(true, true)) return false;
+    initBossSkillList();
     contentPanel_ = addPicture(this, kBackground, screenCenter());
     addCloseButton({561, 371});
     addText(contentPanel_, "world_boss_skill_dialog_title", FntName::Button,
@@ -69,8 +78,8 @@ bool BossInfoDialog::init(const std::string& bossName) {
     auto* scroll = add(contentPanel_, ScrollView::create(kView, ScrollView::Direction::Vertical),
                        at(314 - kView.width / 2, 205 - kView.height / 2));
     Node* page = add(scroll->getContainer(), Node::create(), {0, 0});
-    const auto skills = kBossSkills.find(bossName);
-    const int written = skills == kBossSkills.end() ? 0 : writeManual(page, bossName, skills->second);
+    const auto skills = _bossSkills.find(bossName);
+    const int written = skills == _bossSkills.end() ? 0 : writeManual(page, skills->second);
     const float height = std::max<float>(written, kView.height);
     page->setPositionY(height);
     scroll->setContainerSize({kView.width, height});

@@ -16,6 +16,8 @@ namespace {
 constexpr float kSmallHeadHP = 10000000;
 constexpr int kMostCrushHitsAtOnce = 8;
 constexpr float kLongestImprisonment = 8;
+constexpr int kBarTag = 88888;
+constexpr int kBarBgTag = 88889;
 
 /// Just in front of the tower.
 Effect wrapTower(const std::string& name, const Tower& tower) {
@@ -41,7 +43,7 @@ Vec2 middleOf(const Tower& tower) { return tower.getPosition() + artOffset({0, t
 
 } // namespace
 
-int HitCounter::count(float hpLeft, int damageEach, int mostAtOnce) {
+int countHits(int& lastHPLeft, float hpLeft, int damageEach, int mostAtOnce) {
     const double damage = static_cast<double>(lastHPLeft) - hpLeft;
     const int step = std::max(1, damageEach);
     if (damage <= step) return 0;
@@ -61,41 +63,42 @@ void WDBossCrush::giveLegsBack(WDBoss& boss) {
     boss.showLowerLifeBars(true);
 }
 
-WDBossCrush::WDBossCrush(float duration, const Terms& terms, int bossId) : terms_(terms), wdBossId_(bossId) {
-    setDuration(duration);
-    terms_.damageTimes = std::max(1, terms_.damageTimes);
-}
+Node* WDBossCrush::getHitPGBar() const { return crushNode ? crushNode.node()->getChildByTag(kBarTag) : nullptr; }
+
+Node* WDBossCrush::getHitPGBarBg() const { return crushNode ? crushNode.node()->getChildByTag(kBarBgTag) : nullptr; }
 
 void WDBossCrush::firstTick() {
     Tower* tower = shown(towerById(getTarget()));
-    if (tower) crushNode_ = wrapTower("violence_gaze", *tower);
-    if (!crushNode_) return setValid(false);
+    if (tower) crushNode = wrapTower("violence_gaze", *tower);
+    if (!crushNode) return setValid(false);
     crushPoint_ = tower->getPosition();
     tower->setTowerState(TowerState::Stunned);
-    crushNode_.open("start", whileAlive(this, [this] { raiseHeads(); }));
+    crushNode.open("start", whileAlive(this, [this] { raiseHeads(); }));
     addBar();
-    addHits(0.9f * terms_.damageTimes);
+    addHits(0.9f * topOfCounter());
 }
 
 void WDBossCrush::addBar() {
-    barBg_ = makePicture("map_bar_bg.png");
-    bar_ = makePicture("map_bar.png");
-    const Size size = barBg_->getContentSize();
-    for (Sprite* sprite : {barBg_.get(), bar_.get()}) {
+    Sprite* barBg = makePicture("map_bar_bg.png");
+    Sprite* bar = makePicture("map_bar.png");
+    const Size size = barBg->getContentSize();
+    for (Sprite* sprite : {barBg, bar}) {
         sprite->setAnchorPoint({0, 0.5});
-        attach(sprite, crushNode_.node(), {std::trunc(-size.width / 2), size.height / 2 + 75}, -1);
+        attach(sprite, crushNode.node(), {std::trunc(-size.width / 2), size.height / 2 + 75}, -1);
     }
+    barBg->setTag(kBarBgTag);
+    bar->setTag(kBarTag);
 }
 
 void WDBossCrush::addHits(float hits) {
-    hitTimes_ = std::clamp<float>(hitTimes_ + hits, 0, terms_.damageTimes);
-    if (bar_) bar_->setScaleX(1 - hitTimes_ / terms_.damageTimes);
+    hitTimes = std::clamp<float>(hitTimes + hits, 0, topOfCounter());
+    if (Node* bar = getHitPGBar()) bar->setScaleX(1 - hitTimes / topOfCounter());
 }
 
 void WDBossCrush::raiseHeads() {
-    if (!crushNode_ || !WDBoss::find(wdBossId_)) return;
-    Vec2 offset = artOffset({-boneWorldPosition(crushNode_.node(), "tudui").x, 0});
-    for (Head& head : heads_) {
+    if (!crushNode || !WDBoss::find(wdBossId)) return;
+    Vec2 offset = artOffset({-boneWorldPosition(crushNode.node(), "tudui").x, 0});
+    for (auto [id, hp] : {std::tie(firstHeadId, firstHeadHP), std::tie(secondHeadId, secondHeadHP)}) {
         EnemyInfo info;
         info.name = "WDBossSmallHead";
         info.position = crushPoint_ + offset;
@@ -106,43 +109,45 @@ void WDBossCrush::raiseHeads() {
         enemy->getNode()->setSortOffset(-5);
         enemy->setHP(kSmallHeadHP);
         enemy->setHPLeft(kSmallHeadHP);
-        head = {enemy->getID(), {static_cast<int>(kSmallHeadHP)}};
+        id = enemy->getID();
+        hp = static_cast<int>(kSmallHeadHP);
     }
-    headsReady_ = true;
+    headsReady = true;
 }
 
 void WDBossCrush::step(float dt) {
     BufferInterval::step(dt);
-    addHits(-terms_.gainTimesPS * dt);
-    terms_.gainTimesPS += terms_.gainTimesPSAccel * dt;
-    if (!headsReady_) return;
-    if (battle::role(heads_[0].id) && battle::role(heads_[1].id)) stepFight();
+    addHits(-gainTimesPS * dt);
+    gainTimesPS += gainTimesPSAccel * dt;
+    if (!headsReady) return;
+    if (battle::role(firstHeadId) && battle::role(secondHeadId)) stepFight();
     if (!shown(towerById(getTarget()))) setValid(false);
 }
 
 void WDBossCrush::stepFight() {
-    for (Head& head : heads_)
-        addHits(head.hits.count(battle::role(head.id)->getHPLeft(), terms_.damageEach, kMostCrushHitsAtOnce));
-    const bool saved = hitTimes_ >= terms_.damageTimes;
-    if (!saved && hitTimes_ > 0.01f) return setElapsed(0);
-    bar_->setVisible(false);
-    barBg_->setVisible(false);
+    addHits(countHits(firstHeadHP, battle::role(firstHeadId)->getHPLeft(), damageEach, kMostCrushHitsAtOnce));
+    addHits(countHits(secondHeadHP, battle::role(secondHeadId)->getHPLeft(), damageEach, kMostCrushHitsAtOnce));
+    const bool saved = hitTimes >= topOfCounter();
+    if (!saved && hitTimes > 0.01f) return setElapsed(0);
+    for (Node* bar : {getHitPGBar(), getHitPGBarBg()}) {
+        if (bar) bar->setVisible(false);
+    }
     setValid(false);
 }
 
 void WDBossCrush::lastTick() {
-    const bool lost = hitTimes_ < terms_.damageTimes;
-    for (const Head& head : heads_) {
-        if (Role* role = battle::role(head.id)) role->setRoleState(RoleState::Dead);
+    const bool lost = hitTimes < topOfCounter();
+    for (const int headId : {firstHeadId, secondHeadId}) {
+        if (Role* role = battle::role(headId)) role->setRoleState(RoleState::Dead);
     }
-    if (const Tower* tower = shown(towerById(getTarget())); tower && lost && crushNode_) blowUp(*tower);
-    crushNode_.close(lost ? "end2" : "end");
+    if (const Tower* tower = shown(towerById(getTarget())); tower && lost && crushNode) blowUp(*tower);
+    crushNode.close(lost ? "end2" : "end");
     releaseBoss(lost);
 }
 
 void WDBossCrush::releaseBoss(bool lost) const {
     const int savedTowerId = lost ? kNoUnit : getTarget();
-    WDBoss* boss = alive(WDBoss::find(wdBossId_));
+    WDBoss* boss = alive(WDBoss::find(wdBossId));
     if (auto* destroy = boss ? boss->getEnabledSkill<Skill>("WDBossDestroy") : nullptr) destroy->setElapsed(0);
     if (!boss || !boss->isPlayingSkill(kBossStareAnimation)) return unlockTower(savedTowerId);
 
@@ -158,17 +163,15 @@ bool WDBossImprison::holds(const Tower* tower) {
     return battle::buffers().getBuffer(tower, BufferUniqueType::WDBossImprison);
 }
 
-WDBossImprison::WDBossImprison(const Terms& terms, bool canInfect, int sourceId)
-    : delay_(terms.delay), range_(terms.range), canInfect_(canInfect), sourceId_(sourceId) {
-    setUnique(BufferUniqueType::WDBossImprison);
-    setDuration(terms.duration);
-}
+WDBossImprison::WDBossImprison() { setUnique(BufferUniqueType::WDBossImprison); }
+
+bool WDBossImprison::containsId(int id) const { return std::ranges::find(eIds, id) != eIds.end(); }
 
 void WDBossImprison::firstTick() {
     Tower* tower = shown(towerById(getTarget()));
-    if (tower) imprisonNode_ = wrapTower("wdboss_imprisoned", *tower);
-    if (!imprisonNode_) return;
-    imprisonNode_.open("start", whileAlive(this, [this] { infectNext(); }));
+    if (tower) imprisonNode = wrapTower("wdboss_imprisoned", *tower);
+    if (!imprisonNode) return;
+    imprisonNode.open("start", whileAlive(this, [this] { infectNext(); }));
     tower->setTowerState(TowerState::Stunned);
     addLine(*tower);
 }
@@ -176,10 +179,11 @@ void WDBossImprison::firstTick() {
 void WDBossImprison::addLine(const Tower& tower) {
     Vec2 start = middleOf(tower);
     Vec2 end = start;
-    if (const WDBoss* boss = shown(WDBoss::find(sourceId_))) {
+    if (const WDBoss* boss = shown(WDBoss::find(wdBossId))) {
         start = boss->getPosOfBone("shoot");
-    } else if (const Tower* source = towerById(sourceId_)) {
+    } else if (const Tower* source = towerById(wdBossId)) {
         end = middleOf(*source);
+        eIds.push_back(source->getID());
     }
     Effect line("wdboss_imprisoned_line");
     if (!line.at(end, kEffectZ).anchored({1, 0.5})) return;
@@ -188,8 +192,8 @@ void WDBossImprison::addLine(const Tower& tower) {
         line.node()->setScaleX(std::hypot(span.x, span.y) / width / 2);
         line.node()->setRotation(-std::atan2(span.y, span.x) * 180 / std::numbers::pi_v<float>);
     }
-    if (canInfect_) {
-        lineNode_ = line.open();
+    if (canInfect) {
+        lineNode = line.open();
     } else {
         line.run(sequence(line.clip("start"), line.clip("end"), removeSelf()));
     }
@@ -197,35 +201,39 @@ void WDBossImprison::addLine(const Tower& tower) {
 
 void WDBossImprison::step(float dt) {
     BufferInterval::step(dt);
-    infectElapsed_ += dt;
+    infectElapsed += dt;
     setDuration(std::min(getDuration(), kLongestImprisonment));
-    const WDBoss* boss = WDBoss::find(sourceId_);
+    const WDBoss* boss = WDBoss::find(wdBossId);
     if ((boss && boss->isDead()) || !shown(towerById(getTarget())) || getElapsed() > getDuration())
         return setValid(false);
-    if (infectElapsed_ > delay_ && getElapsed() < getDuration() / 2) {
+    if (infectElapsed > delay && getElapsed() < getDuration() / 2) {
         infectNext();
-        infectElapsed_ = 0;
+        infectElapsed = 0;
     }
 }
 
 void WDBossImprison::infectNext() const {
     const Tower* tower = shown(towerById(getTarget()));
-    if (!isValid() || !canInfect_ || !tower) return;
-    std::vector<Tower*> free = towersAround(tower->getPosition(), range_, PVPFaction::None);
+    if (!isValid() || !canInfect || !tower) return;
+    std::vector<Tower*> free = towersAround(tower->getPosition(), range, PVPFaction::None);
     std::erase_if(free, [&](const Tower* other) { return other == tower || holds(other); });
     if (free.empty()) return;
     const Tower* nearest = std::ranges::min(free, {}, [&](const Tower* other) {
         const Vec2 gap = other->getPosition() - tower->getPosition();
         return std::hypot(gap.x, gap.y);
     });
-    const Terms terms{getDuration(), delay_ * (0.8f + 0.4f * randomUnit()), range_};
-    make<WDBossImprison>(terms, true, getTarget())->applyTo(nearest->getID());
+    auto* spread = make<WDBossImprison>();
+    spread->setDuration(getDuration());
+    spread->setDelay(delay * (0.8f + 0.4f * randomUnit()));
+    spread->setRange(range);
+    spread->setWdBossId(getTarget());
+    spread->applyTo(nearest->getID());
 }
 
 void WDBossImprison::lastTick() {
-    if (!imprisonNode_) return;
-    runOnField(0.2f, [net = std::exchange(imprisonNode_, {}), line = std::exchange(lineNode_, {}),
-                      towerId = getTarget(), holderId = canInfect_ ? sourceId_ : kNoUnit]() mutable {
+    if (!imprisonNode) return;
+    runOnField(0.2f, [net = std::exchange(imprisonNode, {}), line = std::exchange(lineNode, {}), towerId = getTarget(),
+                      holderId = canInfect ? wdBossId : kNoUnit]() mutable {
         runOnField(net.clip("end")->getDuration(), [towerId] { unlockTower(towerId); });
         net.close();
         line.close();

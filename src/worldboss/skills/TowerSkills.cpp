@@ -1,5 +1,6 @@
 #include "worldboss/skills/TowerSkills.h"
 
+#include "framework/Format.h"
 #include "skills/Moves.h"
 #include "units/towers/BarracksTower.h"
 #include "units/towers/TowerController.h"
@@ -37,17 +38,17 @@ bool drawNetIn(Unit* boss) {
 
 void WDBossDestroy::init(const PropertyMap& properties) {
     Skill::init(properties);
-    properties.read("delay", delay_);
-    properties.read("damageEach", terms_.damageEach);
-    properties.read("damageTimes", terms_.damageTimes);
-    terms_.gainTimesPS = properties.getInt("gainTimesPS");
-    properties.read("gainTimesPSAccel", terms_.gainTimesPSAccel);
+    properties.read("delay", delay);
+    properties.read("damageEach", damageEach);
+    properties.read("damageTimes", damageTimes);
+    properties.read("gainTimesPS", gainTimesPS);
+    properties.read("gainTimesPSAccel", gainTimesPSAccel);
     const float laterCoolDown = getCoolDown();
     replaceCoolDown(kFirstDestroyCoolDown);
     setCoolDown(laterCoolDown);
 }
 
-std::string WDBossDestroy::getDesc() const { return describe({{"delay", delay_}}); }
+std::string WDBossDestroy::getDesc() const { return "delay:" + corvane::integerToString(static_cast<int>(delay)); }
 
 bool WDBossDestroy::shouldAutoTriggle() {
     const WDBoss* caster = readyBoss();
@@ -62,9 +63,17 @@ void WDBossDestroy::trigger() {
     caster->releaseAllLegs();
     caster->showLowerLifeBars(false);
     corvane::playEffect("BOSS_forbid");
-    cast(*caster, [duration = delay_, terms = terms_, towerId = getEId()](Unit& unit) {
+    cast(*caster, [duration = delay, damageEach = damageEach, damageTimes = damageTimes, gainTimesPS = gainTimesPS,
+                   gainTimesPSAccel = gainTimesPSAccel, towerId = getEId()](Unit& unit) {
         shakeMap(0.2f, 0.02f, 3, 2);
-        make<WDBossCrush>(duration, terms, unit.getID())->applyTo(towerId);
+        auto* crush = make<WDBossCrush>();
+        crush->setDuration(duration);
+        crush->setDamageEach(damageEach);
+        crush->setDamageTimes(damageTimes);
+        crush->setGainTimesPS(static_cast<float>(gainTimesPS));
+        crush->setGainTimesPSAccel(gainTimesPSAccel);
+        crush->setWdBossId(unit.getID());
+        crush->applyTo(towerId);
     });
     caster->setSkillFinishedCallback([towerId = getEId()](Unit* unit) {
         const bool stares = towerById(towerId) && WDBossCrush::holds(towerId);
@@ -79,12 +88,12 @@ void WDBossDestroy::trigger() {
 
 void WDBossNet::init(const PropertyMap& properties) {
     Skill::init(properties);
-    properties.read("delay", terms_.delay);
-    properties.read("range", terms_.range);
-    properties.read("duration", terms_.duration);
+    properties.read("delay", delay);
+    properties.read("range", range);
+    properties.read("duration", duration);
 }
 
-std::string WDBossNet::getDesc() const { return describe({{"delay", terms_.delay}}); }
+std::string WDBossNet::getDesc() const { return "delay:" + corvane::integerToString(static_cast<int>(delay)); }
 
 WDBoss* WDBossNet::castNet(bool canInfect) const {
     WDBoss* caster = boss();
@@ -92,26 +101,33 @@ WDBoss* WDBossNet::castNet(bool canInfect) const {
     corvane::playEffect("BOSS_forbid");
     caster->releaseAllLegs();
     caster->useSkillOnce(animationFor(*caster));
-    for (const int towerId : targetTowerIds_)
-        make<WDBossImprison>(terms_, canInfect, caster->getID())->applyTo(towerId);
+    for (const int towerId : targetTowerIds) {
+        auto* net = make<WDBossImprison>();
+        net->setDuration(duration);
+        net->setDelay(delay);
+        if (!canInfect) net->setCanInfect(false);
+        net->setRange(range);
+        net->setWdBossId(caster->getID());
+        net->applyTo(towerId);
+    }
     return caster;
 }
 
 bool WDBossForbid::shouldAutoTriggle() {
     if (!readyBoss()) return false;
-    targetTowerIds_.clear();
+    targetTowerIds.clear();
     for (const int site : kGreatNetSites) {
         const Tower* tower = battle::towers().getTowerAtPortalIndex(site);
         if (tower && tower->getTowerState() != TowerState::Building && !WDBossImprison::holds(tower))
-            targetTowerIds_.push_back(tower->getID());
+            targetTowerIds.push_back(tower->getID());
     }
-    return !targetTowerIds_.empty();
+    return !targetTowerIds.empty();
 }
 
 void WDBossForbid::trigger() {
     WDBoss* caster = castNet(true);
     if (!caster) return;
-    caster->setSkillFinishedCallback([duration = terms_.duration](Unit* unit) {
+    caster->setSkillFinishedCallback([duration = duration](Unit* unit) {
         unit->useSkillContinuous(WDBossImprison::kBossLoopAnimation, duration);
         unit->setSkillKeyFrameCallback(drawNetIn);
         if (auto* skill = unit->getEnabledSkill<Skill>("WDBossForbid")) skill->setElapsed(0);
@@ -123,13 +139,13 @@ bool WDBossForbidSingle::shouldAutoTriggle() {
     const WDBoss* caster = readyBoss();
     if (!caster || caster->isEngaged()) return false;
     const int maxTargets = std::max(1, caster->countLostLegs());
-    targetTowerIds_.clear();
-    for (const Tower* tower : shuffledTowers(*caster, 2 * terms_.range)) {
+    targetTowerIds.clear();
+    for (const Tower* tower : shuffledTowers(*caster, 2 * range)) {
         if (tower->getPosition().y < caster->getPosition().y - 20 && !dynamic_cast<const BarracksTower*>(tower) &&
-            !WDBossImprison::holds(tower) && std::ssize(targetTowerIds_) < maxTargets)
-            targetTowerIds_.push_back(tower->getID());
+            !WDBossImprison::holds(tower) && std::ssize(targetTowerIds) < maxTargets)
+            targetTowerIds.push_back(tower->getID());
     }
-    return !targetTowerIds_.empty();
+    return !targetTowerIds.empty();
 }
 
 void WDBossForbidSingle::trigger() {

@@ -19,60 +19,104 @@ struct Burrow {
 constexpr PerCorner<Burrow> kBurrows{{{{26, 14}, {32, 10}, {29, 15}, {35, 12}}}};
 constexpr float kLongestSummon = 90;
 constexpr int kMostHitsAtOnce = 5;
+constexpr int kBarTag = 88888;
+constexpr int kBarBgTag = 88889;
 
-void hitBack(Enemy& head) {
+/// What the summon writes to the log about each place.
+struct CornerLines {
+    const char* created;
+    const char* createdShort;
+    const char* hitBack;
+    const char* hitBackWithoutBar;
+    const char* released;
+    const char* dead;
+};
+constexpr PerCorner<CornerLines> kLines{{{
+    {"WDBossSummon create left_up_head.", "WDBossSummon create left_up_head. hp not enough",
+     "WDBossSummon hit back left_up_head.", "WDBossSummon hit back left_up_head 2.",
+     "WDBossSummon rlease left_up_head.", "WDBossSummon left_up_head dead."},
+    {"WDBossSummon create left_down_head.", "WDBossSummon create left_down_head. hp not enough",
+     "WDBossSummon hit back left_down_head.", "WDBossSummon hit back left_down_head 2.",
+     "WDBossSummon rlease left_down_head.", "WDBossSummon left_down_head dead."},
+    {"WDBossSummon create right_up_head.", "WDBossSummon create right_up_head. hp not enough",
+     "WDBossSummon hit back right_up_head.", "WDBossSummon hit back right_up_head 2.",
+     "WDBossSummon rlease right_up_head.", "WDBossSummon right_up_head dead."},
+    {"WDBossSummon create right_down_head.", "WDBossSummon create right_down_head. hp not enough",
+     "WDBossSummon hit back right_down_head.", "WDBossSummon hit back right_down_head 2.",
+     "WDBossSummon rlease right_down_head.", "WDBossSummon right_down_head dead."},
+}}};
+
+void setHeadId(WDBoss& boss, Corner corner, int id) {
+    constexpr PerCorner<void (WDBoss::*)(int)> kSetters{{&WDBoss::setLeft_up_head_id, &WDBoss::setLeft_down_head_id,
+                                                         &WDBoss::setRight_up_head_id, &WDBoss::setRight_down_head_id}};
+    (boss.*kSetters[corner])(id);
+}
+
+void hitBack(Enemy& head, const char* line) {
     fadeLifeBar(head, false);
     head.setCanFreezeOrDizzy(false);
     head.setIsNeutral(true);
     head.useSkillOnce(WDBossHead::kBackAnimation);
-    head.setSkillFinishedCallback([](Unit* unit) {
-        static_cast<Role*>(unit)->setRoleState(RoleState::OutOfPlay);
-        unit->getNode()->setVisible(false);
-        return true;
-    });
+    cvlog(line);
+    head.setSkillFinishedCallback(WDBossSummon::onHeadBack);
 }
+
+Node* childOf(const Enemy& head, int tag) { return head.getNode() ? head.getNode()->getChildByTag(tag) : nullptr; }
 
 } // namespace
 
 void WDBossSummon::init(const PropertyMap& properties) {
     Skill::init(properties);
-    properties.read("duration", duration_);
-    properties.read("damageEach", damageEach_);
-    properties.read("damageTimes", damageTimes_);
-    properties.read("gainTimesPS", gainTimesPS_);
+    properties.read("duration", duration);
+    properties.read("damageEach", damageEach);
+    properties.read("damageTimes", damageTimes);
+    properties.read("gainTimesPS", gainTimesPS);
 }
 
 std::string WDBossSummon::getDesc() const {
-    return corvane::format("duration:%ddamageEach:%ddamageTimes:%dgainTimesPS:%d", static_cast<int>(duration_),
-                           damageEach_, damageTimes_, gainTimesPS_);
+    return corvane::format("duration:%ddamageEach:%ddamageTimes:%dgainTimesPS:%d", static_cast<int>(duration),
+                           damageEach, damageTimes, gainTimesPS);
 }
 
 bool WDBossSummon::shouldAutoTriggle() {
     const WDBoss* caster = readyBoss();
-    return caster && !isSummoning_ &&
+    return caster && !isSummoning &&
            std::ranges::any_of(kCorners, [&](Corner corner) { return alive(caster->getLeg(corner)) != nullptr; });
+}
+
+bool WDBossSummon::onSummonKeyFrame(Unit*) { return true; }
+
+void WDBossSummon::loopSummonEffect(Effect& effect) { effect.loopClip("summon_loop"); }
+
+bool WDBossSummon::onHeadBack(Unit* head) {
+    static_cast<Role*>(head)->setRoleState(RoleState::OutOfPlay);
+    head->getNode()->setVisible(false);
+    return true;
 }
 
 void WDBossSummon::trigger() {
     WDBoss* caster = shown(boss());
     if (!caster) return;
-    summonEffect_ = Effect("wdboss_summon_down");
-    if (summonEffect_.at(caster->getPosition(), kGroundZ)) {
-        summonEffect_.run(sequence(summonEffect_.clip("summon_start"),
-                                   call(whileAlive(this, [this] { summonEffect_.loopClip("summon_loop"); }))));
+    summonEffect = Effect("wdboss_summon_down");
+    if (summonEffect.at(caster->getPosition(), kGroundZ)) {
+        summonEffect.run(sequence(summonEffect.clip("summon_start"),
+                                  call(whileAlive(this, [this] { loopSummonEffect(summonEffect); }))));
     }
     caster->releaseAllLegs();
-    damageTimes_ = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{damageTimes_} + gainTimesPS_, 1, INT_MAX));
-    isSummoning_ = true;
-    needBack_ = false;
+    damageTimes = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{damageTimes} + gainTimesPS, 1, INT_MAX));
+    isSummoning = true;
+    needBack = false;
     caster->getNode()->setSortOffset(0);
     corvane::playEffect("BOSS_summon");
     cvlog("WDBossSummon begin.");
     caster->useSkillOnce(animationFor(*caster));
+    caster->setSkillKeyFrameCallback(onSummonKeyFrame);
     shakeMap(0.5f, 0.02f, 2, 1);
 
-    tallies_ = {};
-    headCount_ = 0;
+    hitTimes = {};
+    lastHPLeft = {};
+    raised_ = {};
+    headCount = 0;
     for (const Corner corner : kCorners) {
         if (const Enemy* leg = alive(caster->getLeg(corner))) raiseHead(*caster, corner, *leg);
     }
@@ -87,9 +131,9 @@ void WDBossSummon::raiseHead(WDBoss& caster, Corner corner, const Enemy& leg) {
     if (info.pointIndex + 1 >= std::ssize(roadPoints(info.roadIndex))) return;
     Enemy* head = shown(battle::enemies().produceEnemy(info));
     if (!head) return;
-    ++headCount_;
-    tallies_[corner].raised = true;
-    caster.setHeadId(corner, head->getID());
+    ++headCount;
+    raised_[corner] = true;
+    setHeadId(caster, corner, head->getID());
     head->setHP(leg.getHP());
     head->setHPLeft(leg.getHPLeft());
     head->hurt(1);
@@ -97,34 +141,38 @@ void WDBossSummon::raiseHead(WDBoss& caster, Corner corner, const Enemy& leg) {
     leg.getLifebar()->setVisible(false);
     leg.getLifebarBg()->setVisible(false);
 
-    const bool lastsQuota = static_cast<double>(damageEach_) * damageTimes_ <= leg.getHPLeft();
-    if (lastsQuota) addHitPGBar(*head, tallies_[corner]);
-    cvlog("WDBossSummon create %s_head.%s", nameOf(corner), lastsQuota ? "" : " hp not enough");
+    if (static_cast<double>(damageEach) * damageTimes > leg.getHPLeft()) return cvlog(kLines[corner].createdShort);
+    addHitPGBar(*head);
+    lastHPLeft[corner] = static_cast<int>(head->getHPLeft());
+    cvlog(kLines[corner].created);
 }
 
-void WDBossSummon::addHitPGBar(const Enemy& head, Tally& tally) {
-    const auto add = [&head](const char* picture) {
+void WDBossSummon::addHitPGBar(const Enemy& head) {
+    const auto add = [&head](const char* picture, int tag) {
         Sprite* sprite = makePicture(picture);
         const Size size = sprite->getContentSize();
         const Rect& bound = head.getBound();
         sprite->setAnchorPoint({0, 0});
+        sprite->setTag(tag);
         attach(sprite, head.getNode(),
                {std::trunc(bound.midX() - size.width / 2), std::trunc(bound.maxY() + size.height)}, -1);
-        return sprite;
     };
-    tally.barBg = add("lifebar_bg_boss.png");
-    tally.bar = add("map_boss_bar.png");
-    tally.counter = {static_cast<int>(head.getHPLeft())};
+    add("lifebar_bg_boss.png", kBarBgTag);
+    add("map_boss_bar.png", kBarTag);
     fadeLifeBar(head, false);
 }
+
+Node* WDBossSummon::getHitPGBar(const Enemy& head) { return childOf(head, kBarTag); }
+
+Node* WDBossSummon::getHitPGBarBg(const Enemy& head) { return childOf(head, kBarBgTag); }
 
 void WDBossSummon::update(float dt) {
     Skill::update(dt);
     WDBoss* caster = boss();
-    if (!caster || !isSummoning_) return;
+    if (!caster || !isSummoning) return;
     const bool warIsOver = caster->getEnabledSkill<Skill>("Doomsday");
     if (warIsOver) cvlog("WDBossSummon gameover, force back");
-    const bool forced = warIsOver || needBack_;
+    const bool forced = warIsOver || needBack;
 
     int heads = 0;
     bool anyOut = false;
@@ -137,31 +185,29 @@ void WDBossSummon::update(float dt) {
     }
     if (anyOut) {
         setElapsed(0);
-        needBack_ |= heads < headCount_;
+        needBack |= heads < headCount;
     } else {
         caster->setUsingSkillDurationLeft(0);
-        isSummoning_ = false;
+        isSummoning = false;
         cvlog("WDBossSummon hit back all.");
     }
 }
 
 void WDBossSummon::watchHead(Enemy& head, Corner corner, bool forced) {
-    Tally& tally = tallies_[corner];
-    if (!tally.bar) {
+    Node* bar = getHitPGBar(head);
+    if (!bar) {
         if (!forced || isInState(&head, RoleState::UsingSkill) || isInState(&head, RoleState::OutOfPlay)) return;
-        cvlog("WDBossSummon hit back %s_head 2.", nameOf(corner));
-        return hitBack(head);
+        return hitBack(head, kLines[corner].hitBackWithoutBar);
     }
-    if (!tally.bar->isVisible()) return;
-    const int hits = tally.counter.count(head.getHPLeft(), damageEach_, kMostHitsAtOnce);
-    tally.hitTimes += std::min(hits, damageTimes_ - tally.hitTimes);
-    tally.bar->setScaleX(1 - static_cast<float>(tally.hitTimes) / damageTimes_);
-    if (!forced && tally.hitTimes < damageTimes_) return;
-    needBack_ = true;
-    tally.bar->setVisible(false);
-    tally.barBg->setVisible(false);
-    cvlog("WDBossSummon hit back %s_head.", nameOf(corner));
-    hitBack(head);
+    if (!bar->isVisible()) return;
+    const int hits = countHits(lastHPLeft[corner], head.getHPLeft(), damageEach, kMostHitsAtOnce);
+    hitTimes[corner] = std::clamp<float>(hitTimes[corner] + hits, 0, damageTimes);
+    bar->setScaleX(1 - hitTimes[corner] / damageTimes);
+    if (!forced && hitTimes[corner] < damageTimes) return;
+    needBack = true;
+    bar->setVisible(false);
+    if (Node* barBg = getHitPGBarBg(head)) barBg->setVisible(false);
+    hitBack(head, kLines[corner].hitBack);
 }
 
 Unit::SkillCallback WDBossSummon::thenStep(void (WDBossSummon::*step)(WDBoss&)) {
@@ -172,7 +218,7 @@ Unit::SkillCallback WDBossSummon::thenStep(void (WDBossSummon::*step)(WDBoss&)) 
 }
 
 void WDBossSummon::onSummonDownEnd(WDBoss& caster) {
-    if (!isSummoning_) return onSummonEnd(caster);
+    if (!isSummoning) return onSummonEnd(caster);
     caster.useSkillContinuous("summon_loop", kLongestSummon);
     caster.setSkillFinishedCallback(thenStep(&WDBossSummon::onSummonEnd));
 }
@@ -183,13 +229,13 @@ void WDBossSummon::onSummonEnd(WDBoss& caster) {
         Enemy* head = alive(caster.getHead(corner));
         const float healthLeft = head ? head->getHPLeft() : 0;
         if (head) head->setRoleState(RoleState::Dead);
-        cvlog(head ? "WDBossSummon rlease %s_head." : "WDBossSummon %s_head dead.", nameOf(corner));
-        if (Enemy* leg = alive(caster.getLeg(corner)); leg && tallies_[corner].raised) leg->setHPLeft(healthLeft);
-        caster.setHeadId(corner, kNoUnit);
+        cvlog(head ? kLines[corner].released : kLines[corner].dead);
+        if (Enemy* leg = alive(caster.getLeg(corner)); leg && raised_[corner]) leg->setHPLeft(healthLeft);
+        setHeadId(caster, corner, kNoUnit);
     }
     shakeMap(0.5f, 0.02f, 5, 4);
     caster.useSkillOnce("summon_end");
-    summonEffect_.close("summon_end");
+    summonEffect.close("summon_end");
     caster.setSkillKeyFrameCallback(thenStep(&WDBossSummon::onSummonEndKeyFrame));
 }
 

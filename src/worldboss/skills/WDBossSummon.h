@@ -13,18 +13,28 @@ public:
     void trigger() override;
     std::string getDesc() const override;
 
-private:
-    /// A head with too little health for a whole quota of hits has no bar, and its hits are not counted.
-    struct Tally {
-        engine::RefPtr<engine::Sprite> barBg;
-        engine::RefPtr<engine::Sprite> bar;
-        HitCounter counter;
-        int hitTimes = 0;
-        bool raised = false;
-    };
+    float getDuration() const { return duration; }
+    void setDuration(float value) { duration = value; }
+    int getDamageEach() const { return damageEach; }
+    void setDamageEach(int value) { damageEach = value; }
+    int getDamageTimes() const { return damageTimes; }
+    void setDamageTimes(int value) { damageTimes = value; }
+    int getGainTimesPS() const { return gainTimesPS; }
+    void setGainTimesPS(int value) { gainTimesPS = value; }
 
+    /// The bar over a head that shows the hits it still needs, and its background. A head with too little health for a
+    /// whole quota of hits has none, and its hits are not counted.
+    void addHitPGBar(const Enemy& head);
+    static engine::Node* getHitPGBar(const Enemy& head);
+    static engine::Node* getHitPGBarBg(const Enemy& head);
+
+    static bool onSummonKeyFrame(Unit* caster);
+    static void loopSummonEffect(Effect& effect);
+    /// A head that has gone back waits out of sight.
+    static bool onHeadBack(Unit* head);
+
+private:
     void raiseHead(WDBoss& caster, Corner corner, const Enemy& leg);
-    void addHitPGBar(const Enemy& head, Tally& tally);
     void watchHead(Enemy& head, Corner corner, bool forced);
     void onSummonDownEnd(WDBoss& caster);
     void onSummonEnd(WDBoss& caster);
@@ -32,13 +42,15 @@ private:
     Unit::SkillCallback thenStep(void (WDBossSummon::*step)(WDBoss&));
     void onSummonEndKeyFrame(WDBoss& caster);
 
-    float duration_ = 0;
-    int damageEach_ = INT_MAX;
-    int damageTimes_ = INT_MAX;
-    int gainTimesPS_ = 0; ///< the hits that each summon adds to the quota
-    Effect summonEffect_;
-    PerCorner<Tally> tallies_;
-    bool isSummoning_ = false;
-    bool needBack_ = false;
-    int headCount_ = 4;
+    float duration = 0;
+    int damageEach = INT_MAX;
+    int damageTimes = INT_MAX;
+    int gainTimesPS = 0; ///< the hits that each summon adds to the quota
+    Effect summonEffect;
+    PerCorner<float> hitTimes{};
+    PerCorner<int> lastHPLeft{};
+    PerCorner<bool> raised_{}; ///< whether this summon brought up a head there
+    bool isSummoning = false;
+    bool needBack = false;
+    int headCount = 4;
 };
