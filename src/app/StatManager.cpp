@@ -21,7 +21,7 @@ namespace {
 constexpr char kServerTimeKey[] = "getLastServerTimeStamp";
 constexpr char kDeviceTimeKey[] = "getLastServerTimeLocalTimeStamp";
 constexpr char kTimePath[] = "/games/mx4/google/login.php";
-constexpr int kSyncLifetime = 3600;
+constexpr int kSyncLifetime = kSecondsPerHour;
 constexpr std::size_t kShortestSignedTime = 8;
 
 } // namespace

@@ -182,7 +182,7 @@ void FirstPlayIntro::addTalk() {
     float scale = Texts::isLocaleEnglish() ? 0.5625f : 0.625f;
     if (Texts::isLocaleRussian() || Texts::isLocaleGerman()) scale = 0.53125f;
     auto* holder = Node::create();
-    speech_ = ui::addLabel(holder, "", FntName::Content, ui::at(0, 0).anchored(0, 1).scaled(scale).tinted({0, 0, 0}));
+    speech_ = ui::addLabel(holder, "", FntName::Content, ui::at(0, 0).anchored(0, 1).scaled(scale).tinted(kBlack));
     ui::wrap(speech_, 170);
     talk->addChild(holder, 1);
     talk->bindNodeToBone(holder, "text");

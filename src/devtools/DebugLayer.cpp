@@ -89,7 +89,7 @@ void DebugLayer::spawn(const std::string& enemy) {
 }
 
 void DebugLayer::toast(const std::string& text) {
-    Label* label = ui::addSystemLabel(this, text, kTextSize, ui::Spot(toScreen({480, 288})).tinted({255, 255, 0}).z(8));
+    Label* label = ui::addSystemLabel(this, text, kTextSize, ui::Spot(toScreen({480, 288})).tinted(kYellow).z(8));
     Action* rise = sequence(moveBy(0.7f, {0, 50}), removeSelf());
     if (battleRuns()) return runOnBattleClock(label, rise);
     label->runAction(rise);

@@ -23,7 +23,7 @@ bool OfferBoard::init() {
     setAnchorPoint({0.5, 0.5});
     addPanel(this, "tower_info_bg.png", getContentSize(), centerOf(this), {16, 16, 16, 16});
 
-    const Spot title = at(16, kHeight - 20).anchored(0, 1).scaled(longWords ? 11.0f / 12 : 1).tinted({255, 255, 0});
+    const Spot title = at(16, kHeight - 20).anchored(0, 1).scaled(longWords ? 11.0f / 12 : 1).tinted(kYellow);
     title_ = wrap(addLabel(this, "", FntName::Content, title), width - 38);
     const Spot description = at(16, kHeight - 54).anchored(0, 1).scaled(russian ? 0.75f : 5.0f / 6);
     description_ = wrap(addLabel(this, "", FntName::Content, description), width - 42);

@@ -258,7 +258,7 @@ void MenuButtonLayer::showVideoPrompt() {
         addPanel(screen, "frame_down.png", kSize,
                  spot.anchored((kSize.width - kTailFromRight) / kSize.width, 0).named(kVideoPrompt), {15, 40, 16, 40});
     wrap(addText(bubble, "video_prompt_des", FntName::Content,
-                 at(kTextLeft, kSize.height - 15).anchored(0, 1).scaled(11.f / 12).tinted({0, 0, 0})),
+                 at(kTextLeft, kSize.height - 15).anchored(0, 1).scaled(11.f / 12).tinted(kBlack)),
          kSize.width - kTextLeft - kTextRight);
     bubble->runAction(repeatForever(sequence(scaleBy(0.5f, 0.95f), scaleBy(0.5f, 1 / 0.95f))));
     bubble->runAction(sequence(delay(4), removeSelf()));

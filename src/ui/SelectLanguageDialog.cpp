@@ -39,7 +39,7 @@ bool SelectLanguageDialog::init() {
         const float middle = y + kRowHeight / 2;
         rows_.push_back(
             {language.code, addPicture(listBackground_, markFor(language.code == currentLocale_), at(70, middle))});
-        addSystemLabel(listBackground_, language.name, 22, at(140, middle).anchored(0, 0.5).tinted({0, 0, 0}));
+        addSystemLabel(listBackground_, language.name, 22, at(140, middle).anchored(0, 0.5).tinted(kBlack));
         if (y > 0) addPanel(listBackground_, "list_line.png", {303, 2}, at(5, y).anchored(0, 0), {1, 0, 3, 2});
     }
 

@@ -59,7 +59,7 @@ void PetComposeResultLayer::onSuccessEvent(const std::string& event) {
 }
 
 void PetComposeResultLayer::showFailure() {
-    addText(this, "pet_compose_failed", FntName::Content, onScreen(349, 174).scaled(1.5f * 0.833f).tinted({0, 0, 0}));
+    addText(this, "pet_compose_failed", FntName::Content, onScreen(349, 174).scaled(1.5f * 0.833f).tinted(kBlack));
     shade_->runAction(sequence(fadeOut(kShadeSeconds), call([this] { finish(false); })));
 }
 

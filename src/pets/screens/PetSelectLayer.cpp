@@ -58,7 +58,7 @@ void PetSelectLayer::fillCell(Node* cell, int index) {
     addPicture(circle, "hero_battle_flag.png", centerOf(circle))->setOpacity(chosen ? 255 : 51);
     if (!chosen) return;
     Sprite* veil = addCardBackground(cell);
-    veil->setColor({0, 0, 0});
+    veil->setColor(kBlack);
     veil->setOpacity(76);
 }
 

@@ -18,8 +18,8 @@ void Mouse::leaveTower(float doorwayDepth, Vec2 spot) {
     if (!node_ || getSpeed() <= 0) return;
     const float seconds = doorwayDepth / getSpeed();
     node_->setScale(0.75f * artScale());
-    node_->setColor({166, 166, 166});
-    runOnBattleClock(node_, spawn(tintTo(seconds, {255, 255, 255}), scaleTo(seconds, artScale())));
+    node_->setColor(kGray);
+    runOnBattleClock(node_, spawn(tintTo(seconds, kWhite), scaleTo(seconds, artScale())));
 }
 
 void Mouse::reached() {
