@@ -59,8 +59,14 @@ bool isVersionAccepted() {
     return !least.empty() && VersionCheck::versionCompare(least, SysUtil::getVersion()) >= 0;
 }
 
-std::string tabPicture(const char* tab, bool selected) {
-    return corvane::format("world_boss_%s_%s_%s.png", tab, selected ? "selected" : "normal", KslPrefs::getLocale());
+std::string newsTabPicture(bool selected) {
+    return corvane::format(selected ? "world_boss_info_selected_%s.png" : "world_boss_info_normal_%s.png",
+                           KslPrefs::getLocale());
+}
+
+std::string rankTabPicture(bool selected) {
+    return corvane::format(selected ? "world_boss_rank_selected_%s.png" : "world_boss_rank_normal_%s.png",
+                           KslPrefs::getLocale());
 }
 
 } // namespace
@@ -74,15 +80,15 @@ bool WorldBossMapLayer::init() {
     addBackground(this, "images/world_boss_bg.png");
     addBackButton(this);
     addChild(CrystalWidget::createWithShopButton());
-    newsTabButton_ =
-        addPlainButton(this, tabPicture("info", true), onScreen(371, 547), withSound([this] { onNewsTabClicked(); }));
-    rankTabButton_ =
-        addPlainButton(this, tabPicture("rank", false), onScreen(591, 547), withSound([this] { onRankTabClicked(); }));
-    stretch(newsTabButton_);
-    stretch(rankTabButton_);
-    newsView_ = add(this, Node::create(), {0, 0});
-    rankView_ = add(this, Node::create(), {0, 0});
-    rankView_->setVisible(false);
+    newsTabButton =
+        addPlainButton(this, newsTabPicture(true), onScreen(371, 547), withSound([this] { onNewsTabClicked(); }));
+    rankTabButton =
+        addPlainButton(this, rankTabPicture(false), onScreen(591, 547), withSound([this] { onRankTabClicked(); }));
+    stretch(newsTabButton);
+    stretch(rankTabButton);
+    newsView = add(this, Node::create(), {0, 0});
+    rankView = add(this, Node::create(), {0, 0});
+    rankView->setVisible(false);
     initNewsView();
     initRankView();
     return true;
@@ -109,13 +115,13 @@ void WorldBossMapLayer::onEnter() {
     on(Notify::kWDBossStatus, [this](const Value&) { onWordbossStatusSynced(); });
     on(Notify::kWDBossStatusFail, [this](const Value&) { onWordbossStatusSyncFailed(); });
     on(Notify::kConfirmOk, [this](const Value&) { onUnlockBoard(); });
-    on(Notify::kConfirmExit, [this](const Value&) { unlockBoardKey_.clear(); });
+    on(Notify::kConfirmExit, [this](const Value&) { unlockBoardKey.clear(); });
     on(kVersionErrorOk, [this](const Value&) { onBack(); });
     on(kVersionErrorExit, [this](const Value&) { onBack(); });
 
     // The replies to earlier requests may have come while the shop was open.
-    isFetchingMatch_ = isFetchingRank_ = false;
-    for (Node* waiting : {newsView_, rankView_, static_cast<Node*>(this)}) dismissProgress(waiting);
+    isFetchingMatch = isFetchingRank = false;
+    for (Node* waiting : {newsView, rankView, static_cast<Node*>(this)}) dismissProgress(waiting);
     fetchMatchInfo(true);
 }
 
@@ -131,10 +137,10 @@ void WorldBossMapLayer::onBack(Ref*) {
 }
 
 void WorldBossMapLayer::showTab(bool news) {
-    setButtonPicture(newsTabButton_, tabPicture("info", news));
-    setButtonPicture(rankTabButton_, tabPicture("rank", !news));
-    newsView_->setVisible(news);
-    rankView_->setVisible(!news);
+    setButtonPicture(newsTabButton, newsTabPicture(news));
+    setButtonPicture(rankTabButton, rankTabPicture(!news));
+    newsView->setVisible(news);
+    rankView->setVisible(!news);
     dismissProgress(this);
 }
 
@@ -159,9 +165,9 @@ void WorldBossMapLayer::dismissProgress(Node* parent) {
 void WorldBossMapLayer::toast(const std::string& key) { UIToast::showKey(this, key, 2); }
 
 void WorldBossMapLayer::fetchMatchInfo(bool blocks) {
-    if (std::exchange(isFetchingMatch_, true)) return;
+    if (std::exchange(isFetchingMatch, true)) return;
     client().fetchMatchInfo();
-    addProgress(newsView_, blocks);
+    addProgress(newsView, blocks);
 }
 
 // Every reply builds a new countdown, which would ask again at once.
@@ -172,7 +178,7 @@ void WorldBossMapLayer::pollMatchInfo() {
 }
 
 void WorldBossMapLayer::fetchRankInfo() {
-    if (std::exchange(isFetchingRank_, true)) return;
+    if (std::exchange(isFetchingRank, true)) return;
     client().fetchRankInfo();
     initRankView();
 }
@@ -183,15 +189,15 @@ void WorldBossMapLayer::onWordbossMatchSynced() {
     const int status = client().getMatchInfo().status;
     if (status == WarStatus::kClosed) fetchRankInfo();
     if (status == WarStatus::kOpen) forgetOldWars();
-    matchInfoReceived_ = true;
-    isFetchingMatch_ = false;
+    matchInfoReceived = true;
+    isFetchingMatch = false;
     tipHeroesOnce();
 }
 
 void WorldBossMapLayer::onWordbossMatchSyncFailed() {
-    dismissProgress(newsView_);
+    dismissProgress(newsView);
     toast("network_error");
-    isFetchingMatch_ = false;
+    isFetchingMatch = false;
     tipHeroesOnce();
 }
 
@@ -203,19 +209,20 @@ void WorldBossMapLayer::onWordbossRankSynced() {
     }
     if (ranking.status == WarStatus::kOpen) forgetOldWars();
     initRankView();
-    isFetchingRank_ = false;
+    rankInfoReceived = true;
+    isFetchingRank = false;
 }
 
 void WorldBossMapLayer::onWordbossRankSyncFailed() {
     toast("network_error");
-    isFetchingRank_ = false;
+    isFetchingRank = false;
 }
 
 void WorldBossMapLayer::onWordbossStatusSynced() {
     dismissProgress(this);
     if (client().getStatus().status != WarStatus::kOpen) return toast("world_boss_unopen");
     forgetOldWars();
-    if (!matchInfoReceived_) return toast("network_error");
+    if (!matchInfoReceived) return toast("network_error");
     if (!isVersionAccepted()) return showVersionError();
     LevelTunables::toBattle(1, 1, GameMode::kWorldBoss, BattleKind::WorldBoss);
 }
@@ -227,7 +234,7 @@ void WorldBossMapLayer::onWordbossStatusSyncFailed() {
 
 void WorldBossMapLayer::initHeroBoard() {
     const Spot anchor = onScreen(263, 56);
-    Node* plate = addPicture(newsView_, "world_boss_hero_bg.png", anchor);
+    Node* plate = addPicture(newsView, "world_boss_hero_bg.png", anchor);
     engine::log("zeroHeroPoint x:%f y:%f", anchor.position.x, anchor.position.y);
     for (int slot = 0; slot < mode().getBoardSize(); ++slot) {
         const std::string key = TeamBoards::getBoardDes(slot + 1);
@@ -241,7 +248,7 @@ void WorldBossMapLayer::initHeroBoard() {
 void WorldBossMapLayer::onHeroBoardClicked(const std::string& key) {
     const std::string content = mode().getBoardInfo(key);
     if (content == BoardState::kLocked) {
-        unlockBoardKey_ = key;
+        unlockBoardKey = key;
         showOnScene(ConfirmDialog::create(this, StringTunables::getString("dialog_title_unlock"),
                                           StringTunables::getString("dialog_unlock_hero_board")));
     } else if (!content.empty() && content != BoardState::kDisabled) {
@@ -255,7 +262,7 @@ void WorldBossMapLayer::onRefreshHeroBoard(const Value& picked) {
 }
 
 void WorldBossMapLayer::onUnlockBoard() {
-    const std::string key = std::exchange(unlockBoardKey_, {});
+    const std::string key = std::exchange(unlockBoardKey, {});
     if (mode().getBoardInfo(key) != BoardState::kLocked) return;
     auto* crystals = CrystalManager::getInstance();
     if (!crystals->canAfford(CrystalType::Purple, kBoardPrice))
@@ -285,7 +292,7 @@ void WorldBossMapLayer::showShortOfHeroes() {
 }
 
 void WorldBossMapLayer::tipHeroesOnce() {
-    if (!std::exchange(shortHeroTipShown_, true) && battledHeroNum() < kLeastHeroes) showShortOfHeroes();
+    if (!std::exchange(shortHeroTipShown, true) && battledHeroNum() < kLeastHeroes) showShortOfHeroes();
 }
 
 void WorldBossMapLayer::showVersionError() {

@@ -1,6 +1,8 @@
 #include "app/BuildConfig.h"
 #include "app/StatManager.h"
 #include "engine/widgets/ScrollView.h"
+#include "framework/Format.h"
+#include "framework/ResolutionMgr.h"
 #include "ui/Layout.h"
 #include "worldboss/WDBossMgr.h"
 #include "worldboss/WorldBossModeMgr.h"
@@ -55,6 +57,21 @@ std::string healthText() {
     return std::to_string(total);
 }
 
+void updateHpBar(Node* health, const WarClock& war) { health->setVisible(war.running); }
+
+/// The last war's result is shown while the next is still far off.
+void updateKilledLabel(Node* plate, const WarClock& war, int newsHideWindow) {
+    plate->setVisible(war.ahead && war.toStart >= newsHideWindow);
+}
+
+void updateFightButton(MenuItem* fight, const WarClock& war) { fight->setEnabled(war.running); }
+
+void updateBattlePersonLabel(Label* players, const WarClock& war) {
+    if (!war.ahead && !war.running) return players->setVisible(false);
+    players->setString(StringTunables::format(war.ahead ? "world_boss_last_battle_person" : "world_boss_battle_person",
+                                              match().count));
+}
+
 void initHpBar(Node* view, bool open) {
     Node* health = add(view, Node::create(), {0, 0});
     health->setVisible(false);
@@ -63,10 +80,9 @@ void initHpBar(Node* view, bool open) {
     addText(health, "world_boss_hp", FntName::Content, center.shifted(-width / 2, 0).anchored(1, 0.5).scaled(0.875f));
     addBar(health, "world_boss_bar.png", center, 100);
     addLabel(health, healthText(), FntName::Content, center.scaled(17 / 24.0f).tinted({35, 6, 0}).named("bossHpLb"));
-    everySecond(health, open, [health](const WarClock& war) { health->setVisible(war.running); });
+    everySecond(health, open, [health](const WarClock& war) { updateHpBar(health, war); });
 }
 
-/// The last war's result is shown while the next is still far off.
 void addResultPlate(Node* view, bool open) {
     const auto* build = BuildConfig::getInstance();
     const int newsHideWindow = build->isGooglePlayChannel() || build->isIOS() ? 19800 : 43200;
@@ -75,8 +91,7 @@ void addResultPlate(Node* view, bool open) {
     const float scale = StringTunables::isLocaleRussian() ? 0.4644f : 0.6111f;
     addText(plate, match().dead ? "world_boss_killed" : "world_boss_not_killed", FntName::Title,
             centerOf(plate).scaled(scale).tinted({255, 218, 254}).named("killed_label"));
-    everySecond(plate, open,
-                [=](const WarClock& war) { plate->setVisible(war.ahead && war.toStart >= newsHideWindow); });
+    everySecond(plate, open, [=](const WarClock& war) { updateKilledLabel(plate, war, newsHideWindow); });
 }
 
 void addPaneHeading(Node* pane, const std::string& key) {
@@ -137,20 +152,23 @@ void addRules(Node* pane) {
 } // namespace
 
 void WorldBossMapLayer::initNewsView() {
-    newsView_->removeAllChildren();
-    addPicture(newsView_, "images/world_boss_boss_bg.png", onScreen(259, 214));
-    addPlainButton(newsView_, "world_boss_boss_manual_btn.png", onScreen(594, 370),
+    newsView->removeAllChildren();
+    addPicture(newsView, "images/world_boss_boss_bg.png", onScreen(259, 214));
+    addPlainButton(newsView, "world_boss_boss_manual_btn.png", onScreen(594, 370),
                    withSound([this] { showOnScene(BossInfoDialog::create(this, BossInfoDialog::kDevourer)); }));
-    loopAnimation(addSkeleton(newsView_, "ui", "worldboss_show.json", onScreen(259, 214)));
-    loopAnimation(addSkeleton(newsView_, "ui", "worldboss_ui.json", onScreen(259, 226)));
+    auto* skeletons = corvane::ResolutionMgr::getInstance();
+    loopAnimation(add(newsView, skeletons->makeSkeletonAnimation("spine/ui/json/worldboss_show.json", "spine/ui.atlas"),
+                      onScreen(259, 214)));
+    loopAnimation(add(newsView, skeletons->makeSkeletonAnimation("spine/ui/json/worldboss_ui.json", "spine/ui.atlas"),
+                      onScreen(259, 226)));
 
     const bool open = WorldBossModeMgr::getInstance()->getWordBossStaue() == WarStatus::kOpen;
     initHeroBoard();
-    initHpBar(newsView_, open);
-    addResultPlate(newsView_, open);
+    initHpBar(newsView, open);
+    addResultPlate(newsView, open);
 
-    Node* infoPane = add(newsView_, Node::create(), {0, 0});
-    Node* rulePane = add(newsView_, Node::create(), {0, 0});
+    Node* infoPane = add(newsView, Node::create(), {0, 0});
+    Node* rulePane = add(newsView, Node::create(), {0, 0});
     rulePane->setVisible(false);
     addPaneToggle(infoPane, rulePane);
     initFightPanel(infoPane, open);
@@ -160,7 +178,7 @@ void WorldBossMapLayer::initNewsView() {
 }
 
 void WorldBossMapLayer::addPaneToggle(Node* infoPane, Node* rulePane) {
-    addPlainButton(newsView_, "world_boss_info_select.png", onScreen(848, 372).named("rules"), [=](Ref* button) {
+    addPlainButton(newsView, "world_boss_info_select.png", onScreen(848, 372).named("rules"), [=](Ref* button) {
         playButtonSound();
         const bool showsRules = infoPane->isVisible();
         infoPane->setVisible(!showsRules);
@@ -181,23 +199,26 @@ void WorldBossMapLayer::initFightPanel(Node* pane, bool open) {
     MenuItem* fight = addPlainButton(pane, "world_boss_fight_btn.png", onScreen(724, 138),
                                      withSound([this] { onFightClicked(); }), {}, "world_boss_fight_btn_2.png");
     addCaption(fight, "world_boss_begin");
-    everySecond(fight, open, [fight](const WarClock& war) { fight->setEnabled(war.running); });
+    everySecond(fight, open, [fight](const WarClock& war) { updateFightButton(fight, war); });
 
     const auto addNote = [pane](int y, Color3 color) {
         const float scale = 0.75f * (StringTunables::isLocaleRussian() ? 0.86f : 1);
         return addLabel(pane, {}, FntName::Content, onScreen(724, y).anchored(0.5, 1).scaled(scale).tinted(color));
     };
     Label* players = addNote(108, {138, 99, 128});
-    everySecond(players, open, [players](const WarClock& war) {
-        if (!war.ahead && !war.running) return players->setVisible(false);
-        players->setString(StringTunables::format(
-            war.ahead ? "world_boss_last_battle_person" : "world_boss_battle_person", match().count));
-    });
+    everySecond(players, open, [players](const WarClock& war) { updateBattlePersonLabel(players, war); });
     Label* countdown = addNote(192, kAmber);
-    everySecond(countdown, open, [this, countdown](const WarClock& war) {
-        if (war.ahead) return countdown->setString(formateTime("world_boss_next_battle_countdown", war.toStart));
-        if (war.running) return countdown->setString(formateTime("world_boss_over_countdown", war.toEnd));
-        countdown->setVisible(false);
-        pollMatchInfo();
-    });
+    everySecond(countdown, open, [this, countdown, open](const WarClock&) { updateCountdownLabel(countdown, open); });
+}
+
+void WorldBossMapLayer::updateCountdownLabel(Label* countdown, bool open) {
+    const WarClock war(open);
+    if (war.ahead) return countdown->setString(formateTime("world_boss_next_battle_countdown", war.toStart));
+    if (war.running) return countdown->setString(formateTime("world_boss_over_countdown", war.toEnd));
+    countdown->setVisible(false);
+    pollMatchInfo();
+}
+
+void WorldBossMapLayer::getBossImageDes(const std::string& boss, std::string& out) {
+    out = corvane::format("images/world_boss_%s.png", boss);
 }

@@ -5,7 +5,6 @@
 #include "framework/CVUserDefault.h"
 #include "framework/KslPrefs.h"
 #include "ui/Layout.h"
-#include "ui/ListView.h"
 #include "worldboss/WDBossMgr.h"
 #include "worldboss/WorldBossModeMgr.h"
 #include "worldboss/screens/WorldBossMapLayer.h"
@@ -31,6 +30,10 @@ Spot after(const Node* node, float gap = 0) {
     return Spot(end, minScale()).anchored(0, 0.5);
 }
 
+Label* addArailLabel(Node* parent, const std::string& text, float size, const Spot& spot) {
+    return add(parent, Label::createWithSystemFont(text, "Arail", size), spot);
+}
+
 void fillRow(Node* cell, int index) {
     if (index >= std::ssize(ranking().rankList)) return;
     const WDBossRankItem& row = ranking().rankList[index];
@@ -42,8 +45,7 @@ void fillRow(Node* cell, int index) {
     }
     const std::string flag = row.region + ".png";
     addPicture(cell, SpriteFrameCache::getInstance()->getSpriteFrameByName(flag) ? flag : "unknow.png", column(109));
-    shrinkToWidth(addSystemLabel(cell, row.name, 18, column(133).anchored(0, 0.5).tinted(kPeach)),
-                  toScreen({124, 0}).x);
+    shrinkToWidth(addArailLabel(cell, row.name, 18, column(133).anchored(0, 0.5).tinted(kPeach)), toScreen({124, 0}).x);
     addLabel(cell, std::to_string(row.damage.getValue()), FntName::Content,
              column(262).anchored(0, 0.5).scaled(0.75f).tinted(kPeach));
 }
@@ -61,23 +63,23 @@ void addTableHeadings(Node* view) {
 } // namespace
 
 void WorldBossMapLayer::initRankView() {
-    rankView_->removeAllChildren();
-    stretch(addPicture(rankView_, "images/world_boss_me_bg.png", onScreen(264, 238)));
+    rankView->removeAllChildren();
+    stretch(addPicture(rankView, "images/world_boss_me_bg.png", onScreen(264, 238)));
     const auto heading = [this](const char* key, int x, int y, Color3 color) {
         const Spot spot = onScreen(x, y).anchored(0, 0.5).scaled(kBodyScale).tinted(color);
-        return after(addText(rankView_, key, FntName::Content, spot)).tinted(kLilac);
+        return after(addText(rankView, key, FntName::Content, spot)).tinted(kLilac);
     };
     const auto line = [&](const char* key, int y, Color3 color, const std::string& value) {
-        return addLabel(rankView_, value, FntName::Content, heading(key, 105, y, color).scaled(kBodyScale));
+        return addLabel(rankView, value, FntName::Content, heading(key, 105, y, color).scaled(kBodyScale));
     };
 
     const std::string& killer = ranking().terminator.name;
     const int rank = ranking().myRank.getValue();
     const bool isFinal = ranking().status == WarStatus::kClosed;
     const int award = isFinal && rank > 0 ? WorldBossModeMgr::rankToAward(rank) : 0;
-    addSystemLabel(rankView_, killer.empty() ? "-" : killer, 20,
+    addSystemLabel(rankView, killer.empty() ? "-" : killer, 20,
                    heading("world_boss_award_last_kill", 102, 405, kBlush));
-    addSystemLabel(rankView_, KslPrefs::getEndlessPlayerName(), 20, heading("world_boss_player", 105, 356, kLilac));
+    addArailLabel(rankView, KslPrefs::getEndlessPlayerName(), 20, heading("world_boss_player", 105, 356, kLilac));
     line("world_boss_rank", 317, kLilac, std::to_string(rank));
     line("world_boss_myrank_damage", 279, kLilac, std::to_string(ranking().myDamage.getValue()));
     line("world_boss_score", 241, kLilac, isFinal ? std::to_string(WorldBossModeMgr::rankToScore(rank)) : "-");
@@ -85,22 +87,37 @@ void WorldBossMapLayer::initRankView() {
     if (award > 0) addAward(amount, rank, award);
     line("world_boss_total_score", 124, kBlush, std::to_string(WorldBossModeMgr::getInstance()->getTotalScore()));
 
-    addTableHeadings(rankView_);
-    addListPlate(rankView_);
-    const Size view = screenSize(366, 270);
-    const auto count = [] { return static_cast<int>(ranking().rankList.size()); };
-    add(rankView_, ListView::create(view, {view.width, 46 * minScale()}, count, fillRow), toScreen({540, 73}));
+    addTableHeadings(rankView);
+    addListPlate(rankView);
+    auto* table = TableView::create(rankDataSource.get(), screenSize(366, 270), ScrollView::Direction::Vertical,
+                                    TableView::FillOrder::TopDown);
+    add(rankView, table, toScreen({540, 73}));
+    table->reloadData();
+}
+
+Size WDRankDataSource::cellSizeForTable(TableView*) { return {screenSize(366, 270).width, 46 * minScale()}; }
+
+Size WDRankDataSource::tableCellSizeForIndex(TableView* table, int) { return cellSizeForTable(table); }
+
+int WDRankDataSource::numberOfCellsInTableView(TableView*) { return static_cast<int>(ranking().rankList.size()); }
+
+TableViewCell* WDRankDataSource::tableCellAtIndex(TableView* table, int index) {
+    TableViewCell* cell = table->dequeueCell();
+    if (!cell) cell = TableViewCell::create();
+    cell->removeAllChildren();
+    fillRow(cell, index);
+    return cell;
 }
 
 void WorldBossMapLayer::addAward(Node* value, int rank, int award) {
-    Node* icon = addPicture(rankView_, paysBlue(rank) ? "blue_crystal.png" : "purple_crystal.png", after(value, 10));
+    Node* icon = addPicture(rankView, paysBlue(rank) ? "blue_crystal.png" : "purple_crystal.png", after(value, 10));
     bool exists = false;
     const bool received = WorldBossModeMgr::getInstance()->getAwardReceived(warKey(), exists);
     if (!exists) return;
     if (received) {
-        addText(rankView_, "daily_bonus_has_picked", FntName::Content, after(icon, 10).tinted(kLilac));
+        addText(rankView, "daily_bonus_has_picked", FntName::Content, after(icon, 10).tinted(kLilac));
     } else {
-        addCaption(addButton(rankView_, "world_boss_receive_btn.png", after(icon, 10),
+        addCaption(addButton(rankView, "world_boss_receive_btn.png", after(icon, 10),
                              [=, this] { onReceiveRankAward(rank, award); }),
                    "ui_button_receive");
     }
