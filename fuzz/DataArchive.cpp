@@ -1,11 +1,15 @@
 // The data archive that an update downloads, unpacked at the next start, and the enciphered tables in it, read as the
-// game reads a table. An input whose first byte is even is the archive itself. An odd one is a table in the clear,
-// which is enciphered and packed here under one of a few names, so that the search also reaches past the cipher.
+// game reads them: the unit tables, levels and maps by their own loaders, any other as XML. An input whose first byte
+// is even is the archive itself. An odd one is a table in the clear, which is enciphered and packed here under one of
+// a few names, so that the search also reaches past the cipher.
 #include <minizip/zip.h>
 
 #include <filesystem>
 
 #include "app/DataUpdater.h"
+#include "battle/UnitFactory.h"
+#include "battle/level/LevelInfo.h"
+#include "battle/map/MapInfo.h"
 #include "engine/platform/FileUtils.h"
 #include "framework/BuildSettings.h"
 #include "framework/ResourceUtil.h"
@@ -15,7 +19,21 @@
 namespace {
 
 constexpr const char* kTableNames[] = {"data/levels/level1_1.xml", "data/maps/map1.xml", "data/towers.xml",
-                                       "data/global_config.xml"};
+                                       "data/global_config.xml", "data/heroes.xml", "data/enemies.xml",
+                                       "data/petsys.xml"};
+
+/// Reads an unpacked table as the game would.
+void readTable(const std::string& name) {
+    auto* units = UnitFactory::getInstance();
+    if (name == "data/towers.xml") return units->loadTowerProtoWithFile(name);
+    if (name == "data/heroes.xml") return units->loadHeroProtoWithFile(name);
+    if (name == "data/enemies.xml") return units->loadEnemyProtoWithFile(name);
+    if (name == "data/animations.xml") return units->loadAnimationsWithFile(name);
+    if (name == "data/petsys.xml") return units->loadPetProtoWithFile(name);
+    if (name.starts_with("data/levels")) return LevelInfo().load(xml::load(name));
+    if (name.starts_with("data/maps/")) return MapInfo().load(xml::load(name));
+    if (const auto text = ResourceUtil::loadFile(name)) xml::parse(*text);
+}
 
 bool packTable(const std::string& path, const char* name, const std::string& plain) {
     const auto enciphered = ResourceEncryptUtil::encrypt(plain);
@@ -62,8 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     DataUpdater::didUpdate();
-    for (const std::string& name : tablesIn(tables)) {
-        if (const auto text = ResourceUtil::loadFile(name)) xml::parse(*text);
-    }
+    for (const std::string& name : tablesIn(tables)) readTable(name);
     return 0;
 }
