@@ -19,7 +19,7 @@
 namespace {
 
 constexpr const char* kTableNames[] = {"data/levels/level1_1.xml", "data/maps/map1.xml", "data/towers.xml",
-                                       "data/global_config.xml", "data/heroes.xml", "data/enemies.xml",
+                                       "data/global_config.xml",   "data/heroes.xml",    "data/enemies.xml",
                                        "data/petsys.xml"};
 
 /// Reads an unpacked table as the game would.

@@ -1,9 +1,11 @@
 // A reply from the game server, or from the server of a downloaded file, as the game takes it in: the first byte picks
-// the request that it answers, the rest is its body. The whole game runs, and every request that it makes in the
-// meantime gets that body, through a transfer of our own that stands in for the network.
+// the request that it answers and, past the number of requests, a status other than 200; the rest is its body. The
+// whole game runs, and every request that it makes in the meantime gets that body, through a transfer of our own that
+// stands in for the network.
 //
 // With FENBROOK_REPLY_SEEDS naming a folder, the requests first go to the real server instead, and each kind's first
-// reply is written there, so that the real replies make the corpus.
+// reply is written there, so that the real replies make the corpus. FENBROOK_REQUEST_SEEDS names a folder for the
+// requests themselves, each as its route on one line and then its form, for the fuzzer of the server's requests.
 #include <httplib.h>
 
 #include <cstdlib>
@@ -39,6 +41,7 @@ namespace {
 struct Line {
     std::mutex mutex;
     std::string body;
+    int status = 200;
     bool enciphered = false;
     /// Each answer is newer than the last, so that a download that asks whether the file changed takes it.
     int version = 0;
@@ -50,11 +53,25 @@ struct Line {
 
 Line line;
 
+void keepRequest(const std::string& target, const std::optional<std::string>& body) {
+    static int count = 0;
+    const char* folder = std::getenv("FENBROOK_REQUEST_SEEDS");
+    if (!folder) return;
+    const std::size_t query = target.find('?');
+    std::filesystem::create_directories(folder);
+    std::ofstream(std::filesystem::path(folder) / ("request-" + std::to_string(++count)), std::ios::binary)
+        << (body ? "POST " : "GET ") << target.substr(0, query) << '\n'
+        << (body                         ? *body
+            : query == std::string::npos ? ""
+                                         : target.substr(query + 1));
+}
+
 engine::HttpResponse answerFromServer(const engine::HttpRequest& request) {
     const std::size_t path = request.url.find('/', request.url.find("//") + 2);
     httplib::Client client(request.url.substr(0, path));
     client.set_read_timeout(10);
     const std::string target = path == std::string::npos ? "/" : request.url.substr(path);
+    keepRequest(target, request.body);
     const auto result =
         request.body ? client.Post(target, *request.body, "application/x-www-form-urlencoded") : client.Get(target);
     engine::HttpResponse response;
@@ -87,8 +104,8 @@ HttpResponse Transfer::perform(const HttpRequest& request, bool) {
         return response;
     }
     HttpResponse response;
-    response.succeeded = true;
-    response.code = 200;
+    response.code = line.status;
+    response.succeeded = response.code / 100 == 2 || response.code == 304;
     response.headers = "Content-Type: text/plain\r\nLast-Modified: " + std::to_string(++line.version) + "\r\n";
     response.body = line.enciphered ? ResourceEncryptUtil::encrypt(line.body).value_or("") : line.body;
     return response;
@@ -258,10 +275,12 @@ Game::Game() {
 }
 
 void Game::play(std::uint8_t kindNumber, std::string body) {
+    constexpr int kStatuses[] = {200, 304, 404, 503};
     const Kind& kind = kKinds[kindNumber % std::size(kKinds)];
     {
         const std::lock_guard lock(line.mutex);
         line.body = std::move(body);
+        line.status = kStatuses[kindNumber / std::size(kKinds) % std::size(kStatuses)];
         line.enciphered = kind.enciphered;
     }
     // Lists and standings fetched a moment ago would be taken as fresh, and not asked for again.

@@ -1,5 +1,10 @@
 // A request to the game server, past its HTTP layer: the first byte picks the route, the rest is its form.
+// FENBROOK_REQUEST_SEEDS may name a folder of the game's real requests, each its route on one line and then its form,
+// as the reply fuzzer writes them; they are turned into this fuzzer's inputs in place.
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "fuzz/Scratch.h"
 #include "server/Arena.h"
@@ -26,10 +31,38 @@ struct Server {
     }
 };
 
+Server& theServer() {
+    static Server server;
+    return server;
+}
+
+void convertSeeds(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::string route;
+        std::getline(file, route);
+        const std::string form{std::istreambuf_iterator<char>(file), {}};
+        file.close();
+        const auto& routes = theServer().byNumber;
+        const auto found = std::ranges::find(routes, route, [](const auto* each) { return each->first; });
+        if (found == routes.end()) {
+            std::filesystem::remove(entry.path(), error);
+        } else {
+            std::ofstream(entry.path(), std::ios::binary) << static_cast<char>(found - routes.begin()) << form;
+        }
+    }
+}
+
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (const char* folder = std::getenv("FENBROOK_REQUEST_SEEDS")) convertSeeds(folder);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Server server;
+    Server& server = theServer();
     if (size == 0) return 0;
     const auto& [name, handler] = *server.byNumber[data[0] % server.byNumber.size()];
     try {
