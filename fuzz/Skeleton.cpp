@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
@@ -44,5 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const auto& slot : skeleton->slots) node->getSlotRect(slot.name);
         }
     }
+    // As a frame's end would, or what each input makes piles up until the search runs out of memory.
+    engine::drainFramePool();
     return 0;
 }
