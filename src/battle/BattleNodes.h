@@ -22,6 +22,13 @@ inline constexpr int kTowerZ = 6;
 inline constexpr int kBulletZ = 7;
 inline constexpr int kEffectZ = 8;
 inline constexpr int kMissileZ = 11;
+/// Above every unit and missile.
+inline constexpr int kAboveAllZ = 12;
+/// Z-orders on a unit's own node: a flash at the feet or the body, such as a heal; the blood and sparks of a blow; an
+/// effect that stays on the unit.
+inline constexpr int kFlashZ = 26;
+inline constexpr int kBlowZ = 28;
+inline constexpr int kAttachedEffectZ = 30;
 /// Z-orders on the overlay map layer.
 inline constexpr int kOverlayTrailZ = 98;
 inline constexpr int kOverlayBulletZ = 99;

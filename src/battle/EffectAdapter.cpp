@@ -11,9 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFlashZ = 26;
-constexpr int kBlowZ = 28;
-
 /// Effects grow with a body in whole steps: one for every `stepWidth` pixels that it is wide, up to `most`.
 float sizeSteps(const Unit& unit, int stepWidth, float most) {
     return std::min<float>(static_cast<int>(unit.getBound().size.width) / stepWidth + 1, most);

@@ -18,7 +18,6 @@ using corvane::cvlog;
 namespace {
 
 constexpr float kSkeletonFrameTime = 0.0001f;
-constexpr int kAttachedEffectZ = 30;
 
 const AnimationProto* findAnimation(const std::string& key) {
     return UnitFactory::getInstance()->getAnimationProto(key);

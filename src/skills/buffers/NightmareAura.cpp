@@ -3,7 +3,7 @@
 #include "skills/Moves.h"
 #include "skills/buffers/SpeedBuffers.h"
 
-void NightmareAura::firstTick() { gaze_ = Effect("night_gaze").at(getPos(), 12).open(); }
+void NightmareAura::firstTick() { gaze_ = Effect("night_gaze").at(getPos(), kAboveAllZ).open(); }
 
 void NightmareAura::findUnitsInRange(std::vector<Unit*>& units) {
     for (Enemy* enemy : allEnemies()) units.push_back(enemy);

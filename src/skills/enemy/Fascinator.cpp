@@ -19,7 +19,7 @@ void Fascinator::trigger() {
     castDefault(*charmer, [heroId = foe->getID(), duration = duration_](Unit&) {
         const Role* hero = battle::role(heroId);
         if (!hero) return false;
-        Effect("charm").on(*hero, hero->getLocalStrikePoint(), 30).scaled(0.5f).playOnce();
+        Effect("charm").on(*hero, hero->getLocalStrikePoint(), kAttachedEffectZ).scaled(0.5f).playOnce();
         Fascinate::create(duration)->applyTo(heroId);
         return true;
     });

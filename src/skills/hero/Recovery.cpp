@@ -74,7 +74,7 @@ void AutoRepair::trigger() {
     if (!unit) return;
     unit->recover(hpPercent_ / 100 * unit->getHP());
     Effect::frames("heal")
-        .on(*unit, unit->getLocalFootPoint(), 26)
+        .on(*unit, unit->getLocalFootPoint(), kFlashZ)
         .anchored({0.5, 0.22535211})
         .scaled(unit->getBound().size.width / 42)
         .playOnce();

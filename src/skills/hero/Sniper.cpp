@@ -43,7 +43,7 @@ void Sniper::trigger() {
     aimed_ = 0;
     const Rect& body = victim->getBound();
     crosshair_.remove();
-    crosshair_ = Effect("snipe_target").on(*victim, {body.midX(), body.maxY() + 5}, 31).loop();
+    crosshair_ = Effect("snipe_target").on(*victim, {body.midX(), body.maxY() + 5}, kAttachedEffectZ + 1).loop();
     if (crosshair_) corvane::playEffect("effect_sniper_ready");
 }
 

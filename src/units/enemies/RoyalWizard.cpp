@@ -61,7 +61,7 @@ void RoyalWizard::born() {
 void RoyalWizard::addCage() {
     const auto cage = makeSkeletonEffect("girl_imprisoned");
     if (!cage) return;
-    attach(cage.node, node_, localFootPoint_, 30);
+    attach(cage.node, node_, localFootPoint_, kAttachedEffectZ);
     cage.loop();
     prisonNode_ = cage.node;
     prisonBonePos_ = bonePosition(cage.node, "bone17");

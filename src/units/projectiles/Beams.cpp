@@ -9,6 +9,13 @@
 
 using namespace engine;
 
+namespace {
+
+/// On the struck enemy's node, below the effects that stay on it.
+constexpr int kShockZ = 18;
+
+} // namespace
+
 bool Beam::showBeam(const std::string& key, float frameInterval, float scale) {
     const auto beam = makeFrameEffect(key, frameInterval);
     if (!beam) return false;
@@ -54,7 +61,7 @@ void LaserBullet::showShock() const {
     if (!enemy || !enemy->getNode()) return;
     const auto shock = makeFrameEffect("electric_shock", frameInterval_ != 0 ? 0.03f : 0);
     if (!shock) return;
-    enemy->getNode()->addChild(shock.node, 18);
+    enemy->getNode()->addChild(shock.node, kShockZ);
     shock.node->setPosition(enemy->getLocalStrikePoint());
     shock.node->setScale(style_ == 1 ? 1.2f : 1);
     shock.playOnce();

@@ -15,6 +15,13 @@
 using namespace engine;
 using corvane::cvlog;
 
+namespace {
+
+/// The fortress flies above the units on the ground and their effects, below the missiles.
+constexpr int kFortressZ = 10;
+
+} // namespace
+
 void HireBarrack::init(const TowerProto& proto, int level) {
     BarracksTower::init(proto, level);
     const TowerProperty* property = proto.getProperty(level);
@@ -113,7 +120,7 @@ bool FlyingFortress::attack() {
 
 void FlyingFortress::deploy(Hero& fort, int posId, int) {
     const Vec2 post = rallyPoint(posId);
-    fort.getNode()->setLocalZOrder(10);
+    fort.getNode()->setLocalZOrder(kFortressZ);
     fort.face(post);
     fort.setBaseAttack(getBaseAttack());
     fort.setBaseAttackInterval(fort.getBaseAttackInterval() * (1 - attackIntervalReduction_));
