@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kConnectTimeoutSeconds = 20;
 /// The length of a text that the formatter has cut.
 constexpr std::size_t kCutLength = 32766;
 

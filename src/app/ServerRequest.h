@@ -23,6 +23,9 @@ class ServerRequest {
 public:
     using Text = const std::string&;
 
+    /// How long the game waits for any of its servers to take a connection.
+    static constexpr int kConnectTimeoutSeconds = 20;
+
     template <class... Args>
     static ServerRequest get(Text name, Text urlKey, const Args&... values) {
         return {name, {.url = corvane::format(addressOf(urlKey), encode(values)...)}};

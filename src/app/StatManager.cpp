@@ -4,6 +4,7 @@
 
 #include "app/BuildConfig.h"
 #include "app/GlobalConfig.h"
+#include "app/ServerRequest.h"
 #include "economy/MXUtil.h"
 #include "engine/net/HttpClient.h"
 #include "framework/CVUserDefault.h"
@@ -31,7 +32,7 @@ void StatManager::syncServerTime(const std::string& userId) {
     HttpRequest request;
     request.url = GlobalConfig::getInstance()->getValue("game_server_url") + kTimePath;
     request.body = "gid=" + userId;
-    request.connectTimeoutSeconds = 20;
+    request.connectTimeoutSeconds = ServerRequest::kConnectTimeoutSeconds;
     http::send(request, [userId](const HttpResponse& response) {
         if (response.succeeded) {
             getInstance()->onGetTimeResponse(response.body, userId);

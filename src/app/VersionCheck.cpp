@@ -3,6 +3,7 @@
 #include "app/BuildConfig.h"
 #include "app/DataUpdater.h"
 #include "app/GlobalConfig.h"
+#include "app/ServerRequest.h"
 #include "app/bridges/Java.h"
 #include "battle/BattleLoadingScene.h"
 #include "battle/BattleScene.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr char kLastModifiedKey[] = "versionCheck_lastModified";
 constexpr char kLastDisplayKey[] = "versionCheck_lastDisplay";
 constexpr char kDisplayIntervalKey[] = "versionCheckDisplayIntervalKey";
-constexpr int kConnectTimeoutSeconds = 20;
 
 std::string descriptionPath() { return files::getWritablePath() + "updata.xml"; }
 
@@ -104,7 +104,7 @@ void requestDescription() {
     http::send(
         {.url = BuildConfig::getInstance()->getFinalUrl(GlobalConfig::getInstance()->getValue("versionCheckUrl")),
          .headers = {"If-Modified-Since:" + lastModified},
-         .connectTimeoutSeconds = kConnectTimeoutSeconds},
+         .connectTimeoutSeconds = ServerRequest::kConnectTimeoutSeconds},
         onResponse);
     cvlog("VersionCheck::checkNewVersion %s = %s", kLastModifiedKey, lastModified);
 }

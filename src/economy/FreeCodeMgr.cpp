@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GlobalConfig.h"
+#include "app/ServerRequest.h"
 #include "app/StatisticAdapter.h"
 #include "economy/CrystalManager.h"
 #include "economy/MXUtil.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr char kUsedCodesKey[] = "key_one_time_free_code";
 constexpr char kSeparator[] = "_";
 constexpr char kAppId[] = "com.fenbrook.td";
-constexpr int kConnectTimeout = 20;
 
 void addProps(const char* key, int amount) {
     SupplyTunables::addOne(key, amount);
@@ -92,7 +92,7 @@ void FreeCodeMgr::sendCode(const std::string& code, std::function<void(Outcome)>
     engine::HttpRequest request;
     request.url = GlobalConfig::getInstance()->getValue("promo_code_url") + "?appid=" + kAppId +
                   "&key=" + strutil::UrlEncode(code);
-    request.connectTimeoutSeconds = kConnectTimeout;
+    request.connectTimeoutSeconds = ServerRequest::kConnectTimeoutSeconds;
     engine::http::send(std::move(request),
                        [this, code, onResult = std::move(onResult)](const engine::HttpResponse& response) {
                            if (response.succeeded)
