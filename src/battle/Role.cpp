@@ -16,6 +16,10 @@ using corvane::cvlog;
 
 namespace {
 
+/// A role waits from four to seven seconds between its idle moves.
+constexpr int kShortestIdle = 4;
+constexpr int kIdleSpread = 4;
+
 bool isRobot(std::string_view name) {
     constexpr std::string_view kRobots[] = {"Mechanikeg_A", "Mechanikeg_B", "Mechanoid_A",
                                             "Mechanoid_B",  "Infernobot_A", "Infernobot_B"};
@@ -24,7 +28,7 @@ bool isRobot(std::string_view name) {
 
 } // namespace
 
-Role::Role(int id) : Unit(id), idleInterval_(4 + lrand48() % 4) {}
+Role::Role(int id) : Unit(id), idleInterval_(kShortestIdle + lrand48() % kIdleSpread) {}
 
 Role::~Role() { removeTombstone(); }
 

@@ -26,13 +26,16 @@ using corvane::cvlog;
 namespace {
 
 constexpr float kMaxArmor = 80;
+/// How long a corpse and a blood stain lie before they fade, and how long they fade for.
+constexpr float kCorpseSeconds = 1, kCorpseFadeSeconds = 2.5f;
+constexpr float kBloodSeconds = 2, kBloodFadeSeconds = 5;
 
 bool hasNoFlesh(std::string_view name) {
     constexpr std::string_view kFleshless[] = {"BombCar", "Skeleton_Warrior", "Hopper2"};
     return std::ranges::find(kFleshless, name) != std::end(kFleshless);
 }
 
-Action* lingerAndBlink() { return sequence(delay(1), blink(0.5f, 3)); }
+Action* lingerAndBlink() { return sequence(delay(kCorpseSeconds), blink(0.5f, 3)); }
 
 } // namespace
 
@@ -132,7 +135,7 @@ void Role::addBloodDecal() {
     if (!proto || !proto->bloodstain || deathType_ == DeathType::NoRemains) return;
     Sprite* decal = makePicture("blood_decal.png");
     addToUnitLayer(decal, position_ + (isFlippedX() ? -dieOffset_ : dieOffset_), kGroundZ);
-    runOnBattleClock(decal, sequence(delay(2), fadeOut(5), removeSelf()));
+    runOnBattleClock(decal, sequence(delay(kBloodSeconds), fadeOut(kBloodFadeSeconds), removeSelf()));
 }
 
 void Role::enterDead() {
@@ -160,7 +163,7 @@ void Role::leaveCorpse() {
         corpse->setScale(node_->getScale());
         corpse->setPosition(node_->getPosition());
         battle::unitLayer()->addChild(corpse, kCorpseZ);
-        runOnBattleClock(corpse, sequence(delay(1), fadeOut(2.5f), removeSelf()));
+        runOnBattleClock(corpse, sequence(delay(kCorpseSeconds), fadeOut(kCorpseFadeSeconds), removeSelf()));
         node_->setVisible(false);
     } else if (useSpineAnimation_) {
         const RefPtr<Node> body = std::exchange(node_, nullptr);
@@ -221,6 +224,6 @@ void Role::reborn() {
     stop(standAnim_.peek());
     restoreIdleFrame();
     corvane::playEffect("reborn_" + name_);
-    Stun::create(0.3f, 99)->applyTo(getID());
+    Stun::create(0.3f, Stun::kHeldPercent)->applyTo(getID());
     if (getBornAnim()) setRoleState(RoleState::Born);
 }

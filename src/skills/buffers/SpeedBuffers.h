@@ -41,6 +41,9 @@ public:
 /// A stagger: a short, strong slow without a mark.
 class Stun final : public SpeedBuffer {
 public:
+    /// How much a unit that has just come, been called or been reborn is held: all but still, for a moment.
+    static constexpr float kHeldPercent = 99;
+
     static Stun* create(float duration, float percent) { return engine::make<Stun>(duration, percent); }
     Stun(float duration, float percent) : SpeedBuffer(BufferUniqueType::Stun, duration, kSlower, percent) {}
 };

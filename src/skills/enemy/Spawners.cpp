@@ -107,7 +107,7 @@ void throwOutHoppers(const Enemy& parent, const std::string& name, Vec2 bornOffs
         const Vec2 point = parent.getPosition() + (bornOffset + offset) * (brood.flipped ? -1 : 1);
         Effect::frames(name + "_side_born").at(point, 3).mirrored(brood.flipped).playOnce([=] {
             if (const Enemy* hopper = brood.produce(point, offset))
-                Stun::create(i * 0.1f, 99)->applyTo(hopper->getID());
+                Stun::create(i * 0.1f, Stun::kHeldPercent)->applyTo(hopper->getID());
         });
     }
 }

@@ -39,7 +39,7 @@ struct Copies {
         for (const char* name : {"heroFurySkill", "phantom", "goldSteal"}) {
             if (Skill* skill = copy->getSkill(name)) skill->setEnabled(false);
         }
-        Stun::create(0.5f, 99)->applyTo(copy->getID());
+        Stun::create(0.5f, Stun::kHeldPercent)->applyTo(copy->getID());
     }
 
     int most;

@@ -50,7 +50,7 @@ struct SpritePair {
         creature->setRoleOrientation(flipped ? RoleOrientation::Right : RoleOrientation::Left);
         creature->setLifeTime(lifeTime);
         creature->setStandingOffset(post - point);
-        Stun::create(0.5f, 99)->applyTo(creature->getID());
+        Stun::create(0.5f, Stun::kHeldPercent)->applyTo(creature->getID());
     }
 
     std::string name;

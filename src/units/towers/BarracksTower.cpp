@@ -30,7 +30,7 @@ FormationPlace placeOf(int posId) { return posId < std::ssize(kFormation) ? kFor
 
 /// Keeps a soldier back for a moment, so that a squad does not move as one.
 void holdBack(const Hero& soldier, float seconds) {
-    if (seconds > 0) Stun::create(seconds, 99)->applyTo(soldier.getID(), soldier.getpvpFT());
+    if (seconds > 0) Stun::create(seconds, Stun::kHeldPercent)->applyTo(soldier.getID(), soldier.getpvpFT());
 }
 
 } // namespace
