@@ -29,15 +29,26 @@ auto atLevel(int level) {
     return [=] { return LevelTunables::getCurrentGlobalLevel() == level; };
 }
 
+/// A mode of the mode screen: the switch that can turn it off, and the campaign level that opens it.
+struct Mode {
+    const char* switchKey;
+    const char* limitKey;
+};
+
+constexpr Mode kDailyTasks{"open_Daily_tasks", "Daily_tasks_limit_level"};
+constexpr Mode kExpedition{"open_Expedition", "Expedition_limit_level"};
+constexpr Mode kEndlessTrial{"open_Endless_tria", "Endless_tria_limit_level"};
+constexpr Mode kArena{"open_Arena", "Arena_limit_level"};
+
 /// Negative while the mode is locked or switched off.
-float levelsPastUnlock(const std::string& mode) {
+float levelsPastUnlock(const Mode& mode) {
     const auto* config = GlobalConfigAdapter::getInstance();
-    if (!config->getBoolValue("open_" + mode)) return -1;
-    return static_cast<float>(LevelTunables::getCurrentGlobalLevel()) - config->getFloatValue(mode + "_limit_level");
+    if (!config->getBoolValue(mode.switchKey)) return -1;
+    return static_cast<float>(LevelTunables::getCurrentGlobalLevel()) - config->getFloatValue(mode.limitKey);
 }
 
-auto fromUnlock(const char* mode) {
-    return [=] { return levelsPastUnlock(mode) >= 0; };
+auto fromUnlock(const Mode& mode) {
+    return [&mode] { return levelsPastUnlock(mode) >= 0; };
 }
 
 constexpr int kPetLessonLevel = 4;
@@ -62,11 +73,10 @@ const Gate kGates[] = {
       kSelectEquipmentItem, kUpgradeEquipmentItem, kEnterHeroBag, kBuyEquipmentFragement}},
     {atLevel(kPetLessonLevel), {kEnterPet, kIncubateEgg, kSelectComposeBtn, kComposePet, kComposeRule, kExitPet}},
     {canGivePet, {kEnterHeroChoosePet, kEnterChoosePet, kChoosePet, kExitChoosePet}},
-    {[] { return levelsPastUnlock("Daily_tasks") == 0; }, {kDailyTaskMode}},
-    {fromUnlock("Expedition"), {kStartTaskMode}},
-    {fromUnlock("Endless_tria"),
-     {kStartEndlessMode, kStartEndlessFirstLevel, kEndlessToSelectHero, kEndlessSelectHero}},
-    {fromUnlock("Arena"),
+    {[] { return levelsPastUnlock(kDailyTasks) == 0; }, {kDailyTaskMode}},
+    {fromUnlock(kExpedition), {kStartTaskMode}},
+    {fromUnlock(kEndlessTrial), {kStartEndlessMode, kStartEndlessFirstLevel, kEndlessToSelectHero, kEndlessSelectHero}},
+    {fromUnlock(kArena),
      {kStartPvpMode, kPvpRule, kPvpToSelectHero, kPvpSelectHero, kPvpToSelectSkill, kPvpSelectSkill, kPvpEdit,
       kPvpChoosePlayer, kPvpToBattle}},
     {inBattle(1),
