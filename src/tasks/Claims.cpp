@@ -48,7 +48,7 @@ void givePet(const std::string& kind, int level) {
 
 Grant claim(const AchievementInfo& achievement) {
     if (!achievement.isClaimable()) return {};
-    const Grant bonus{GrantName::kBlueCrystal, achievement.bonus};
+    Grant bonus{GrantName::kBlueCrystal, achievement.bonus};
     pay(bonus);
     AchievementTunables::pickedAndSave(achievement.index);
     StatisticAdapter::bonus(bonus.count, kAchievementSource);
@@ -74,7 +74,7 @@ Grant awardOf(const Task& task) {
 Grant claim(Task& task) {
     if (!task.isComplete() || task.isPicked) return {};
     task.isPicked = true;
-    const Grant award = awardOf(task);
+    Grant award = awardOf(task);
     pay(award);
     if (award.name == GrantName::kBlueCrystal) {
         StatisticAdapter::bonus(award.count, kTaskBlueSource);

@@ -14,7 +14,7 @@ ConfirmDialog* ConfirmDialog::create(GameUILayer* owner, const std::string& titl
 bool ConfirmDialog::init(const std::string& title, const std::string& text, const std::string& okEvent,
                          const std::string& exitEvent) {
     constexpr int kTextWidth = 480;
-    const auto answer = [this](std::string event) {
+    const auto answer = [this](const std::string& event) {
         return [this, event] {
             postNotification(event);
             onBack();

@@ -194,7 +194,8 @@ void MainmenuLayer::showFullScreenAdvertising() {
     const auto showPromotion = [] {
         if (!CrossPromotion::getInstance()->isDisplaying()) CrossPromotion::getInstance()->displayFullScreen();
     };
-    if (build().isCountlyEnable()) {
+    // The analytics build always shows the advert, the others now and then.
+    if (build().isCountlyEnable()) { // NOLINT(bugprone-branch-clone)
         showAd();
     } else if (std::exchange(s_enterCount, 1) == 0) {
         if (LevelTunables::getCurrentGlobalLevel() > 2) showPromotion();

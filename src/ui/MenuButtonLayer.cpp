@@ -130,7 +130,9 @@ MenuButtonLayer::Offer MenuButtonLayer::addOffer(const std::string& picture, con
                                                  std::function<Node*(GameUILayer*)> createDialog) {
     Sprite* glow = addPicture(this, "ui_icon_light.png", onScreen(0, 0).scaled(0.8f).named(glowName));
     glow->runAction(repeatForever(rotateBy(16, 360)));
-    return {glow, addCaptioned(picture, captionKey, 0, withSound([this, createDialog] { showDialog(createDialog); }))};
+    return {glow, addCaptioned(picture, captionKey, 0, withSound([this, createDialog = std::move(createDialog)] {
+                                   showDialog(createDialog);
+                               }))};
 }
 
 void MenuButtonLayer::Offer::hide() const {

@@ -66,10 +66,11 @@ void TabbedLayer::addTitleTab(const std::string& titleKey) {
 
 MenuItem* TabbedLayer::addTab(const std::string& titleKey, std::function<void()> open) {
     const int index = static_cast<int>(tabs_.size());
-    MenuItem* tab = addPlainButton(this, kRaisedTab, tabSpot(index).tagged(index), [this, index, open] {
-        corvane::playEffect("ui_select");
-        if (index != currentTab_) open();
-    });
+    MenuItem* tab =
+        addPlainButton(this, kRaisedTab, tabSpot(index).tagged(index), [this, index, open = std::move(open)] {
+            corvane::playEffect("ui_select");
+            if (index != currentTab_) open();
+        });
     dressTab(tab, titleKey);
     return tabs_.emplace_back(tab);
 }

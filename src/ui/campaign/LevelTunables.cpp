@@ -134,7 +134,7 @@ std::vector<std::string> heroesFor(const std::string& mode, int level) {
 std::string worldBossLevelFile() {
     // The war id is -1 until the server has named one.
     const int war = std::max(0, WDBossMgr::getInstance()->getMatchInfo().war_id);
-    const std::string file = format("data/levels_wdboss/level1_%d.xml", war % 3 + 1);
+    std::string file = format("data/levels_wdboss/level1_%d.xml", war % 3 + 1);
     cvlog("Enter WDBoss, levelFile = %s", file);
     return file;
 }
