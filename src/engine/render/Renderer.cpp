@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,13 @@ namespace engine {
 namespace {
 
 constexpr int kBatchQuads = 4096;
+/// A texture made from a file that has not been drawn for ten seconds at 60 frames a second leaves the graphics
+/// memory, and is read again when it is next drawn.
+constexpr unsigned kIdleTextureFrames = 600;
+/// Textures and pictures are large, and come and go with the screens: blocks from this size on are mapped apart, so
+/// that their memory goes back to the system when they are freed. Without a fixed size, the allocator raises it past
+/// each mapped block that is freed, and keeps the next ones in a heap that does not shrink.
+constexpr int kMappedBlockBytes = 256 * 1024;
 
 constexpr char kVertexShader[] = R"(
 attribute vec2 a_position;
@@ -200,6 +208,7 @@ struct Renderer::State {
 Renderer* Renderer::current() { return currentRenderer; }
 
 Renderer::Renderer() : state_(std::make_unique<State>()) {
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
     std::vector<GLushort> indices;
     for (int quad = 0; quad < kBatchQuads; ++quad) {
         for (int corner : {0, 1, 2, 3, 2, 1}) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
@@ -302,6 +311,7 @@ void Renderer::drawInto(Texture& texture, const Color4* clearColor, const std::f
 }
 
 void Renderer::beginFrame(Size world, const Rect& viewport) {
+    Texture::releaseIdle(kIdleTextureFrames);
     Texture::deleteAbandoned();
     state_->target.world = world;
     state_->target.viewport = viewport;

@@ -9,11 +9,6 @@
 namespace engine {
 namespace {
 
-Texture* load(const std::string& file) {
-    auto bytes = files::read(file);
-    return bytes ? Texture::createWithBytes(std::move(*bytes), file) : nullptr;
-}
-
 /// The loads under way. Its end, at exit, waits for them.
 std::vector<std::future<void>> backgroundLoads;
 
@@ -26,18 +21,20 @@ TextureCache* TextureCache::getInstance() {
 
 Texture* TextureCache::addImage(const std::string& file) {
     Texture* known = getTextureForKey(file);
-    return known ? known : store(file, load(file));
+    return known ? known : store(file, Texture::createWithFile(file));
 }
 
 void TextureCache::addImageAsync(const std::string& file, std::function<void(Texture*)> callback) {
     auto* scheduler = Director::getInstance()->getScheduler();
-    if (platform::loadsInStep() || getTextureForKey(file)) {
+    const RefPtr<Texture> known = getTextureForKey(file);
+    if (platform::loadsInStep() || (known && !known->isReleased())) {
         return scheduler->post([=, this] { callback(addImage(file)); });
     }
     std::erase_if(backgroundLoads,
                   [](const auto& load) { return load.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     backgroundLoads.push_back(std::async(std::launch::async, [=, this]() mutable {
-        const RefPtr<Texture> texture = load(file);
+        // One that was let go for being idle is read again here, so that its next drawing need not wait for it.
+        const RefPtr<Texture> texture = known ? known : RefPtr<Texture>(Texture::createWithFile(file));
         if (texture) texture->decode();
         scheduler->post([=, this, callback = std::move(callback)] { callback(store(file, texture)); });
     }));
