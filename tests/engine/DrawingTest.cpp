@@ -240,42 +240,6 @@ TEST_F(Drawing, BackgroundLoadsAnswerInALaterFrame) {
     EXPECT_THAT(loaded, ElementsAre(Pair("absent.png", false), Pair("late.png", true)));
 }
 
-TEST_F(Drawing, IdleTexturesLeaveTheCardAndAreReadAgainWhenNextDrawnOrLoaded) {
-    const RefPtr<Sprite> idle = quarters();
-    writePicture("busy.png", {{kG}}, 10);
-    const RefPtr<Sprite> busy = placed(Sprite::create("busy.png"), {10, 10});
-    const auto drawBusyOnly = [&](int frames) {
-        for (int frame = 0; frame < frames; ++frame) draw({busy});
-    };
-    draw({idle, busy});
-    drawBusyOnly(600);
-    EXPECT_FALSE(idle->getTexture()->isReleased());
-    drawBusyOnly(1);
-    EXPECT_TRUE(idle->getTexture()->isReleased());
-    EXPECT_FALSE(busy->getTexture()->isReleased());
-
-    draw({idle, busy});
-    EXPECT_EQ(colorsAt(kQuarters), "RGBW");
-    EXPECT_FALSE(idle->getTexture()->isReleased());
-
-    // A background load of a released texture decodes that same texture again.
-    drawBusyOnly(601);
-    ASSERT_TRUE(idle->getTexture()->isReleased());
-    Texture* loaded = nullptr;
-    TextureCache::getInstance()->addImageAsync("quarters.png", [&](Texture* texture) { loaded = texture; });
-    while (!loaded) runFrames();
-    EXPECT_EQ(loaded, idle->getTexture());
-    draw({idle});
-    EXPECT_EQ(colorsAt(kQuarters), "RGBW");
-
-    // A file spoilt meanwhile is drawn blank, at the size the texture had.
-    drawBusyOnly(601);
-    writeFile("quarters.png", "not a picture");
-    draw({idle});
-    EXPECT_EQ(colorsAt(kQuarters), "KKKK");
-    EXPECT_EQ(idle->getContentSize(), Size(40, 40));
-}
-
 TEST(Letterbox, KeepsTheDrawablesShapeInTheMiddleOfTheWindow) {
     EXPECT_EQ(Surface::letterbox({1280, 768}, {1280, 768}), Rect(0, 0, 1280, 768));
     EXPECT_EQ(Surface::letterbox({1280, 768}, {1920, 1080}), Rect(60, 0, 1800, 1080));

@@ -17,9 +17,6 @@ namespace engine {
 namespace {
 
 constexpr int kBatchQuads = 4096;
-/// A texture made from a file that has not been drawn for ten seconds at 60 frames a second leaves the graphics
-/// memory, and is read again when it is next drawn.
-constexpr unsigned kIdleTextureFrames = 600;
 /// Textures and pictures are large, and come and go with the screens: blocks from this size on are mapped apart, so
 /// that their memory goes back to the system when they are freed. Without a fixed size, the allocator raises it past
 /// each mapped block that is freed, and keeps the next ones in a heap that does not shrink.
@@ -311,7 +308,6 @@ void Renderer::drawInto(Texture& texture, const Color4* clearColor, const std::f
 }
 
 void Renderer::beginFrame(Size world, const Rect& viewport) {
-    Texture::releaseIdle(kIdleTextureFrames);
     Texture::deleteAbandoned();
     state_->target.world = world;
     state_->target.viewport = viewport;

@@ -7,10 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
-#include <set>
 
 #include "engine/core/Log.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/Sdl.h"
 
 namespace engine {
@@ -107,13 +105,10 @@ Header readHeader(std::string_view bytes) {
     return header;
 }
 
-/// Textures may end on any thread, but only the drawing one may tell the graphics card. The drawing thread keeps the
-/// textures on the card that can be read again from their files, to let go of those that stay idle.
+/// Textures may end on any thread, but only the drawing one may tell the graphics card.
 struct AbandonedHandles {
     std::mutex mutex;
     std::vector<GLuint> handles;
-    std::set<Texture*> rereadable;
-    std::uint64_t frame = 0;
 };
 
 AbandonedHandles& abandoned() {
@@ -163,13 +158,6 @@ Texture* Texture::createWithBytes(std::string bytes, const std::string& name) {
     return texture;
 }
 
-Texture* Texture::createWithFile(const std::string& file) {
-    auto bytes = files::read(file);
-    Texture* texture = bytes ? createWithBytes(std::move(*bytes), file) : nullptr;
-    if (texture) texture->fromFile_ = true;
-    return texture;
-}
-
 Texture* Texture::createWithImage(Image image, float density) {
     auto* texture = make<Texture>(image.width, image.height, density);
     texture->image_ = std::move(image);
@@ -177,9 +165,9 @@ Texture* Texture::createWithImage(Image image, float density) {
 }
 
 Texture::~Texture() {
+    if (handle_ == 0) return;
     const std::lock_guard lock(abandoned().mutex);
-    abandoned().rereadable.erase(this);
-    if (handle_ != 0) abandoned().handles.push_back(handle_);
+    abandoned().handles.push_back(handle_);
 }
 
 void Texture::deleteAbandoned() {
@@ -188,28 +176,7 @@ void Texture::deleteAbandoned() {
     abandoned().handles.clear();
 }
 
-void Texture::releaseIdle(unsigned idleFrames) {
-    const std::lock_guard lock(abandoned().mutex);
-    const std::uint64_t now = ++abandoned().frame;
-    std::erase_if(abandoned().rereadable, [&](Texture* texture) {
-        if (now - texture->lastDrawn_ <= idleFrames) return false;
-        const std::lock_guard pixelsLock(texture->pixelsMutex_);
-        abandoned().handles.push_back(std::exchange(texture->handle_, 0));
-        texture->released_ = true;
-        return true;
-    });
-}
-
-bool Texture::isReleased() const {
-    const std::lock_guard lock(pixelsMutex_);
-    return released_;
-}
-
 void Texture::decode() {
-    const std::lock_guard lock(pixelsMutex_);
-    if (!image_.isEmpty()) return;
-    // A file that went away while the texture was idle decodes as a damaged picture.
-    if (released_ && bytes_.empty()) bytes_ = files::read(name_).value_or(" ");
     if (bytes_.empty()) return;
     image_ = Image::decode(std::exchange(bytes_, std::string()));
     if (image_.width == width_ && image_.height == height_) return;
@@ -218,26 +185,17 @@ void Texture::decode() {
 }
 
 unsigned Texture::handle() {
-    lastDrawn_ = abandoned().frame;
     if (handle_ != 0) return handle_;
     decode();
-    {
-        const std::lock_guard lock(pixelsMutex_);
-        glGenTextures(1, &handle_);
-        glBindTexture(GL_TEXTURE_2D, handle_);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image_.isEmpty() ? nullptr : image_.pixels.data());
-        image_ = {};
-        released_ = false;
-    }
-    if (fromFile_) {
-        const std::lock_guard lock(abandoned().mutex);
-        abandoned().rereadable.insert(this);
-    }
+    glGenTextures(1, &handle_);
+    glBindTexture(GL_TEXTURE_2D, handle_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image_.isEmpty() ? nullptr : image_.pixels.data());
+    image_ = {};
     return handle_;
 }
 

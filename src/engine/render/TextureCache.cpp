@@ -9,6 +9,11 @@
 namespace engine {
 namespace {
 
+Texture* load(const std::string& file) {
+    auto bytes = files::read(file);
+    return bytes ? Texture::createWithBytes(std::move(*bytes), file) : nullptr;
+}
+
 /// The loads under way. Its end, at exit, waits for them.
 std::vector<std::future<void>> backgroundLoads;
 
@@ -21,20 +26,18 @@ TextureCache* TextureCache::getInstance() {
 
 Texture* TextureCache::addImage(const std::string& file) {
     Texture* known = getTextureForKey(file);
-    return known ? known : store(file, Texture::createWithFile(file));
+    return known ? known : store(file, load(file));
 }
 
 void TextureCache::addImageAsync(const std::string& file, std::function<void(Texture*)> callback) {
     auto* scheduler = Director::getInstance()->getScheduler();
-    const RefPtr<Texture> known = getTextureForKey(file);
-    if (platform::loadsInStep() || (known && !known->isReleased())) {
+    if (platform::loadsInStep() || getTextureForKey(file)) {
         return scheduler->post([=, this] { callback(addImage(file)); });
     }
     std::erase_if(backgroundLoads,
                   [](const auto& load) { return load.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     backgroundLoads.push_back(std::async(std::launch::async, [=, this]() mutable {
-        // One that was let go for being idle is read again here, so that its next drawing need not wait for it.
-        const RefPtr<Texture> texture = known ? known : RefPtr<Texture>(Texture::createWithFile(file));
+        const RefPtr<Texture> texture = load(file);
         if (texture) texture->decode();
         scheduler->post([=, this, callback = std::move(callback)] { callback(store(file, texture)); });
     }));
