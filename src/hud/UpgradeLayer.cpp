@@ -55,7 +55,8 @@ bool UpgradeLayer::init() {
         offerButtons_[slot] =
             RingButton::create(ring_, kUpgradeIcon, kOfferPlaces[slot], [this, slot] { onOfferClicked(slot); });
     }
-    btnArmyAssamble_ = ui::addGreyableButton(ring_, "ui_tower_flag.png", {150, 35}, [this] { onArmyAssambleButton(); });
+    btnArmyAssamble_ =
+        ui::addGreyableButton(ring_, "ui_tower_flag.png", {150, 35}, [this] { onArmyAssambleClicked(); });
     mineMarker_ = kRallyFlag.plant({});
     mineMarker_->setVisible(false);
     return true;
@@ -268,7 +269,7 @@ void UpgradeLayer::showTowerUpgradeRange(float range) {
     upgradeRangeSprite_->setVisible(range >= 1);
 }
 
-void UpgradeLayer::onArmyAssambleButton() {
+void UpgradeLayer::onArmyAssambleClicked() {
     cvlog("UpgradeLayer::_btnArmyAssamble clicked");
     playEffect("ui_select");
     unSelectAll();
@@ -287,12 +288,12 @@ void UpgradeLayer::showArmyAssambleRange(float range) {
     }
     markSoldiers(true);
     rangeSprite_->addTouchListener([this, range](const Touch& touch) {
-        onArmyAssambleTouch(touch.getLocation() - battle::scene().getScrollOffset(), range);
+        onRallyTouchBegan(touch.getLocation() - battle::scene().getScrollOffset(), range);
         return true;
     });
 }
 
-void UpgradeLayer::onArmyAssambleTouch(Vec2 point, float range) {
+void UpgradeLayer::onRallyTouchBegan(Vec2 point, float range) {
     const Vec2 center = toField(towerPos_);
     const Vec2 target = toField(point);
     if (!isInRange(center, range, target)) {

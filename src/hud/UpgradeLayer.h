@@ -48,9 +48,9 @@ private:
     void showTowerRange(float baseRange, float range);
     void showTowerUpgradeRange(float range);
 
-    void onArmyAssambleButton();
+    void onArmyAssambleClicked();
     void showArmyAssambleRange(float range);
-    void onArmyAssambleTouch(engine::Vec2 point, float range);
+    void onRallyTouchBegan(engine::Vec2 point, float range);
     void rallyAt(engine::Vec2 point);
 
     int towerId_ = -1;
