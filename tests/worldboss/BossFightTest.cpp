@@ -174,6 +174,23 @@ TEST_F(BossFightTest, TheLegsComeBackWhenTheTowerIsSold) {
     expectBossToRecover(3);
 }
 
+// At the war's time-out, for one, the boss stops staring before the crush is over: no closing animation comes, and the
+// legs and their life bars must come back all the same, or every later blow at the boss is lost.
+TEST_F(BossFightTest, TheLegsComeBackWhenTheBossStoppedStaringFirst) {
+    const int tower = build(6);
+    fire("WDBossDestroy");
+    ASSERT_TRUE(session.waitUntil([] { return named("WDBossSmallHead").size() == 2; }, 3));
+    boss().setRoleState(RoleState::Standing);
+    battle::towers().sellTower(tower);
+    session.wait(1);
+    expectBossToRecover(1);
+    for (const Corner corner : {Corner::LeftDown, Corner::RightDown})
+        EXPECT_EQ(boss().getLeg(corner)->getLifebar()->getOpacity(), 255) << nameOf(corner);
+    const float before = boss().getLeg(Corner::LeftUp)->getHPLeft();
+    boss().hurt(400);
+    EXPECT_LT(boss().getLeg(Corner::LeftUp)->getHPLeft(), before);
+}
+
 TEST_F(BossFightTest, TheGreatNetSpreadsAndLetsGo) {
     const int first = build(3), neighbour = build(0), distant = build(12);
     fire("WDBossForbid");

@@ -39,16 +39,21 @@ void blowUp(const Tower& tower) {
     });
 }
 
+bool hasHeadsOut(const WDBoss& boss) {
+    return std::ranges::any_of(kCorners, [&](Corner corner) { return alive(boss.getHead(corner)) != nullptr; });
+}
+
 Vec2 middleOf(const Tower& tower) { return tower.getPosition() + artOffset({0, tower.getBound().size.height / 2}); }
 
 } // namespace
 
 int countHits(int& lastHPLeft, float hpLeft, int damageEach, int mostAtOnce) {
+    // Data without a size of a hit earns none, rather than one for every point of health.
+    if (damageEach <= 0) return 0;
     const double damage = static_cast<double>(lastHPLeft) - hpLeft;
-    const int step = std::max(1, damageEach);
-    if (damage <= step) return 0;
+    if (damage <= damageEach) return 0;
     lastHPLeft = static_cast<int>(hpLeft);
-    return static_cast<int>(std::min<double>(damage / step, mostAtOnce));
+    return static_cast<int>(std::min<double>(std::trunc(damage) / damageEach, mostAtOnce));
 }
 
 bool WDBossCrush::holds(int towerId) {
@@ -149,7 +154,13 @@ void WDBossCrush::releaseBoss(bool lost) const {
     const int savedTowerId = lost ? kNoUnit : getTarget();
     WDBoss* boss = alive(WDBoss::find(wdBossId));
     if (auto* destroy = boss ? boss->getEnabledSkill<Skill>("WDBossDestroy") : nullptr) destroy->setElapsed(0);
-    if (!boss || !boss->isPlayingSkill(kBossStareAnimation)) return unlockTower(savedTowerId);
+    if (!boss || !boss->isPlayingSkill(kBossStareAnimation)) {
+        unlockTower(savedTowerId);
+        // The boss stopped staring before the end (at the war's time-out, for one), so no closing animation will
+        // bring the legs back. Heads that are out hold their legs until the summon gives them back itself.
+        if (boss && !hasHeadsOut(*boss)) giveLegsBack(*boss);
+        return;
+    }
 
     boss->useSkillOnce("violence_gaze_end");
     boss->setSkillFinishedCallback([savedTowerId](Unit* unit) {
