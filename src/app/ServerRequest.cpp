@@ -13,6 +13,14 @@ namespace {
 
 /// The length of a text that the formatter has cut.
 constexpr std::size_t kCutLength = 32766;
+/// What a masked credential still shows of itself.
+constexpr std::size_t kShownOfSecret = 4;
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty()) return;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
 
 } // namespace
 
@@ -25,13 +33,26 @@ void ServerRequest::setTimeouts(int connectSeconds, int readSeconds) {
     request_.readTimeoutSeconds = readSeconds;
 }
 
+void ServerRequest::conceal(Text secret) {
+    if (!secret.empty()) secrets_.push_back(secret);
+}
+
+std::string ServerRequest::forLog(std::string text) const {
+    for (const std::string& secret : secrets_) {
+        const std::string masked = maskSecret(secret);
+        replaceAll(text, encode(secret), masked);
+        replaceAll(text, secret, masked);
+    }
+    return text;
+}
+
 void ServerRequest::send(std::function<void(const ServerReply&)> handler) const {
     auto onResponse = [name = name_, handler = std::move(handler)](const HttpResponse& response) {
         if (response.succeeded) return handler({true, response.body, json::parse(response.body)});
         cvlog("%s, network error %ld", name, response.code);
         handler({});
     };
-    if (!request_.body) cvlog("%s, url = %s", name_, request_.url);
+    if (!request_.body) cvlog("%s, url = %s", name_, forLog(request_.url));
     if (getBody().size() >= kCutLength) {
         return Director::getInstance()->getScheduler()->post([onResponse] { onResponse({}); });
     }
@@ -40,4 +61,9 @@ void ServerRequest::send(std::function<void(const ServerReply&)> handler) const 
 
 std::string ServerRequest::addressOf(Text urlKey) {
     return BuildConfig::getInstance()->getFinalRequestUrl(GlobalConfig::getInstance()->getValue(urlKey));
+}
+
+std::string maskSecret(const std::string& secret) {
+    const std::size_t shown = secret.size() > 2 * kShownOfSecret ? kShownOfSecret : 0;
+    return std::string(secret.size() - shown, '*') + secret.substr(secret.size() - shown);
 }

@@ -37,6 +37,9 @@ public:
     }
 
     void setTimeouts(int connectSeconds, int readSeconds);
+    /// Keeps a credential that the address or the body carries out of the log: `forLog` masks it.
+    void conceal(Text secret);
+    std::string forLog(std::string text) const;
 
     Text getName() const { return name_; }
     Text getUrl() const { return request_.url; }
@@ -54,7 +57,11 @@ private:
 
     std::string name_;
     engine::HttpRequest request_;
+    std::vector<std::string> secrets_;
 };
+
+/// A credential as a log line may show it: only its last few characters.
+std::string maskSecret(const std::string& secret);
 
 /// Replaces the records with those of a JSON array. False, and no change, for any other value.
 template <class Record>

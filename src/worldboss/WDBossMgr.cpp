@@ -30,7 +30,7 @@ std::string describe(const WDBossParts& parts) {
 
 ServerRequest makeStatusRequest(const WDBossParts& damage) {
     const std::string did = RankListAdapter::getUniqueUserId();
-    cvlog("WDBossMgr::syncStatus did = %s", did);
+    cvlog("WDBossMgr::syncStatus did = %s", maskSecret(did));
     json::Array amounts;
     for (const long amount : damage) amounts.add(amount);
     json::Object data;
@@ -41,7 +41,8 @@ ServerRequest makeStatusRequest(const WDBossParts& damage) {
         ServerRequest::post("WDBossMgr::syncStatus", "sync_wdboss_status",
                             GlobalConfig::getInstance()->getValue("sync_wdboss_status_post_data"), data.str());
     request.setTimeouts(12, 8);
-    cvlog("WDBossMgr::syncStatus, url = %s, postData = %s", request.getUrl(), request.getBody());
+    request.conceal(did);
+    cvlog("WDBossMgr::syncStatus, url = %s, postData = %s", request.getUrl(), request.forLog(request.getBody()));
     return request;
 }
 
@@ -60,10 +61,11 @@ void WDBossMgr::fetchMatchInfo() {
 
 void WDBossMgr::fetchRankInfo() {
     rankInfo_.reset();
-    const auto request = ServerRequest::get("WDBossMgr::fetchRankInfo", "fetch_wdboss_rank_list",
-                                            RankListAdapter::getUniqueUserId(), kRankCount);
-    request.send([this](const ServerReply& reply) {
-        if (!reply.body.empty()) cvlog("WDBossMgr::fetchRankInfo --> %s", reply.body);
+    const std::string did = RankListAdapter::getUniqueUserId();
+    auto request = ServerRequest::get("WDBossMgr::fetchRankInfo", "fetch_wdboss_rank_list", did, kRankCount);
+    request.conceal(did);
+    request.send([this, shown = request](const ServerReply& reply) {
+        if (!reply.body.empty()) cvlog("WDBossMgr::fetchRankInfo --> %s", shown.forLog(reply.body));
         if (!reply.root.isObject()) return postNotification(Notify::kWDBossRankFail);
         rankInfo_.parse(reply.root);
         adoptRankedDamage();
@@ -90,15 +92,22 @@ void WDBossMgr::syncStatus(bool init) {
 
 void WDBossMgr::onSyncStatusResponse(const Sync& sync, const ServerReply& reply) {
     if (sync.period != period_) return;
-    if (sync.times == syncTimes_) isSyncing_ = false;
     const bool isEmpty = reply.arrived && reply.body.empty();
     if (reply.arrived)
         cvlog(isEmpty ? "WDBossMgr::syncStatus, empty data" : "WDBossMgr::syncStatus, ret = %s", reply.body);
 
-    if (bossStatus_.parse(reply.root)) {
+    // A request that a newer one has replaced was failed then. The server has its damage if it answered; its health
+    // is older than what the newer reply brings, and is not applied.
+    const bool isCurrent = sync.times == syncTimes_;
+    WDBossStatus status = bossStatus_;
+    const bool parsed = status.parse(reply.root);
+    if (!parsed) ledger_.putBack(sync.damage);
+    if (!isCurrent) return;
+    isSyncing_ = false;
+    if (parsed) {
+        bossStatus_ = status;
         syncStatusSuccess(sync.init);
     } else {
-        ledger_.putBack(sync.damage);
         postNotification(Notify::kWDBossStatusFail);
     }
     if (isEmpty) return;

@@ -4,9 +4,9 @@
 
 namespace {
 
-/// A missing list keeps the earlier values, if there are any.
-bool parseParts(const json::Value& reply, const char* name, std::optional<WDBossParts>& parts) {
-    if (!reply[name].isArray()) return reply.isObject() && parts;
+/// Unless the list is required, a missing one keeps the earlier values, if there are any.
+bool parseParts(const json::Value& reply, const char* name, std::optional<WDBossParts>& parts, bool required) {
+    if (!reply[name].isArray()) return !required && reply.isObject() && parts;
     const std::vector<json::Value> items = reply[name].items();
     WDBossParts parsed;
     if (items.size() != parsed.size()) return false;
@@ -22,7 +22,7 @@ bool parseParts(const json::Value& reply, const char* name, std::optional<WDBoss
 } // namespace
 
 bool WDBossMatchInfo::parse(const json::Value& value) {
-    if (!parseParts(value, "hp", hp)) return false;
+    if (!parseParts(value, "hp", hp, false)) return false;
     status = value.getInt("status");
     boss_id = value.getInt("boss_id", 1);
     version = value.getString("version", "1.0");
@@ -36,7 +36,8 @@ bool WDBossMatchInfo::parse(const json::Value& value) {
 }
 
 bool WDBossStatus::parse(const json::Value& value) {
-    if (!parseParts(value, "hpLeft", hpLeft)) return false;
+    // Each status reply sets the boss's health anew, and acknowledges the damage that its request carried.
+    if (!parseParts(value, "hpLeft", hpLeft, true)) return false;
     status = value.getInt("status");
     dead = value.getBool("dead");
     return true;

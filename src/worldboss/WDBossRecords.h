@@ -43,7 +43,7 @@ struct WDBossMatchInfo {
 
 /// The boss after all players' damage.
 struct WDBossStatus {
-    /// Fails as `WDBossMatchInfo::parse` does.
+    /// False, and no change, unless the value is an object with five health values.
     bool parse(const json::Value& value);
 
     int status = WarStatus::kClosed;

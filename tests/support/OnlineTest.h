@@ -26,7 +26,7 @@ protected:
 
     /// Each holds for the requests that are sent from now on.
     void goOffline() { useServer(""); }
-    void answerWith(const std::string& body) { useServer(canned_.emplace(body).url()); }
+    void answerWith(const std::string& body) { useServer(canned_.emplace_back(body).url()); }
     void goOnline() { useServer(server_.url()); }
 
     /// Notes each of these notifications in `heard_` from now on.
@@ -48,6 +48,7 @@ protected:
     static void useServer(const std::string& url) { engine::http::mapOrigin("http://game.fenbrook.invalid", url); }
 
 private:
-    std::optional<CannedServer> canned_;
+    /// Each stays up for the requests that were sent to it.
+    std::list<CannedServer> canned_;
     std::list<engine::Subscription> subscriptions_;
 };

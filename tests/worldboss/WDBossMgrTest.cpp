@@ -1,7 +1,10 @@
 #include "worldboss/WDBossMgr.h"
 
+#include <mutex>
+
 #include "arena/RankListAdapter.h"
 #include "framework/CVUserDefault.h"
+#include "framework/Log.h"
 #include "framework/Notifications.h"
 #include "framework/StringUtil.h"
 #include "server/WorldBoss.h"
@@ -75,7 +78,8 @@ TEST_F(WDBossMgrTest, AMisshapenReplyFailsAndChangesNothing) {
     const std::pair<const char*, bool> replies[] = {
         {R"({"status":1})", false},
         {R"({"status":1,"hpLeft":[5,4,3,2,1]})", true},
-        {R"({"status":1,"dead":1,"hpLeft":"none"})", true},
+        {R"({"status":1,"dead":1,"hpLeft":"none"})", false},
+        {R"({"status":1,"dead":true})", false},
         {R"({"dead":true,"hpLeft":[1,2]})", false},
         {R"({"dead":true,"hpLeft":[1,2,3,4,"5"]})", false},
         {"[]", false},
@@ -91,6 +95,42 @@ TEST_F(WDBossMgrTest, AMisshapenReplyFailsAndChangesNothing) {
     }
     EXPECT_FALSE(war_.getStatus().dead);
     EXPECT_THAT(war_.getHpsLeftBefore(), ElementsAre(5, 4, 3, 2, 1));
+}
+
+TEST_F(WDBossMgrTest, OnlyTheLatestRequestsReplyIsApplied) {
+    listenTo({Notify::kWDBossStatus, Notify::kWDBossStatusFail});
+    std::vector<WDBossParts> applied;
+    const engine::Subscription onApplied =
+        engine::subscribe(Notify::kWDBossStatus, [&] { applied.push_back(war_.getHpsLeftBefore()); });
+    answerWith(R"({"status":1,"hpLeft":[9,9,9,9,9]})");
+    war_.syncStatus(true);
+    answerWith(R"({"status":1,"hpLeft":[5,4,3,2,1]})");
+    war_.syncStatus(true);
+    settle();
+    EXPECT_THAT(heard_, ElementsAre(Notify::kWDBossStatusFail, Notify::kWDBossStatus));
+    ASSERT_EQ(applied.size(), 1);
+    EXPECT_THAT(applied[0], ElementsAre(5, 4, 3, 2, 1));
+    EXPECT_THAT(war_.getHpsLeftBefore(), ElementsAre(5, 4, 3, 2, 1));
+}
+
+TEST_F(WDBossMgrTest, TheLogNeverShowsTheUserId) {
+    const std::string did = RankListAdapter::getUniqueUserId();
+    ASSERT_GT(did.size(), 8);
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    corvane::setCVLogCallback([&](const char* line) {
+        const std::lock_guard lock(mutex);
+        lines.emplace_back(line);
+    });
+    server_.caller().strike(did, {0, 1'000, 0, 0, 0});
+    war_.syncStatus(true);
+    war_.fetchRankInfo();
+    settle();
+    corvane::setCVLogCallback(nullptr);
+    EXPECT_THAT(lines, Contains(HasSubstr("WDBossMgr::syncStatus did = ****")));
+    EXPECT_THAT(lines, Contains(HasSubstr("WDBossMgr::fetchRankInfo, url = ")));
+    EXPECT_THAT(lines, Contains(HasSubstr(did.substr(did.size() - 4))));
+    EXPECT_THAT(lines, Each(Not(HasSubstr(did))));
 }
 
 TEST_F(WDBossMgrTest, ALateReplyDoesNotDecideTheNextBattle) {
@@ -141,6 +181,22 @@ TEST_F(WDBossMgrTest, LowRanksArePaidInBlueAndNobodyIsNotTheKiller) {
     ASSERT_EQ(inbox.size(), before + 2);
     EXPECT_EQ(inbox[before].purpleCrystal, 5);
     EXPECT_EQ(inbox[before + 1].blueCrystal, 200);
+}
+
+// After a good reply, one without the boss's health is no answer either: what it carried is sent again.
+TEST_F(BossSyncTest, DamageAnsweredWithoutHealthIsSentAgain) {
+    listenTo({Notify::kWDBossStatus, Notify::kWDBossStatusFail});
+    const int before = countedDamage();
+    boss().hurt(400);
+    answerWith(R"({"status":1,"dead":false})");
+    war_.syncStatus(false);
+    settle();
+    EXPECT_THAT(std::exchange(heard_, {}), ElementsAre(Notify::kWDBossStatusFail));
+    goOnline();
+    war_.syncStatus(false);
+    settle();
+    EXPECT_THAT(heard_, ElementsAre(Notify::kWDBossStatus));
+    EXPECT_EQ(countedDamage() - before, 400);
 }
 
 TEST_F(BossSyncTest, DamageThatNeverArrivedIsSentAgainAndCountedOnce) {
