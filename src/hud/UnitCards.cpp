@@ -98,13 +98,17 @@ void fillHeroCard(Node* card, const std::string& name) {
     Sprite* band = addPicture(card, "hero_unlock_title_bg.png", {kMiddle, kUnitCardSize.height - 32});
     addCaption(band, "ui_header_tab_new_hero", FntName::Title, 0.8055f);
     addPicture(card, bigPortraitOf(name), {kMiddle, 320});
+    // The band only says that a hero has come; the name stands under the portrait.
+    shrinkToWidth(addText(card, name + "_name", FntName::Button, at(kMiddle, 253).scaled(0.85f)), kTextWidth);
     addDescriptionLabel(card, "handbook_hero_" + name + "_des", 235);
     addSkillsHeader(card, 145);
+    // Each skill is marked by its own icon, as on the hero's skill page.
     float y = 120;
     for (const std::string& skill : UIHeroController::getInstance()->getHeroSkills(name)) {
         const TalentItem* item = HeroFactory::getInstance()->produceSkill(name, skill);
         if (!item) continue;
-        addLabel(card, "*" + StringTunables::getString(item->getTitle()), FntName::Content, lineAt(kMargin, y));
+        addPicture(card, item->getName() + ".png", at(kMargin + 10, y).scaled(0.26f));
+        addLabel(card, StringTunables::getString(item->getTitle()), FntName::Content, lineAt(kMargin + 26, y));
         y -= 25;
     }
 }

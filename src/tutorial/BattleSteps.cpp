@@ -129,9 +129,11 @@ void showAtWaveFlag(Node* scene, int z, Step step, const char* key) {
         });
 }
 
-/// A board that any touch dismisses, with the hole at its tail.
+/// A board that any touch dismisses, with the hole at its tail. Nothing else on the screen answers meanwhile, so the
+/// board says how to go on.
 Step notice(Hint hint, std::function<bool(Node&)> onTouch, bool pauses = false, float holeScale = 1.2f) {
     const Hole hole{hint.tip, holeScale};
+    hint.text += "\n" + text("tutorial_tap_to_go_on");
     return {.hints = {std::move(hint)}, .holes = {hole}, .onTouch = std::move(onTouch), .pauses = pauses};
 }
 

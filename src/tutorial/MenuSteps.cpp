@@ -99,7 +99,8 @@ void TutorialAdapter::add_language(Node* parent, int z) {
 
     auto* layer = Layer::create();
     parent->addChild(layer, z, kLayerTag);
-    Hint hint{wordForLanguage(locale), Tail::Up, toScreen({70, 506}), {220, 100}};
+    // One word: the board is no larger than it needs to be.
+    Hint hint{wordForLanguage(locale), Tail::Up, toScreen({70, 506}), {150, 64}};
     hint.textTop = 36;
     Node* board = makeBoard(hint);
     layer->addChild(board);

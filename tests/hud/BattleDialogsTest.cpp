@@ -2,12 +2,14 @@
 #include "battle/UnitFactory.h"
 #include "economy/CrystalManager.h"
 #include "economy/EconomyAdapter.h"
+#include "framework/StringTunables.h"
 #include "host/VideoStock.h"
 #include "hud/BattleControlsTest.h"
 #include "hud/MenuLayer.h"
 #include "hud/UnitInfoBoard.h"
 #include "ui/handbook/HandBookTunables.h"
 #include "ui/handbook/HandbookAdapter.h"
+#include "ui/heroes/UIHeroController.h"
 #include "units/towers/TowerProto.h"
 
 using testing::ElementsAre;
@@ -74,6 +76,22 @@ TEST_F(BattleDialogsTest, StackedCardsKeepTheBattlePausedUntilTheLastIsClosed) {
     tapAt(close);
     EXPECT_EQ(inspect::battleOutcome(), "playing");
     EXPECT_EQ(battle::scene().getChildByTag(HandbookAdapter::kPopupContainerTag), nullptr);
+}
+
+// The card of a new hero names the hero, and lists the skills by their names alone.
+TEST_F(BattleDialogsTest, TheCardOfANewHeroNamesItAndItsSkills) {
+    HandbookAdapter::heroShow("BombMan");
+    session_.wait(0.5f);
+    ASSERT_THAT(inspect::dialogNames(), testing::Contains("UnitUnlockLayer"));
+    EXPECT_TRUE(inspect::findText(StringTunables::getString("BombMan_name")));
+    int skills = 0;
+    for (const std::string& skill : UIHeroController::getInstance()->getHeroSkills("BombMan")) {
+        const std::string title = StringTunables::getString(skill);
+        skills += inspect::findText(title).has_value();
+        EXPECT_FALSE(inspect::findText("*" + title)) << title;
+    }
+    EXPECT_GE(skills, 3);
+    for (const inspect::Item& text : inspect::texts()) EXPECT_FALSE(text.name.starts_with('*')) << text.name;
 }
 
 TEST_F(BattleDialogsTest, ACardThatCannotBeBuiltDoesNotPause) {

@@ -132,11 +132,27 @@ TEST(BattleLessonTest, NoHintCoversTheOfferOfARevival) {
     EXPECT_THAT(inspect::dialogNames(), ElementsAre("RevivalLayer"));
 }
 
+// The battle stands still under each of the top bar's four hints, and each says that any touch goes on.
+TEST(BattleLessonTest, TheHintsOfTheTopBarSayThatATouchAnywhereGoesOn) {
+    Lesson lesson(1);
+    followHints(lesson, 60, "Wood pays");
+    for (const char* words : {"Wood pays", "Each enemy", "last wave", "speeds the battle up"}) {
+        SCOPED_TRACE(words);
+        ASSERT_TRUE(lesson.waitUntil([&] { return shows(words); }, 1));
+        EXPECT_TRUE(isPaused());
+        EXPECT_TRUE(shows("Tap anywhere to go on."));
+        lesson.touch({600, 300});
+    }
+    EXPECT_FALSE(isPaused());
+    EXPECT_FALSE(shows("Tap anywhere to go on."));
+}
+
 TEST(BattleLessonTest, TheNoticeOfTheNeutralTowerHoldsTheBattleUntilAnyTouch) {
     Session session({.profile = "7"});
     session.startBattle(7);
     while (!session.waitUntil([] { return shows("old tower"); }, 1) && isPaused()) session.pressBack();
     EXPECT_TRUE(isPaused());
+    EXPECT_TRUE(shows("Tap anywhere to go on."));
     followHints(session, 1);
     EXPECT_FALSE(isPaused());
     EXPECT_THAT(inspect::dialogNames(), IsEmpty());

@@ -17,7 +17,8 @@ std::pair<engine::Node*, engine::Label*> findLabel(engine::Node& node, const std
     return {nullptr, nullptr};
 }
 
-// The word hangs 36 units under the top of its board, below the tail, in every language that has it.
+// The word hangs 36 units under the top of its board, below the tail, in every language that has it, and the board
+// is no taller than the word needs.
 TEST(MenuLessonTest, TheLanguageWordSitsUnderTheTailOfItsBoard) {
     Session session;
     for (const auto& [locale, word] :
@@ -29,6 +30,10 @@ TEST(MenuLessonTest, TheLanguageWordSitsUnderTheTailOfItsBoard) {
         const auto [board, label] = findLabel(*parent, word);
         ASSERT_NE(label, nullptr) << locale;
         EXPECT_FLOAT_EQ(board->getContentSize().height - label->getPositionY(), 36) << locale;
+        const engine::Rect box = label->getBoundingBox();
+        EXPECT_LT(box.origin.y, 20) << locale << ": a blank line under the word";
+        EXPECT_GE(box.origin.y, 0) << locale;
+        EXPECT_LE(box.origin.x + box.size.width, board->getContentSize().width) << locale;
     }
 
     KslPrefs::setLocale("cn");
