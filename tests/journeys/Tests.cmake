@@ -45,9 +45,15 @@ foreach(run "10 360 cn" "45 telecom ru" "25 微信手Q tw" "90 debug de" "3 xiao
              COMMAND fenbrook-drive --profile ${profile} --channel ${channel} --locale ${locale} --seed 3 monkey 600)
 endforeach()
 
+# Each also fails on a text that runs outside its board or off the screen.
 foreach(locale cn tw ru de pt es)
     add_test(NAME Journey.EveryScreenOpens.${locale} COMMAND fenbrook-drive --locale ${locale} screens)
     set_tests_properties(Journey.EveryScreenOpens.${locale} PROPERTIES LABELS release-only)
+endforeach()
+foreach(locale us cn tw ru de pt es)
+    add_test(NAME Journey.EveryScreenOpens.${locale}.wide
+             COMMAND fenbrook-drive --locale ${locale} --size 1280x720 screens)
+    set_tests_properties(Journey.EveryScreenOpens.${locale}.wide PROPERTIES LABELS release-only)
 endforeach()
 
 # In a real window on a virtual display, by mouse and in real time.

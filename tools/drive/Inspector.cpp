@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <map>
 #include <ranges>
 
@@ -14,6 +15,7 @@
 #include "economy/CrystalManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/widgets/ScrollView.h"
 #include "framework/Game.h"
 #include "framework/Json.h"
 #include "host/Host.h"
@@ -164,7 +166,101 @@ json::Object battleState() {
         .add("units", units);
 }
 
+/// Letters may touch an edge by this much, in design units, before they count as running over it.
+constexpr float kEdgeSlack = 2;
+
+/// Pictures on which words are written: the frames, plates and ribbons of the art.
+bool isBoardPicture(const std::string& picture) {
+    static constexpr std::string_view kWords[] = {"board", "panel", "bg",     "btn",   "button", "paper", "frame",
+                                                  "plate", "cell",  "ribbon", "title", "tab",    "bar"};
+    return picture.find("icon") == std::string::npos &&
+           std::ranges::any_of(kWords, [&](std::string_view word) { return picture.find(word) != std::string::npos; });
+}
+
+/// A round or square button no larger than this, in design units, is an icon: its caption hangs on its rim.
+constexpr float kIconSize = 130;
+
+bool isIconButton(const MenuItem& button) {
+    const Size size = button.getWorldBoundingBox().size;
+    const float width = size.width / artScale(), height = size.height / artScale();
+    return width <= kIconSize && height <= kIconSize && width < 1.4f * height && height < 1.4f * width;
+}
+
+/// A button, a nine-slice panel, or a picture of a board.
+bool isBoard(const Node& node) {
+    if (const auto* button = dynamic_cast<const MenuItem*>(&node))
+        return !isIconButton(*button) &&
+               (pictureOf(button->getNormalImage()).empty() || isBoardPicture(pictureOf(button->getNormalImage())));
+    if (dynamic_cast<const Scale9Sprite*>(&node)) return true;
+    const std::string picture = pictureOf(&node);
+    return !picture.empty() && isBoardPicture(picture);
+}
+
+/// A caption set on or under an icon is not written on a board: the board is the nearest one that holds the label's
+/// own point, unless an icon button holds it first.
+const Node* boardOf(const Label& label, const std::vector<Rect>& icons) {
+    const Vec2 point = label.convertToWorldSpace(label.getAnchorPointInPoints());
+    if (std::ranges::any_of(icons, [&](const Rect& icon) { return icon.contains(point); })) return nullptr;
+    for (const Node* node = label.getParent(); node; node = node->getParent()) {
+        if (isBoard(*node) && node->getWorldBoundingBox().contains(point)) return node;
+    }
+    return nullptr;
+}
+
+std::string boardName(const Node& board) {
+    if (const auto* button = dynamic_cast<const MenuItem*>(&board)) {
+        const std::string picture = pictureOf(button->getNormalImage());
+        return picture.empty() ? "button" : picture;
+    }
+    if (const auto* panel = dynamic_cast<const Scale9Sprite*>(&board))
+        return panel->getSpriteFrame() ? panel->getSpriteFrame()->getName() : "panel";
+    return pictureOf(&board);
+}
+
+/// What a scroll view or another clipping ancestor lets be seen of a world rectangle.
+Rect unclipped(const Node& node, Rect rect) {
+    for (const Node* above = node.getParent(); above && !rect.isEmpty(); above = above->getParent()) {
+        if (dynamic_cast<const ScrollView*>(above)) rect = rect.overlap(above->getWorldBoundingBox());
+    }
+    return rect;
+}
+
+/// How far the inner rectangle runs out of the outer one on its worst side; 0 or less when it lies inside.
+float overrun(const Rect& inner, const Rect& outer) {
+    return std::max({outer.minX() - inner.minX(), inner.maxX() - outer.maxX(), outer.minY() - inner.minY(),
+                     inner.maxY() - outer.maxY()});
+}
+
 } // namespace
+
+std::vector<StrayText> strayTexts() {
+    std::vector<StrayText> found;
+    const Rect screen = Director::getInstance()->getVisibleRect();
+    const float toDesign = 1 / artScale();
+    const std::vector<const Node*> shown = shownNodes();
+    std::vector<Rect> icons;
+    for (const Node* node : shown) {
+        const auto* button = dynamic_cast<const MenuItem*>(node);
+        if (button && isIconButton(*button)) icons.push_back(button->getWorldBoundingBox());
+    }
+    for (const Node* node : shown) {
+        const auto* label = dynamic_cast<const Label*>(node);
+        if (!label || label->getDisplayedOpacity() == 0 ||
+            label->getString().find_first_not_of(" \n") == std::string::npos)
+            continue;
+        const Rect ink = unclipped(*label, label->getNodeToWorldTransform().apply(label->getInkRect()));
+        if (ink.isEmpty()) continue;
+        const auto report = [&](const std::string& board, const Rect& bounds) {
+            const float over = overrun(ink, bounds) * toDesign;
+            if (over <= kEdgeSlack) return false;
+            found.push_back({label->getString(), board, over});
+            return true;
+        };
+        if (report("screen", screen)) continue;
+        if (const Node* board = boardOf(*label, icons)) report(boardName(*board), board->getWorldBoundingBox());
+    }
+    return found;
+}
 
 std::string screenName() { return screenNode() ? className(*screenNode()) : ""; }
 

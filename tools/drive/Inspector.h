@@ -24,6 +24,17 @@ std::vector<std::string> dialogNames();
 std::vector<Item> texts();
 std::vector<Item> buttons();
 
+/// A label whose letters run outside the board that it lies on, or off the screen.
+struct StrayText {
+    std::string text;
+    /// The picture of the board, or "screen".
+    std::string board;
+    /// How far the letters run over its edge, in design units.
+    float overrun;
+};
+/// The nearest board of a label is the closest ancestor that is a button, a panel or a picture of a board.
+std::vector<StrayText> strayTexts();
+
 /// The topmost label with that text, or else that holds it.
 std::optional<engine::Vec2> findText(const std::string& text);
 /// The topmost node with that name, or that shows a picture of that name.

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "drive/Bot.h"
+#include "drive/Inspector.h"
 #include "drive/Monkey.h"
 #include "drive/Screens.h"
 #include "drive/Script.h"
@@ -29,12 +30,20 @@ int drive(const SessionOptions& options, const std::function<void(Session&)>& pl
     }
 }
 
-void showScreens(Session& session, const std::filesystem::path& shots) {
+/// Opens every screen, and fails at the end if a text on any of them ran outside its board or off the screen.
+void showScreens(Session& session, const HostOptions& host, const std::filesystem::path& shots) {
+    int strays = 0;
     for (const auto& [name, open] : Screens::all()) {
         std::cout << name << std::endl;
         Screens::open(session, name);
         if (!shots.empty()) session.saveScreenshot(shots / (name + ".png"));
+        for (const inspect::StrayText& stray : inspect::strayTexts()) {
+            std::cerr << name << " (" << host.locale << ", " << host.size.width << 'x' << host.size.height << "): \""
+                      << stray.text << "\" runs " << std::lround(stray.overrun) << " over " << stray.board << '\n';
+            ++strays;
+        }
     }
+    if (strays > 0) throw DriveError(std::to_string(strays) + " texts run outside their boards");
 }
 
 } // namespace
@@ -72,7 +81,7 @@ int main(int argc, char** argv) {
     if (*screens && !*profile) options.profile = "veteran";
     try {
         if (*run) return drive(options, [script = Script(file)](Session& session) { script.run(session); });
-        if (*screens) return drive(options, [&](Session& session) { showScreens(session, shots); });
+        if (*screens) return drive(options, [&](Session& session) { showScreens(session, options.host, shots); });
         if (!*autoplay) return drive(options, [&](Session& session) { runMonkey(session, seconds, options.seed); });
         return drive(options, [&](Session& session) {
             for (int level : levels) {

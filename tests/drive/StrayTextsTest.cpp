@@ -1,0 +1,65 @@
+#include <gmock/gmock.h>
+
+#include "drive/Inspector.h"
+#include "drive/Session.h"
+#include "engine/widgets/ScrollView.h"
+#include "ui/GameUILayer.h"
+#include "ui/Layout.h"
+
+using namespace engine;
+using namespace ui;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+namespace {
+
+/// Labels laid on a bare screen, and what the check of the screens makes of them.
+class StrayTextsTest : public testing::Test {
+protected:
+    StrayTextsTest() {
+        screen_ = GameUILayer::create();
+        replaceScreen(screen_);
+        session_.wait(1);
+    }
+
+    Node* addBoard(Size size) {
+        return addPanel(screen_, "ui_paper_9.png", screenSize(size.width, size.height), screenCenter());
+    }
+    static std::vector<std::string> strays() {
+        std::vector<std::string> found;
+        for (const inspect::StrayText& stray : inspect::strayTexts())
+            found.push_back(stray.text + " on " + stray.board);
+        return found;
+    }
+
+    Session session_;
+    GameUILayer* screen_ = nullptr;
+};
+
+TEST_F(StrayTextsTest, ATextThatRunsOverItsBoardOrOffTheScreenIsFound) {
+    Node* board = addBoard({160, 80});
+    addLabel(board, "Fits", FntName::Content, centerOf(board));
+    addLabel(board, "Far too long a line for so small a board", FntName::Content, centerOf(board).shifted(0, -20));
+    addLabel(screen_, "Off the edge", FntName::Content, onScreen(950, 500).anchored(0, 0.5));
+    session_.wait(0.1f);
+    EXPECT_THAT(strays(),
+                ElementsAre("Far too long a line for so small a board on ui_paper_9.png", "Off the edge on screen"));
+    EXPECT_GT(inspect::strayTexts().front().overrun, 50);
+}
+
+TEST_F(StrayTextsTest, ACaptionUnderAnIconAndATextScrolledOutOfViewAreNoStrays) {
+    MenuItem* icon = addButton(screen_, "ui_handbook.png", onScreen(200, 100), {});
+    addLabel(icon, "A caption wider than its icon", FntName::Content, at(icon->getContentCenter().x, 0));
+
+    Node* board = addBoard({300, 200});
+    auto* view = add(board, ScrollView::create({200, 60}, ScrollView::Direction::Vertical), at(50, 70));
+    view->setContainerSize({200, 300});
+    addLabel(view->getContainer(), "A long line that the view cuts at both of its sides", FntName::Content,
+             at(100, 290));
+    addLabel(view->getContainer(), "Scrolled out", FntName::Content, at(100, 10));
+    session_.wait(0.1f);
+    EXPECT_THAT(strays(), IsEmpty());
+}
+
+} // namespace
