@@ -1,6 +1,7 @@
 #include "drive/Screens.h"
 
 #include "drive/Session.h"
+#include "host/SystemUi.h"
 #include "ui/GameUILayer.h"
 #include "ui/Layout.h"
 
@@ -26,6 +27,8 @@ GameUILayer* Screens::owner() { return backdrop; }
 void Screens::open(Session& session, const std::string& name) {
     const auto found = all().find(name);
     if (found == all().end()) throw DriveError("there is no screen " + name);
+    // A device dialog that the last one left up would stay over this one.
+    while (session.host().getSystemUi().getPrompt()) session.host().getSystemUi().answer(false);
     backdrop = GameUILayer::create();
     ui::addBackground(backdrop, "images/ui_bg.png");
     Director::getInstance()->popToRootScene();

@@ -1,4 +1,5 @@
 #include "drive/Screens.h"
+#include "drive/Session.h"
 #include "framework/FileStorage.h"
 #include "pets/PetSystem.h"
 #include "pets/screens/PetComposeLayer.h"
@@ -35,10 +36,18 @@ void showHatching(Session&) {
     screen->addChild(PetEggOpenLayer::create(screen, {PetSystem::getInstance()->getPetInfos().front()}));
 }
 
-void showComposeResult(Session&) {
+/// Over the compose board that three pets fill, as the new pet's card comes out of the glow.
+void showComposeResult(Session& session) {
     stockPets();
-    showOnScene(
-        PetComposeResultLayer::create(Screens::owner(), true, *PetSystem::getInstance()->getPetInfos().back(), 3));
+    PetComposeLayer* board = PetComposeLayer::create(1);
+    pushScreen(board);
+    session.wait(1);
+    const std::vector<const PetInfo*> pets = PetSystem::getInstance()->getPetInfos();
+    board->clearPetInfos();
+    for (int slot = 0; slot < 3; ++slot) board->addPetInfo(*pets[slot]);
+    board->setPetIconToPos();
+    showOnScene(PetComposeResultLayer::create(board, true, *pets.back(), 3));
+    session.wait(0.3f);
 }
 
 const Screens pets{
