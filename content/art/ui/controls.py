@@ -68,11 +68,15 @@ def spinner(c):
 
 
 def tab(c, colour):
-    """Hangs from the top of the screen, and slides down a little when chosen."""
-    plank(c, 0, 14, 158, 128, colour, 14)
-    c.box(0, 14, 146, 116, 9).stroke(GOLD, 1.4, 0.8)
+    """Hangs from the top of the screen on two straps, and slides down a little when chosen. The whole board shows
+    either way: only the straps run off the top."""
+    for side in (-50, 50):
+        c.box(side, 42, 12, 26, 3).paint(DARK_WOOD, 1.8, 3)
+        rivet(c, side, 34)
+    plank(c, 0, -10, 158, 84, colour, 14)
+    c.box(0, -10, 146, 72, 9).stroke(GOLD, 1.4, 0.8)
     for side in (-64, 64):
-        rivet(c, side, -36)
+        rivet(c, side, -40)
 
 
 shared("ui_nav_unselect", (166, 106), bind(tab, light(WOOD, -0.3)))

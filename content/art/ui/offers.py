@@ -74,7 +74,7 @@ def sale_pack(c, colour, amount, now, before, saving):
     c.text(before, -48, -96, 21, STONE)
     c.line((-82, -101), (-14, -91)).rod(RED, 2.5, 1)
     c.text(now, 44, -96, 28, HOLY)
-    rosette(c, saving, 19, x=82, y=88, radius=32)
+    rosette(c, saving, 16, x=82, y=88, radius=35)
 
 
 for number, (offer, (kind, colour)) in enumerate(zip(STORE.find("time_limit"), CRYSTALS.items()), 1):

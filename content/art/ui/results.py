@@ -6,6 +6,8 @@ from kit.widgets import banner, button, crystal, egg, gold_star, heart, inset, l
 WIDTH = 470
 TOP = 125
 ROW_HEIGHT = 46
+# The strip at the foot of a victory's parchment where the fragments that dropped stand.
+LOOT_HEIGHT = 72
 # Where a row's icon, its name or figure, its crystal and its amount stand.
 ICON, TEXT, GEM, AMOUNT = -168, -138, 62, 88
 STARS = ((-92, 196, 14, 0.8), (0, 212, 0, 1), (92, 196, -14, 0.8))
@@ -53,9 +55,9 @@ def total_field(c):
 class Board:
     """A parchment under a ribbon, filled row by row from the top. All of it hangs on the bone "board"."""
 
-    def __init__(self, name, rows, colour, title, backdrop=None):
+    def __init__(self, name, rows, colour, title, backdrop=None, loot=False):
         self.rig = rig = skeleton("ui_battle", name)
-        height = 112 + ROW_HEIGHT * rows
+        height = 112 + ROW_HEIGHT * rows + (LOOT_HEIGHT if loot else 0)
         self.bottom = TOP - height
         self.rows = []
         rig.bone("board")
@@ -104,7 +106,7 @@ def wreath(c):
 
 def glory(rig):
     rig.part("sun", sunburst, 0, 170, "board", additive=True, density=1)
-    rig.part("wreath", wreath, 0, 168, "board", scale=(1.25, 0.7))
+    rig.part("wreath", wreath, 0, 160, "board", scale=(1.05, 0.62))
 
 
 def star(c):
@@ -126,8 +128,12 @@ def nest(c):
     egg(c, size=78)
 
 
-def victory(name, rows, fill, star_counts=range(4), with_egg=False):
-    board = Board(name, rows, RED, "victory_title", glory)
+def nest_board(c):
+    panel(c)
+
+
+def victory(name, rows, fill, star_counts=range(4), with_egg=False, loot=True):
+    board = Board(name, rows, RED, "victory_title", glory, loot)
     rig = board.rig
     fill(board)
     for number, (x, y, lean, size) in enumerate(STARS, 1):
@@ -137,10 +143,14 @@ def victory(name, rows, fill, star_counts=range(4), with_egg=False):
     rig.bone("diamond_p", WIDTH / 2 + 40, 10, "board", scale=1.7)
     rig.bone("text", WIDTH / 2 + 72, 8, "board", scale=1.3)
     for slot in range(1, 9):
-        frame = rig.bone(f"fragment{slot}", 57 * (slot - 4.5), board.bottom - 30, "board")
+        y = board.bottom + (LOOT_HEIGHT / 2 + 6 if loot else -30)
+        frame = rig.bone(f"fragment{slot}", 52 * (slot - 4.5), y, "board", scale=0.9)
         rig.bone(f"fragment{slot}_1", 11, -16, frame)
     if with_egg:
-        rig.part("nest", nest, -WIDTH / 2 - 76, 20)
+        # The egg and its count stand on a board of their own beside the parchment.
+        rig.bone("nest", -WIDTH / 2 - 90, 20)
+        rig.slot("nest_board", "nest", nest_board, size=(164, 196))
+        rig.slot("nest_egg", "nest", nest)
         rig.bone("egg", -20, -58, "nest", scale=1.3)
         hatch = rig.animation("egg", 1.6).scale("board", {0: 0})
         hatch.scale("nest", {0: 0, 0.6: 0, 1: 1}, OVERSHOOT).rotate("nest", {1: 0, 1.15: 9, 1.3: -7, 1.45: 4, 1.6: 0})
@@ -234,7 +244,7 @@ def new_record():
 
 victory("victory", 4, campaign_rows, with_egg=True)
 victory("victory_endless", 3, score_rows)
-victory("victory_pvp", 2, Board.arena_rows, star_counts=[3])
+victory("victory_pvp", 2, Board.arena_rows, star_counts=[3], loot=False)
 defeat("defeat", 2, consolation_rows)
 defeat("defeat_endless", 1, Board.goal_row)
 defeat("defeat_pvp", 2, Board.arena_rows)

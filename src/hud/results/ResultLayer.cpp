@@ -135,8 +135,11 @@ void ResultLayer::addArenaRows() {
 }
 
 void ResultLayer::addTapLine() {
-    ui::addText(this, "tap_to_continue", FntName::Title,
-                ui::onScreen(hasLongWords() ? 768 : 848, 43).scaled(0.6277778f));
+    Label* line = ui::addText(this, "tap_to_continue", FntName::Title,
+                              ui::onScreen(hasLongWords() ? 768 : 848, 43).scaled(0.6277778f));
+    // It stands over the spell buttons: a dark plate keeps it apart from them.
+    ui::addPanel(line, "toast_bg.png", line->getContentSize() + Size(48, 24), ui::centerOf(line).z(-1),
+                 {15, 15, 15, 15});
 }
 
 void ResultLayer::submitMatch(bool won) {
