@@ -76,8 +76,6 @@ def lobby(c):
         cloud(c, x, y, size, "fbd9b4", "d99a86")
     c.rect(-10, 60, 970, 456).paint("a58c74")
     bricks(c, -10, 60, 970, 456, "a58c74", 19)
-    for x in range(60, 960, 120):
-        c.rect(x - 24, 330, x + 24, 430, 22).fill(NIGHT, 0.55)
     for x, colour in ((24, BLUE), (936, RED)):
         turret(c, x, 60, 84, 400, colour="b39a80")
         c.polygon((x - 22, 420), (x + 22, 420), (x + 22, 290), (x, 262), (x - 22, 290)).paint(colour)

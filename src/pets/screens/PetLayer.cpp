@@ -36,6 +36,9 @@ void addCornerFlag(Node* cell, const Node* card, const std::string& picture, con
         ->setRotation(-30);
 }
 
+/// From the right end of the card table, at 678, to as far right of the middle.
+constexpr float kSidePanelWidth = 2 * (798 - 680);
+
 } // namespace
 
 bool PetLayer::init() {
@@ -57,7 +60,8 @@ void PetLayer::addTabs() {
 }
 
 void PetLayer::addSidePanel() {
-    stretch(addPicture(this, "pet_compose_pad.png", onScreen(798, 248)));
+    // Narrower than on the compose screen, so that it ends where the cards do and hides no card's name.
+    stretch(addPanel(this, "pet_compose_pad.png", {kSidePanelWidth, 436}, onScreen(798, 248)));
 
     Sprite* nest = addPicture(this, "pet_egg_icon.png", onScreen(798, 353));
     MenuItem* buy =
