@@ -17,6 +17,7 @@
 #include "framework/DebugDraw.h"
 #include "framework/Log.h"
 #include "framework/ResolutionMgr.h"
+#include "framework/ResourceUtil.h"
 #include "framework/ShaderManager.h"
 #include "framework/TimeProfile.h"
 #include "pets/PetSystem.h"
@@ -139,5 +140,6 @@ void LoadingLayer::finish() {
     PayAdapter::getInstance()->setCacheEnable(false);
     PayAdapter::getInstance()->doPayByCache();
     Director::getInstance()->replaceScene(SceneTransitionUtils::createTransitionScene(MainmenuLayer::create()));
+    ResourceUtil::tellOfDamage();
     TestMgr::runTestScene();
 }

@@ -14,8 +14,11 @@
 #include "engine/render/TextureCache.h"
 #include "framework/Log.h"
 #include "framework/ResolutionMgr.h"
+#include "framework/ResourceUtil.h"
 #include "skills/SkillFactory.h"
 #include "ui/Layout.h"
+#include "ui/UIAdapter.h"
+#include "ui/campaign/LevelTunables.h"
 
 using corvane::format;
 using namespace engine;
@@ -115,6 +118,8 @@ std::vector<std::string> BattleLoadingScene::heroesOfBattle() const {
 }
 
 void BattleLoadingScene::openBattle() {
+    // The units' tables have been read again just now.
+    if (ResourceUtil::tellOfDamage()) return UIAdapter::backToUIMap(LevelTunables::getPreBattleMode());
     Director* director = Director::getInstance();
     auto* scene = BattleScene::createWithFile(levelFile_, heroNames_, levelIndex_);
     director->popToRootScene();

@@ -20,6 +20,7 @@
 #include "framework/Game.h"
 #include "framework/Log.h"
 #include "framework/Random.h"
+#include "framework/ResourceUtil.h"
 #include "framework/TimeProfile.h"
 #include "hud/MenuController.h"
 #include "hud/MenuLayer.h"
@@ -88,7 +89,9 @@ BattleMgr::~BattleMgr() = default;
 bool BattleMgr::loadWithFile(const std::string& file) {
     cvlog("BattleMgr::loadBattleWithFile: %s begin...", file);
     battleFileName_ = file;
-    if (loadLevelAndMap(file)) {
+    // No battle is fought on a table that was found damaged, whether it is this level's or one of the units'.
+    const bool loaded = loadLevelAndMap(file);
+    if (!ResourceUtil::tellOfDamage() && loaded) {
         cvlog("BattleMgr::loadBattleWithFile %s, success", file);
         return true;
     }

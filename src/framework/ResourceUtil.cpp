@@ -1,8 +1,15 @@
 #include "framework/ResourceUtil.h"
 
+#include <filesystem>
+#include <map>
+#include <mutex>
+
 #include "app/bridges/Breadcrumb.h"
+#include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Platform.h"
 #include "framework/Log.h"
+#include "framework/StringTunables.h"
 #include "framework/Xml.h"
 #include "framework/Xxtea.h"
 
@@ -11,37 +18,119 @@ using namespace engine;
 
 namespace {
 
+constexpr char kSetAsideSuffix[] = ".damaged";
+constexpr char kDamagedFilesTitle[] = "ui_damaged_files_title";
+constexpr char kDamagedFilesText[] = "ui_damaged_files";
+
 std::string resourceKey;
 
-std::string newestCopyOf(const std::string& path) {
-    std::string downloaded = files::getWritablePath() + path;
-    if (!path.starts_with("data/") || !files::exists(downloaded)) return path;
-    cvlog("ResourceUtil::loadFile, use doc filepath = %s", downloaded);
-    return downloaded;
+/// Loaders run on other threads too.
+struct Damage {
+    std::mutex mutex;
+    std::map<std::string, std::string> problemByFile;
+};
+
+Damage& damage() {
+    static auto* instance = new Damage;
+    return *instance;
+}
+
+std::string downloadedCopyOf(const std::string& path) {
+    return path.starts_with("data/") ? files::getWritablePath() + path : std::string();
+}
+
+/// The content of a file that exists, or why it can't be used.
+struct Reading {
+    std::optional<std::string> content;
+    std::string problem;
+};
+
+Reading readExisting(const std::string& chosen, const std::string& path, bool decipher,
+                     const ResourceUtil::Check& check) {
+    auto bytes = files::read(chosen);
+    if (!bytes || bytes->empty()) {
+        cvlog("ResourceUtil::loadFile failed, filepath = %s", chosen);
+        return {std::nullopt, bytes ? "it is empty" : "it cannot be read"};
+    }
+    if (decipher) {
+        bytes = ResourceEncryptUtil::decrypt(*bytes);
+        if (!bytes) {
+            const std::string complaint = format("%s decrypt error", path);
+            cvlog("%s", complaint);
+            Breadcrumb::leaveBreadcrumb("%s", complaint);
+            return {std::nullopt, "it cannot be deciphered"};
+        }
+    } else {
+        cvlog("ResourceUtil::loadFile %s success", chosen);
+    }
+    if (check) {
+        if (std::string problem = check(*bytes); !problem.empty()) return {std::nullopt, std::move(problem)};
+    }
+    return {std::move(bytes), {}};
+}
+
+/// Moves a damaged download out of the way, so that the packaged file is read from now on, and keeps it.
+void setAside(const std::string& downloaded, const std::string& problem) {
+    std::error_code error;
+    std::filesystem::rename(downloaded, downloaded + kSetAsideSuffix, error);
+    if (error) std::filesystem::remove(downloaded, error);
+    engine::log("The downloaded %s is damaged (%s) and was set aside%s", downloaded.c_str(), problem.c_str(),
+                error ? ", but could not be moved or removed" : "");
+}
+
+void recordDamage(const std::string& path, const std::string& problem) {
+    engine::log("The game's %s is damaged: %s", path.c_str(), problem.c_str());
+    reportMissing("table", path + " (damaged: " + problem + ")");
+    const std::lock_guard lock(damage().mutex);
+    damage().problemByFile.emplace(path, problem);
 }
 
 } // namespace
 
-std::optional<std::string> ResourceUtil::loadFile(const std::string& path, bool decipher) {
-    const std::string chosen = newestCopyOf(path);
-    auto bytes = files::read(chosen);
-    if (!bytes || bytes->empty()) {
-        cvlog(files::exists(chosen) ? "ResourceUtil::loadFile failed, filepath = %s"
-                                    : "ResourceUtil::loadFile error, file not exist, filepath = %s",
-              chosen);
+std::optional<std::string> ResourceUtil::loadFile(const std::string& path, bool decipher, const Check& check) {
+    if (const std::string downloaded = downloadedCopyOf(path); !downloaded.empty() && files::exists(downloaded)) {
+        cvlog("ResourceUtil::loadFile, use doc filepath = %s", downloaded);
+        Reading reading = readExisting(downloaded, path, decipher, check);
+        if (reading.content) return std::move(reading.content);
+        setAside(downloaded, reading.problem);
+    }
+    if (!files::exists(path)) {
+        cvlog("ResourceUtil::loadFile error, file not exist, filepath = %s", path);
         return std::nullopt;
     }
-    if (!decipher) {
-        cvlog("ResourceUtil::loadFile %s success", chosen);
-        return bytes;
+    Reading reading = readExisting(path, path, decipher, check);
+    if (!reading.content && path.starts_with("data/")) recordDamage(path, reading.problem);
+    return std::move(reading.content);
+}
+
+std::vector<std::string> ResourceUtil::getDamagedFiles() {
+    const std::lock_guard lock(damage().mutex);
+    std::vector<std::string> files;
+    for (const auto& [file, problem] : damage().problemByFile) files.push_back(file + " (" + problem + ")");
+    return files;
+}
+
+void ResourceUtil::forgetDamagedFiles() {
+    const std::lock_guard lock(damage().mutex);
+    damage().problemByFile.clear();
+}
+
+bool ResourceUtil::tellOfDamage() {
+    std::string names;
+    {
+        const std::lock_guard lock(damage().mutex);
+        for (const auto& [file, problem] : damage().problemByFile) names += (names.empty() ? "" : ", ") + file;
     }
-    auto plain = ResourceEncryptUtil::decrypt(*bytes);
-    if (!plain) {
-        const std::string complaint = format("%s decrypt error", path);
-        cvlog("%s", complaint);
-        Breadcrumb::leaveBreadcrumb("%s", complaint);
+    if (names.empty()) return false;
+    // The texts may be what is damaged.
+    if (StringTunables::hasString(kDamagedFilesText)) {
+        platform::showMessageBox(StringTunables::format(kDamagedFilesText, names),
+                                 StringTunables::getString(kDamagedFilesTitle));
+    } else {
+        platform::showMessageBox("These files of the game are damaged: " + names + ". Please install the game again.",
+                                 "Damaged files");
     }
-    return plain;
+    return true;
 }
 
 void ResourceEncryptUtil::setEncryptKey(std::string key) { resourceKey = std::move(key); }

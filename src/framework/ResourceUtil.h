@@ -1,14 +1,29 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The one way to read a data file. For XML, `xml::load` also parses it.
 class ResourceUtil {
 public:
-    /// The whole file; a downloaded copy of a "data/" file comes before the packaged one. A failure is logged.
-    static std::optional<std::string> loadFile(const std::string& path, bool decipher = true);
+    /// Says why a file's content can't be used, or "" when it can.
+    using Check = std::function<std::string(std::string_view content)>;
+
+    /// The whole file; a downloaded copy of a "data/" file comes before the packaged one. A downloaded copy that
+    /// can't be read, deciphered or passed by `check` is set aside and the packaged one read instead; a packaged
+    /// "data/" file that fails so is damaged, and is remembered and reported. A missing file is only logged.
+    static std::optional<std::string> loadFile(const std::string& path, bool decipher = true, const Check& check = {});
+
+    /// The packaged data files found damaged since the start, each as "data/enemies.xml (why)". The game can't
+    /// be played whole on them: it has been installed badly.
+    static std::vector<std::string> getDamagedFiles();
+    /// Forgets them, as when other assets are put in place.
+    static void forgetDamagedFiles();
+    /// Puts up the device's message that names the damaged files, and answers whether there are any.
+    static bool tellOfDamage();
 };
 
 /// The cipher of the data files, under the key that the application sets at its start.

@@ -98,8 +98,12 @@ Element parse(std::string_view text) {
 }
 
 Element load(const std::string& path) {
-    const auto text = ResourceUtil::loadFile(path);
-    return text ? parse(*text) : Element();
+    Element root;
+    ResourceUtil::loadFile(path, true, [&root](std::string_view text) {
+        root = parse(text);
+        return root ? std::string() : std::string("it is not well-formed XML");
+    });
+    return root;
 }
 
 } // namespace xml

@@ -1,5 +1,6 @@
 #include "app/BuildConfig.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Platform.h"
 #include "framework/AudioMgr.h"
 #include "framework/AudioResConfig.h"
 #include "framework/BuildSettings.h"
@@ -7,6 +8,7 @@
 #include "framework/Log.h"
 #include "framework/ResourceUtil.h"
 #include "framework/StringTunables.h"
+#include "framework/Xml.h"
 #include "support/FakeJava.h"
 #include "support/ScratchAssets.h"
 
@@ -40,6 +42,70 @@ TEST_F(DataFiles, ADownloadedCopyCountsOnlyWithinTheDataFolder) {
     EXPECT_EQ(ResourceUtil::loadFile("spine/a.json"), "packaged");
     EXPECT_FALSE(ResourceUtil::loadFile("data/plain.xml"));
     EXPECT_FALSE(ResourceUtil::loadFile("data/absent.xml"));
+}
+
+/// The first half of a table as it was written.
+std::string cutInHalf(std::string_view text) {
+    const std::string whole = ResourceEncryptUtil::encrypt(text).value();
+    return whole.substr(0, whole.size() / 2);
+}
+
+constexpr char kEnemies[] =
+    R"(<enemies><e name="orc" hp="40"/><e name="wolf" hp="25"/><e name="imp" hp="12"/></enemies>)";
+
+TEST_F(DataFiles, APackagedTableThatCannotBeReadIsDamagedAndNamed) {
+    writeFile("data/enemies.xml", cutInHalf(kEnemies));
+    writeData("data/heroes.xml", "<heroes><h name=\"a\"></heroes>");
+    writeData("data/plain.xml", "");
+    writeFile("data/empty.xml", "");
+    writeData("data/towers.xml", "<towers/>");
+    EXPECT_FALSE(xml::load("data/enemies.xml"));
+    EXPECT_FALSE(xml::load("data/heroes.xml"));
+    EXPECT_TRUE(xml::load("data/towers.xml"));
+    EXPECT_FALSE(ResourceUtil::loadFile("data/empty.xml"));
+    EXPECT_FALSE(ResourceUtil::loadFile("data/absent.xml"));
+    EXPECT_THAT(ResourceUtil::getDamagedFiles(),
+                ElementsAre("data/empty.xml (it is empty)", "data/enemies.xml (it cannot be deciphered)",
+                            "data/heroes.xml (it is not well-formed XML)"));
+    EXPECT_THAT(missing_, Contains("table data/enemies.xml (damaged: it cannot be deciphered)"));
+    EXPECT_THAT(log_, Contains("The game's data/enemies.xml is damaged: it cannot be deciphered"));
+}
+
+TEST_F(DataFiles, ADamagedDownloadGivesWayToThePackagedTableAndIsSetAside) {
+    writeData("data/enemies.xml", kEnemies);
+    writeFile("saves/data/enemies.xml", cutInHalf(kEnemies));
+    writeData("data/heroes.xml", "<heroes/>");
+    writeData("saves/data/heroes.xml", "<heroes><h>");
+    EXPECT_EQ(xml::load("data/enemies.xml").children("e").size(), 3);
+    EXPECT_EQ(xml::load("data/heroes.xml").name(), "heroes");
+    for (const char* name : {"enemies", "heroes"}) {
+        const auto downloaded = folder_ / "saves/data" / (std::string(name) + ".xml");
+        EXPECT_FALSE(std::filesystem::exists(downloaded)) << name;
+        EXPECT_TRUE(std::filesystem::exists(downloaded.string() + ".damaged")) << name;
+    }
+    EXPECT_THAT(ResourceUtil::getDamagedFiles(), IsEmpty());
+    EXPECT_THAT(missing_, IsEmpty());
+    EXPECT_FALSE(ResourceUtil::tellOfDamage());
+}
+
+TEST_F(DataFiles, ThePlayerIsToldWhichFilesAreDamaged) {
+    std::vector<std::pair<std::string, std::string>> shown;
+    engine::platform::setMessageBox(
+        [&](const std::string& text, const std::string& title) { shown.emplace_back(title, text); });
+    writeData("data/strings_pt.xml", R"(<resources><string name="ui_damaged_files_title">Broken</string>
+        <string name="ui_damaged_files">Damaged: %s.</string></resources>)");
+    StringTunables::reload("pt");
+    writeFile("data/enemies.xml", cutInHalf(kEnemies));
+    writeFile("data/towers.xml", cutInHalf("<towers><t name=\"bunker\"/></towers>"));
+    xml::load("data/enemies.xml");
+    xml::load("data/towers.xml");
+    EXPECT_TRUE(ResourceUtil::tellOfDamage());
+    writeFile("data/strings_ru.xml", cutInHalf("<resources/>"));
+    StringTunables::reload("ru");
+    EXPECT_TRUE(ResourceUtil::tellOfDamage());
+    engine::platform::setMessageBox(nullptr);
+    EXPECT_THAT(shown, ElementsAre(Pair("Broken", "Damaged: data/enemies.xml, data/towers.xml."),
+                                   Pair("Damaged files", HasSubstr("data/strings_ru.xml"))));
 }
 
 TEST_F(DataFiles, TheFirstEntryOfATextWinsAndALanguageReplacesTheWholeTable) {

@@ -29,6 +29,21 @@ FailsOnAMissingPicture() {
     expect_exit 1 ui_home_page 'wait 1' --assets "$scratch/assets"
 }
 
+FailsOnADamagedTable() {
+    cp -rs "$assets" "$scratch/assets"
+    local whole="$assets/data/enemies.xml" cut="$scratch/assets/data/enemies.xml"
+    rm "$cut"
+    head -c $(($(stat -c %s "$whole") / 2)) "$whole" >"$cut"
+    expect_exit 1 "data/enemies.xml (damaged" 'expect /prompt == "Damaged files"' --assets "$scratch/assets"
+    expect_exit 1 "level 45 does not load" 'battle 45' --profile 46 --assets "$scratch/assets"
+    # A downloaded copy cut so gives way to the packaged one, and is kept aside.
+    mkdir -p "$scratch/save/data"
+    cp "$cut" "$scratch/save/data/enemies.xml"
+    expect_exit 0 "" $'battle 45\nexpect /prompt == null' --profile 46 --save-dir "$scratch/save"
+    [[ -f $scratch/save/data/enemies.xml.damaged && ! -e $scratch/save/data/enemies.xml ]] ||
+        { echo "the damaged download was not set aside"; exit 1; }
+}
+
 PlaysTheSameDrawnOrNot() {
     local script=$'battle 1\nautoplay\nstate'
     play() { SDL_VIDEODRIVER=offscreen "$drive" --profile 1 --size 480x288 "${@:2}" run - <<<"$1" | sed 's/"wall_seconds":[^,]*//'; }

@@ -218,6 +218,31 @@ class Check(Project):
                                               "tower inn fields the unknown unit Nobody",
                                               "tower inn offers 3 hires, not 2", "tower tall has more than two levels"])
 
+    def test_holds_the_keys_of_the_tables_that_the_code_reads_to_their_readers(self):
+        self.drop_the_tables()
+        self.write("data/towers.xml", """<towers><t name="keep" baseAtack="3" range="14S" hp="8O" rate="fast"/>
+            <t name="hut" range="1.5e2" hp="-3" rate="2" armored="true" level="two"/></towers>""")
+        self.write("data/unread.xml", '<things><thing colour="red"/></things>')
+        code = """
+            constexpr char kTowers[] = "data/towers.xml";
+            void load(const xml::Element& t, Tower& tower) {
+                tower.name = t.getString("name");
+                tower.range = t.getFloat("range");
+                tower.hp = t.getInt("hp");
+                float rate = 0;
+                t.read("rate", rate);
+                bool armored = false;
+                t.read("armored", armored);
+                int level = 0;
+                t.read("level", level);
+            }"""
+        self.build()
+        self.assertEqual(self.check("", code), ["key baseAtack of data/towers.xml is read by no code",
+                                                "key hp of data/towers.xml is 8O, not a whole number",
+                                                "key level of data/towers.xml is two, not a whole number or a flag",
+                                                "key range of data/towers.xml is 14S, not a number",
+                                                "key rate of data/towers.xml is fast, not a number"])
+
     def test_holds_the_talents_to_their_levels_and_trees(self):
         self.drop_the_tables()
         self.write("data/talent.xml", """<talent><spell>

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "framework/ResourceUtil.h"
 #include "framework/StringTunables.h"
 
 using namespace engine;
@@ -32,6 +33,7 @@ ScratchAssets::ScratchAssets() {
     folder_ = mkdtemp(pattern.data());
     files::setAssetsPath(folder_);
     files::setWritablePath(folder_);
+    ResourceUtil::forgetDamagedFiles();
     setLogSink([this](std::string_view line) { log_.emplace_back(line); });
     setMissingSink([this](auto kind, auto name) { missing_.push_back(std::string(kind).append(" ").append(name)); });
 }

@@ -19,6 +19,9 @@ public:
     void checkNeeds(const std::filesystem::path& list);
     void checkSources(const std::filesystem::path& folder);
     void checkTables();
+    /// Each key of a table that the code reads is one that it reads, with a value of the kind that its reader
+    /// takes. Comes after `checkSources`.
+    void checkKeys();
     /// Roads keep to the open ground and off the build sites, and levels name only what their maps and the roster have.
     void checkBattlefields();
     /// Towers have two levels at most, skills that can be bought and raised, and field known units, which never come

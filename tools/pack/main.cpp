@@ -12,6 +12,7 @@ void checkAssets(const std::string& folder, const std::string& needs, const std:
     checker.checkNeeds(needs);
     checker.checkSources(sources);
     checker.checkTables();
+    checker.checkKeys();
     checker.checkBattlefields();
     checker.checkRoster();
     checker.checkTalents();

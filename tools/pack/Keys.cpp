@@ -1,0 +1,89 @@
+// The checker's part that holds the keys and values of the tables to what the code reads. The game leaves the
+// default where a key is missing, misspelt or of another kind, so nothing else would tell.
+#include "Checker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace pack {
+namespace {
+
+/// The kinds of value that the readers of a key take: "%d" a whole number, "%f" a number, "%b" a whole number or
+/// a flag, "%s" any text.
+const std::map<std::string, std::string> kKindByGetter = {
+    {"getInt", "%d"}, {"getFloat", "%f"}, {"getBool", "%b"}, {"getString", "%s"}};
+
+bool parsesAs(const std::string& value, const std::string& kind) {
+    if (kind == "%s") return true;
+    if (kind == "%b" && (value == "true" || value == "false")) return true;
+    char* end = nullptr;
+    if (kind == "%f") {
+        std::strtod(value.c_str(), &end);
+    } else {
+        std::strtol(value.c_str(), &end, 10);
+    }
+    return !value.empty() && end && *end == '\0' && !std::isspace(static_cast<unsigned char>(value.front()));
+}
+
+/// A key of one name may be read by several readers, of several tables: its value is to suit one of them.
+std::string loosestOf(const std::set<std::string>& kinds) {
+    for (const char* kind : {"%s", "%f", "%b"}) {
+        if (kinds.contains(kind)) return kind;
+    }
+    return kinds.empty() ? "%s" : "%d";
+}
+
+std::string nameOfKind(const std::string& kind) {
+    if (kind == "%d") return "a whole number";
+    if (kind == "%f") return "a number";
+    return "a whole number or a flag";
+}
+
+} // namespace
+
+void Checker::checkKeys() {
+    Names literals;
+    std::map<std::string, std::set<std::string>> kindsByKey;
+    for (const auto& [file, source] : sources_) {
+        for (const auto& literal : source.literals) literals.insert(literal.text);
+        for (const auto& call : source.calls) {
+            const auto* key = call.arguments.empty() ? nullptr : asLiteral(call.arguments.front());
+            if (!key) continue;
+            if (const auto getter = kKindByGetter.find(call.callee); getter != kKindByGetter.end()) {
+                kindsByKey[unquoted(*key)].insert(getter->second);
+            } else if (call.callee == "read" && call.arguments.size() == 2) {
+                // A flag reads as a whole number too.
+                const auto kind = values_.conversionOf(call.arguments[1], file, call.line);
+                if (!kind.empty()) kindsByKey[unquoted(*key)].insert(kind == "%d" ? "%b" : kind);
+            }
+        }
+    }
+    // A table that the code names, or one of a folder of them, such as the levels, that it names by a pattern.
+    const auto isRead = [&](const std::string& table) {
+        const std::string folder = table.substr(0, table.rfind('/') + 1);
+        const bool isOfFolder = std::ranges::count(folder, '/') > 1;
+        return literals.contains(table) ||
+               (isOfFolder &&
+                std::ranges::any_of(literals, [&](const std::string& literal) { return literal.starts_with(folder); }));
+    };
+    for (const auto& [path, table] : assets_.tables) {
+        if (!isRead(path)) continue;
+        std::vector<const Element*> elements{table->RootElement()};
+        while (!elements.empty()) {
+            const Element& element = *elements.back();
+            elements.pop_back();
+            for (const auto* child : children(element)) elements.push_back(child);
+            place_ = path + ":" + std::to_string(element.GetLineNum());
+            for (const auto* each = element.FirstAttribute(); each; each = each->Next()) {
+                const std::string key = each->Name(), value = each->Value();
+                if (!literals.contains(key)) report("key " + key + " of " + path + " is read by no code");
+                const auto kind = loosestOf(kindsByKey[key]);
+                if (!parsesAs(value, kind))
+                    report("key " + key + " of " + path + " is " + value + ", not " + nameOfKind(kind));
+            }
+        }
+    }
+}
+
+} // namespace pack
