@@ -7,6 +7,7 @@
 #include "skills/hero/Hook.h"
 #include "skills/tower/FlaskSkills.h"
 #include "support/ProvingGround.h"
+#include "units/heroes/HeroController.h"
 #include "units/towers/TowerController.h"
 
 using namespace engine;
@@ -81,12 +82,17 @@ TEST_F(SkillKinds, ALifeAuraHealsAtOneRateHoweverOftenItsHeroRises) {
     EXPECT_EQ(healedInASecond(), 0);
 }
 
-TEST_F(SkillKinds, ABlessingFreesAFrozenAlly) {
-    const Hero& ally = addHero("Knight", kMiddle + Vec2(40, 0));
-    teach(addHero(), "godBlessing", {{"range", "80"}});
-    Freeze::create(99)->applyTo(ally.getID());
+TEST_F(SkillKinds, ABlessingFreesAnAllyFromEveryHold) {
+    const std::function<Buffer*(float)> holds[] = {Freeze::create, Dizzy::create, Imprison::create};
+    float x = 150;
+    for (const auto& hold : holds) {
+        const Hero& ally = addHero("Knight", {x + 40, 300});
+        teach(addHero("Knight", {x, 300}), "godBlessing", {{"range", "80"}});
+        hold(99)->applyTo(ally.getID());
+        x += 300;
+    }
     play(0.2f);
-    EXPECT_FALSE(ally.isHeld());
+    for (const Hero* hero : battle::heroes().getHeros().scan()) EXPECT_FALSE(hero->isHeld()) << hero->getPosition().x;
 }
 
 TEST_F(SkillKinds, ShadowsSpareCasterAndBossAndTrueSightLiftsThem) {

@@ -82,15 +82,28 @@ TEST_F(StatusEffects, ARoleThatCannotBeHeldShakesItOff) {
     EXPECT_TRUE(battle::buffers().getBuffers().empty());
 }
 
-TEST_F(StatusEffects, ARoleCaughtInAWormholeComesOutVisible) {
-    const Enemy& orc = addEnemy("Walker");
-    Crossing::create(0.5f)->applyTo(orc.getID());
-    play(0.1f);
-    EXPECT_FALSE(orc.getNode()->isVisible());
-    Dizzy::create(1)->applyTo(orc.getID());
-    play(0.6f);
-    EXPECT_TRUE(orc.getNode()->isVisible());
-    EXPECT_EQ(orc.getRoleState(), RoleState::Dizzy);
+TEST_F(StatusEffects, NoHoldCatchesARoleInAWormhole) {
+    defineEffects({"fascinate"});
+    const std::function<Buffer*(float)> holds[] = {Dizzy::create, Freeze::create, Imprison::create, Fascinate::create};
+    for (const auto& hold : holds) {
+        for (const float seconds : {0.2f, 1.0f}) {
+            SCOPED_TRACE(testing::Message() << "a hold of " << seconds << " s, kind " << (&hold - holds));
+            const Enemy& orc = addEnemy("Walker");
+            Crossing::create(0.5f)->applyTo(orc.getID());
+            play(0.1f);
+            hold(seconds)->applyTo(orc.getID());
+            play(0.3f);
+            EXPECT_FALSE(orc.getNode()->isVisible());
+            EXPECT_EQ(orc.getRoleState(), RoleState::OutOfPlay);
+            EXPECT_THAT(battle::enemies().searchEnemiesInRange(orc.getPosition(), 50, true, PVPFaction::None),
+                        testing::Not(testing::Contains(&orc)));
+            play(0.3f);
+            EXPECT_TRUE(orc.getNode()->isVisible());
+            EXPECT_EQ(orc.getRoleState(), RoleState::Walking);
+            battle::buffers().removeAllBuffersFromTarget(orc.getID());
+            play(0.1f);
+        }
+    }
 }
 
 TEST_F(StatusEffects, ATowerGetsExactlyItsOwnValuesBackAfterRefreshesAndAnUpgrade) {
@@ -144,6 +157,21 @@ TEST_F(StatusEffects, PoisonPiercesArmorAndAddsUpToItsRate) {
     Poision::create(2, 10)->applyTo(orc.getID());
     play(3);
     EXPECT_NEAR(woundsOf(orc), 20, 0.2f);
+}
+
+TEST_F(StatusEffects, FlamesThatOnlyShowNeverPutOutABurnThatHurts) {
+    Enemy& shown = addEnemy();
+    Burn::create(2, 0)->applyTo(shown.getID());
+    play(0.1f);
+    Burn::create(1, 50)->applyTo(shown.getID());
+    Enemy& hurt = addEnemy();
+    Burn::create(1, 50)->applyTo(hurt.getID());
+    play(0.1f);
+    Burn::create(2, 0)->applyTo(hurt.getID());
+    play(1);
+    EXPECT_NEAR(woundsOf(shown), 55, 5.1f);
+    EXPECT_NEAR(woundsOf(hurt), 55, 5.1f);
+    EXPECT_EQ(battle::buffers().getBuffers().size(), 2u);
 }
 
 TEST_F(StatusEffects, BurningGroundHurtsOnlyTheSidesItIsMeantFor) {

@@ -16,9 +16,14 @@ void fitIce(Effect& ice, const Role& role) {
 
 } // namespace
 
-void Hold::seize(Role& role, RoleState state) {
+bool Hold::seize(Role& role, RoleState state) {
+    if (isInState(&role, RoleState::OutOfPlay)) {
+        setValid(false);
+        return false;
+    }
     heldIn_ = state;
     role.setRoleState(state);
+    return true;
 }
 
 void Hold::letGo(Role& role) {
@@ -44,7 +49,7 @@ void Dizzy::firstTick() {
     if (!unit) return;
     if (auto* role = dynamic_cast<Role*>(unit)) {
         if (!role->getCanFreezeOrDizzy()) return setValid(false);
-        seize(*role, RoleState::Dizzy);
+        if (!seize(*role, RoleState::Dizzy)) return;
     } else if (auto* tower = dynamic_cast<Tower*>(unit)) {
         tower->setTowerState(TowerState::Stunned);
     }
@@ -63,7 +68,7 @@ void Freeze::firstTick() {
     Role* role = livingRole();
     if (!role) return;
     if (!role->getCanFreezeOrDizzy()) return setValid(false);
-    seize(*role, RoleState::Frozen);
+    if (!seize(*role, RoleState::Frozen)) return;
     auto shell = Effect::frames("freezeBegin").marking(*role, Mark::Ice, role->getLocalFootPoint(), kIceZOrder);
     fitIce(shell, *role);
     shell.run(shell.animation());
@@ -79,8 +84,7 @@ void Freeze::lastTick() {
 
 void Imprison::firstTick() {
     Role* role = livingRole();
-    if (!role) return;
-    seize(*role, RoleState::Dizzy);
+    if (!role || !seize(*role, RoleState::Dizzy)) return;
     Effect::frames("magic_jail")
         .marking(*role, Mark::Jail, role->getLocalStrikePoint(), 20)
         .scaled(role->getBound().size.height / 68 + 0.1f)
@@ -95,8 +99,7 @@ void Imprison::lastTick() {
 
 void Fascinate::firstTick() {
     Role* role = livingRole();
-    if (!role) return;
-    seize(*role, RoleState::Dizzy);
+    if (!role || !seize(*role, RoleState::Dizzy)) return;
     role->releaseLockedEnemy();
     Effect("fascinate").marking(*role, Mark::Charm, aboveHead(*role), 13).loop();
 }

@@ -9,7 +9,9 @@ class Hold : public BufferInterval {
 protected:
     using BufferInterval::BufferInterval;
 
-    void seize(Role& role, RoleState state);
+    /// False, and the hold ends, for a role that is out of play: one inside a wormhole would come out of the hold
+    /// where it can be hit while it is still unseen.
+    bool seize(Role& role, RoleState state);
     /// Hands the role over to the holds that are left, or lets it go.
     void letGo(Role& role);
 

@@ -18,12 +18,14 @@ private:
     float damagePerSecond_ = 0;
 };
 
-/// Sets a role on fire.
+/// Sets a role on fire. A burn of no damage only shows the flames, while the role stands in burning ground.
 class Burn final : public DamageOverTime {
 public:
     static Burn* create(float duration, float damagePerSecond) { return engine::make<Burn>(duration, damagePerSecond); }
     Burn(float duration, float damagePerSecond) : DamageOverTime(BufferUniqueType::Burn, duration, damagePerSecond) {}
 
+    /// Keeps the fiercer of the two fires, so that flames that only show never put out one that hurts.
+    bool refrehBuffer(Buffer* newcomer) override;
     void firstTick() override;
     void triggle(float dt) override;
     void lastTick() override;

@@ -13,8 +13,10 @@ Tower* dazedTowerAround(const Unit& priest, float range) {
     return nullptr;
 }
 
-void bless(const Unit& priest, const Unit& blessed, BufferUniqueType affliction, Vec2 localPoint) {
-    battle::buffers().removeAllBuffersFromTarget(blessed.getID(), affliction);
+void bless(const Unit& priest, const Unit& blessed, std::initializer_list<BufferUniqueType> afflictions,
+           Vec2 localPoint) {
+    for (BufferUniqueType affliction : afflictions)
+        battle::buffers().removeAllBuffersFromTarget(blessed.getID(), affliction);
     Effect::flashAtFeet(priest, "godbless_self");
     Effect::flashOn(blessed, "godbless_target", localPoint);
 }
@@ -23,11 +25,13 @@ void blessFirstAfflicted(const Unit& priest, float range) {
     for (Hero* ally : alliesAround(priest, range)) {
         battle::buffers().removeAllBuffersFromTarget(ally->getID(), BufferUniqueType::Burn);
         if (!ally->isHeld()) continue;
-        const auto affliction = isInState(ally, RoleState::Frozen) ? BufferUniqueType::Freeze : BufferUniqueType::Dizzy;
-        return bless(priest, *ally, affliction, ally->getLocalFootPoint());
+        // A daze and a jail hold a role alike, and the blessing breaks either.
+        if (isInState(ally, RoleState::Frozen))
+            return bless(priest, *ally, {BufferUniqueType::Freeze}, ally->getLocalFootPoint());
+        return bless(priest, *ally, {BufferUniqueType::Dizzy, BufferUniqueType::Imprison}, ally->getLocalFootPoint());
     }
     if (const Tower* tower = dazedTowerAround(priest, range))
-        bless(priest, *tower, BufferUniqueType::Dizzy, tower->getLocalStrikePoint());
+        bless(priest, *tower, {BufferUniqueType::Dizzy}, tower->getLocalStrikePoint());
 }
 
 } // namespace
