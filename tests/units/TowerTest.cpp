@@ -1,3 +1,4 @@
+#include "battle/UnitFactory.h"
 #include "support/Frames.h"
 #include "units/Skirmish.h"
 #include "units/projectiles/BulletController.h"
@@ -105,6 +106,17 @@ TEST_F(TowerTest, ABarracksStunnedAtItsDoorSendsItsSoldiersAfterwards) {
     EXPECT_THAT(soldiers(), SizeIs(0));
     barracks->setTowerState(TowerState::Idle);
     runSeconds(1);
+    EXPECT_THAT(soldiers(), SizeIs(3));
+}
+
+TEST_F(TowerTest, ABarracksThatCouldNotArmASoldierTriesAgain) {
+    auto& protos = UnitFactory::getInstance()->getRoleProtosMap();
+    auto guard = protos.extract("Guard");
+    buildBarracks();
+    runSeconds(1);
+    EXPECT_THAT(soldiers(), SizeIs(0));
+    protos.insert(std::move(guard));
+    runSeconds(4.5f);
     EXPECT_THAT(soldiers(), SizeIs(3));
 }
 

@@ -67,7 +67,6 @@ void BarracksTower::resetSlots() {
     waitingList_.clear();
     posInfo_.clear();
     for (int posId = 0; posId < maxNum_; ++posId) posInfo_.push_back({0, posId});
-    doorPending_ = false;
     attackCountdown_ = 0;
 }
 
@@ -96,11 +95,10 @@ void BarracksTower::watchSoldiers() {
         if (posInfo_[i].cd > 0) continue;
         posInfo_[i].cd = kNever;
         waitingList_.push_back(army_);
-        doorPending_ = true;
         cvlog("BarracksTower::will produce new hero cd[%d] = INT_MAX, _waitingList.size() = %ld", i,
               std::ssize(waitingList_));
     }
-    if (doorPending_) setTowerState(TowerState::Attacking);
+    if (!waitingList_.empty()) setTowerState(TowerState::Attacking);
 }
 
 int BarracksTower::releaseLostSlots(float countdown) {
@@ -117,12 +115,16 @@ Hero* BarracksTower::livingSoldier(const HeroSlot& slot) {
 }
 
 bool BarracksTower::attack() {
-    doorPending_ = false;
     const int waiting = std::ssize(waitingList_);
     for (int turn = 0; turn < waiting; ++turn) {
-        Hero* soldier = battle::heroes().produceNPCHero(army_, muzzle(), getLevel(), getpvpFT());
-        if (!soldier) continue;
-        deploy(*soldier, takeSlot(*soldier, std::ranges::find(posInfo_, kNever, &PosInfo::cd)), turn);
+        const auto slot = std::ranges::find(posInfo_, kNever, &PosInfo::cd);
+        if (slot == posInfo_.end()) break;
+        if (Hero* soldier = battle::heroes().produceNPCHero(army_, muzzle(), getLevel(), getpvpFT())) {
+            deploy(*soldier, takeSlot(*soldier, slot), turn);
+        } else {
+            // The slot waits out another interval and asks again, as if its soldier had fallen.
+            slot->cd = produceInterval_;
+        }
         waitingList_.pop_back();
     }
     onSkillUpdated({});

@@ -86,6 +86,4 @@ private:
     void watchSoldiers();
     /// The slot's place, with the soldier's search centred on the rally point.
     engine::Vec2 station(Hero& soldier, int posId) const;
-
-    bool doorPending_ = false; ///< queued soldiers have not had their turn at the door yet
 };
