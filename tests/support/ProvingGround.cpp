@@ -7,7 +7,9 @@
 #include "battle/level/LevelInfo.h"
 #include "battle/map/MapController.h"
 #include "engine/Engine.h"
+#include "equipment/TalentModel.h"
 #include "framework/AnimationProto.h"
+#include "framework/CVUserDefault.h"
 #include "framework/Format.h"
 #include "framework/Game.h"
 #include "framework/Random.h"
@@ -65,6 +67,9 @@ void stepUnits(float dt) {
 } // namespace
 
 ProvingGround::ProvingGround() {
+    // A game played before in the same process leaves its talents, which would raise these units.
+    corvane::CVUserDefault::init({});
+    TalentModel::destroyInstance();
     srand48(1);
     qvsrand(1);
     ResourceEncryptUtil::setEncryptKey("the proving ground");

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include "battle/UnitFactory.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SpriteFrame.h"
@@ -40,6 +41,8 @@ ScratchAssets::ScratchAssets() {
 
 ScratchAssets::~ScratchAssets() {
     Director::getInstance()->purge();
+    // The units that the test made up would otherwise join the next game's.
+    UnitFactory::destroyInstance();
     SpriteFrameCache::getInstance()->removeSpriteFrames();
     TextureCache::getInstance()->removeAllTextures();
     drainFramePool();

@@ -5,6 +5,7 @@
 #include "battle/UnitFactory.h"
 #include "battle/map/MapInfo.h"
 #include "engine/scene/Director.h"
+#include "equipment/TalentModel.h"
 #include "framework/AnimationProto.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Format.h"
@@ -69,7 +70,9 @@ constexpr char kLevel[] = R"(<level>
 } // namespace
 
 Skirmish::Skirmish() {
+    // A game played before in the same process leaves its talents, which would raise these units.
     corvane::CVUserDefault::init({});
+    TalentModel::destroyInstance();
     ResourceEncryptUtil::setEncryptKey("0123456789abcdef");
     qvsrand(1);
     writeBlankFonts();

@@ -92,6 +92,8 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& sheetFile) 
 void SpriteFrameCache::removeSpriteFrames() {
     const std::lock_guard lock(mutex_);
     while (!sheets_.empty()) removeSpriteFramesFromFile(std::string(sheets_.begin()->first));
+    sheetOfFrame_.clear();
+    indexLoaded_ = false;
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) {

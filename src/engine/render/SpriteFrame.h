@@ -52,6 +52,7 @@ public:
     /// The sheet names its own pictures.
     void addSpriteFramesWithFile(const std::string& sheetFile);
     void removeSpriteFramesFromFile(const std::string& sheetFile);
+    /// Also forgets which sheet holds which frame, so that the next request reads the index of the assets then in use.
     void removeSpriteFrames();
     /// Null when no sheet has it.
     SpriteFrame* getSpriteFrameByName(const std::string& name);
