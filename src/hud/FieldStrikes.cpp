@@ -46,13 +46,12 @@ void sendHeart(int index, const HeartFlight& route) {
 
 } // namespace
 
-bool letItSnow(std::function<void()> freeze) {
-    const SkeletonEffect snow = makeSkeletonEffect("snow");
-    if (!snow) return false;
+void letItSnow(std::function<void()> freeze) {
     corvane::playEffect("effect_freezeAll");
+    const SkeletonEffect snow = makeSkeletonEffect("snow");
+    if (!snow) return freeze();
     ui::stretch(ui::add(battle::overlayLayer(), snow.node, ui::screenCenter().z(kSnowZ)));
     playWithKeyFrame(snow, std::move(freeze));
-    return true;
 }
 
 void rainFire(const std::vector<Vec2>& points, PVPFaction side) {
@@ -66,10 +65,14 @@ void rainFire(const std::vector<Vec2>& points, PVPFaction side) {
 bool dropSoldiers(const std::vector<Vec2>& points, PVPFaction side) {
     const Vec2 offset = battle::rollPoint(21, 21) - Vec2(10, 10);
     for (Vec2 point : points) {
+        const auto land = [=] { battle::menu().callSolider(point + offset, false, side); };
         const SkeletonEffect arrival = makeSkeletonEffect("callSoliders");
-        if (!arrival) return false;
+        if (!arrival) {
+            land();
+            continue;
+        }
         addToUnitLayer(arrival.node, point + Vec2(0, battle::roll(11) - 5), kEffectZ);
-        playWithKeyFrame(arrival, [=] { battle::menu().callSolider(point + offset, false, side); });
+        playWithKeyFrame(arrival, land);
     }
     return !points.empty();
 }

@@ -9,11 +9,12 @@
 /// What the battle props and the arena skills both bring down on the field. None of it costs mana.
 namespace strikes {
 
-/// Snow over the whole screen, with `freeze` called as it falls. False when the content has no snow.
-bool letItSnow(std::function<void()> freeze);
+/// Snow over the whole screen, with `freeze` called as it falls; without the snow in the content, at once.
+void letItSnow(std::function<void()> freeze);
 /// Each point is hit within two seconds.
 void rainFire(const std::vector<engine::Vec2>& points, PVPFaction side);
-/// False when no soldier is on the way.
+/// Soldiers at each point, brought down by their arrival, or without one where the content lacks it. False when there
+/// is no point.
 bool dropSoldiers(const std::vector<engine::Vec2>& points, PVPFaction side);
 
 /// Where a battle of one side shows its lives, on the field.

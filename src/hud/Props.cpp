@@ -29,11 +29,12 @@ void reportUse(const char* event, const char* prop) {
 } // namespace
 
 bool MenuController::freezeAll() {
-    return strikes::letItSnow([seconds = hud_.getFreezeDuration()] {
+    // The freeze spell keeps its glow: the prop costs no mana and leaves the spell ready.
+    strikes::letItSnow([seconds = hud_.getFreezeDuration()] {
         freeze(battle::enemies().searchEnemiesInRange({}, kAnyDistance, true, PVPFaction::None), seconds);
-        battle::scene().getMenuLayer()->getSpellSlot(Spell::Freeze).stopGlowing();
         reportUse("event_prop_freezeAll", "prop_freezeAll");
     });
+    return true;
 }
 
 bool MenuController::prop_callFireRains() {

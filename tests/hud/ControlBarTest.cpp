@@ -1,9 +1,13 @@
+#include "app/GlobalConfig.h"
 #include "battle/BattleMgr.h"
 #include "battle/EnemyController.h"
+#include "battle/UnitFactory.h"
 #include "economy/CrystalManager.h"
 #include "economy/PropAdapter.h"
 #include "economy/SupplyTunables.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/input/EventDispatcher.h"
+#include "framework/AnimationProto.h"
 #include "hud/BattleControlsTest.h"
 #include "hud/HeroAvatar.h"
 #include "hud/MenuLayer.h"
@@ -109,6 +113,76 @@ TEST_F(ControlBarTest, EachPropActsAndComesOutOfItsStock) {
     EXPECT_TRUE(session_.waitUntil([&] { return battle::heroes().getHeros().size() > friends; }, 5));
     EXPECT_EQ(stock(), stocked - 3);
     EXPECT_EQ(purple(), crystals);
+}
+
+TEST_F(ControlBarTest, ATapOnTheManaRefillGoesNoFurtherWhenItOffersCrystals) {
+    battle::menu().gainMana(-battle::menu().getHUD()->getMana(), false);
+    PropAdapter::useCrystal(PropAdapter::getCrystal());
+    int reachedBelow = 0;
+    Node* floor = Node::create();
+    battle::scene().addChild(floor, -1000);
+    floor->addTouchListener([&](const Touch&) { return ++reachedBelow > 0; });
+    session_.step();
+    tapAt(designPlaceOf(*bar().getManaPanel().getAddMana()));
+    EXPECT_THAT(inspect::dialogNames(), testing::Contains("BuyMaxCrystalDialog"));
+    EXPECT_EQ(reachedBelow, 0);
+}
+
+TEST_F(ControlBarTest, TheFreezePropLeavesTheReadySpellGlowing) {
+    const SpellSlot& slot = bar().getSpellSlot(Spell::Freeze);
+    meetEnemies();
+    battle::menu().gainMana(battle::menu().getHUD()->getManaLimit(), false);
+    for (int second = 0; second < 60 && !battle::menu().isReady(Spell::Freeze); ++second) {
+        session_.wait(1);
+        while (!inspect::dialogNames().empty()) session_.pressBack();
+    }
+    ASSERT_TRUE(battle::menu().isReady(Spell::Freeze));
+    ASSERT_TRUE(slot.isGlowing());
+    useProp("ui_prop_frozen.png");
+    session_.wait(3);
+    EXPECT_TRUE(battle::menu().isReady(Spell::Freeze));
+    EXPECT_TRUE(slot.isGlowing());
+}
+
+TEST_F(ControlBarTest, APropThatDoesNothingCostsNothingAndMakesNoSound) {
+    HUDInfo& hud = *battle::menu().getHUD();
+    tap("ui_prop_bag_0.png");
+    const int stock = PropAdapter::getPropNum(PropKey::kLives), lives = hud.getLife();
+    hud.setGainLifeNum(0);
+    const int sounds = engine::audio::countPlayedEffects();
+    session_.tap(inspect::findNamed("ui_prop_lives.png").value());
+    EXPECT_EQ(engine::audio::countPlayedEffects(), sounds);
+    session_.wait(0.4f);
+    EXPECT_EQ(PropAdapter::getPropNum(PropKey::kLives), stock);
+
+    // Out of stock, and no price in the configuration: not for sale, rather than free.
+    hud.setGainLifeNum(3);
+    while (PropAdapter::getPropNum(PropKey::kLives) > 0) PropAdapter::useOneProp(PropKey::kLives);
+    auto* config = GlobalConfig::getInstance();
+    const std::string price = config->getValue("gainLifeCostByPurple");
+    config->setValue("gainLifeCostByPurple", "");
+    const int crystals = purple();
+    tap("ui_prop_lives.png");
+    session_.wait(2);
+    config->setValue("gainLifeCostByPurple", price);
+    EXPECT_EQ(hud.getLife(), lives);
+    EXPECT_EQ(purple(), crystals);
+}
+
+TEST_F(ControlBarTest, PropsActWithoutTheirAnimations) {
+    auto& animations = UnitFactory::getInstance()->getAnimationProtosMap();
+    auto snow = animations.extract("snow"), arrival = animations.extract("callSoliders");
+    ASSERT_TRUE(snow && arrival);
+    meetEnemies();
+    const int freezes = PropAdapter::getPropNum(PropKey::kFreeze);
+    useProp("ui_prop_frozen.png");
+    EXPECT_TRUE(session_.waitUntil([] { return std::ranges::any_of(enemies(), &Role::isHeld); }, 1));
+    EXPECT_EQ(PropAdapter::getPropNum(PropKey::kFreeze), freezes - 1);
+    const auto friends = battle::heroes().getHeros().size();
+    useProp("ui_prop_reinforcement.png");
+    EXPECT_TRUE(session_.waitUntil([&] { return battle::heroes().getHeros().size() > friends; }, 1));
+    animations.insert(std::move(snow));
+    animations.insert(std::move(arrival));
 }
 
 } // namespace

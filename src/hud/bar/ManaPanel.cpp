@@ -61,16 +61,17 @@ bool ManaPanel::onAddManaClicked(const Touch& touch) {
     const Rect area = Rect({}, addMana_->getContentSize()).expanded(margin, margin);
     if (!addMana_->isVisible() || !area.contains(addMana_->convertTouchToNodeSpace(touch))) return false;
     const int price = finishHint(TutorialKey::kManaRecover) ? 0 : refillPrice();
+    // Every tap on the icon is its own, so that none reaches the field or the tower under it.
     if (PropAdapter::getCrystal() < price) {
         offerCrystals(controlBar_, true);
-        return false;
+        return true;
     }
     corvane::playEffect("ui_addmana_bycrystal");
     PropAdapter::useCrystal(price);
     battle::menu().gainMana(battle::menu().getHUD()->getManaByCrystal(), false);
     ++EconomyAdapter::manaUseTimes;
     showRefillPrice();
-    if (price <= 0) return false;
+    if (price <= 0) return true;
 
     StatisticAdapter::buy("prop_gainMana", 1, price);
     reportEvent("btn_addMana");

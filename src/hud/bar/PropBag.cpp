@@ -1,5 +1,7 @@
 #include "hud/bar/PropBag.h"
 
+#include <optional>
+
 #include "app/GlobalConfig.h"
 #include "app/StatisticAdapter.h"
 #include "battle/BattleAccess.h"
@@ -23,7 +25,13 @@ struct PropBag::Kind {
     const char* purchase;
     bool (MenuController::*use)();
 
-    float price() const { return GlobalConfig::getInstance()->getFloatValue(priceKey); }
+    /// None when the configuration gives no price: such a prop is not for sale, rather than free.
+    std::optional<float> price() const {
+        const auto& values = GlobalConfig::getInstance()->getValues();
+        const auto found = values.find(priceKey);
+        if (found == values.end() || found->second.empty()) return std::nullopt;
+        return GlobalConfig::getInstance()->getFloatValue(priceKey);
+    }
 };
 
 namespace {
@@ -77,9 +85,10 @@ void PropBag::addSlot(Node* bottomBar, const Kind& kind) {
 void PropBag::refreshNumLabelState() {
     for (const Slot& slot : slots_) {
         const int stock = PropAdapter::getPropNum(slot.kind->stockKey);
-        const bool forSale = stock <= 0;
+        const std::optional<float> price = slot.kind->price();
+        const bool forSale = stock <= 0 && price;
         slot.priceTag->setVisible(forSale);
-        slot.count->setString("x" + std::to_string(forSale ? static_cast<int>(slot.kind->price()) : stock));
+        slot.count->setString("x" + std::to_string(forSale ? static_cast<int>(*price) : std::max(stock, 0)));
         slot.count->setPositionX(slot.button->getContentCenter().x + (forSale ? 10 : 0));
         slot.count->setColor(forSale ? kPriceColor : kWhite);
     }
@@ -126,11 +135,13 @@ void PropBag::onPropClicked(const Slot& slot) {
     if (!isOpen_) return;
     const Kind& kind = *slot.kind;
     const bool inStock = PropAdapter::getPropNum(kind.stockKey) > 0;
-    const float price = inStock ? 0 : kind.price();
+    const std::optional<float> offered = kind.price();
+    if (!inStock && !offered) return;
+    const float price = inStock ? 0 : *offered;
     if (static_cast<float>(CrystalManager::getInstance()->getCoin(CrystalType::Purple)) < price)
         return offerCrystals(controlBar_, false);
-    playButtonSound();
     if (!(battle::menu().*kind.use)()) return;
+    playButtonSound();
 
     if (inStock) {
         PropAdapter::useOneProp(kind.stockKey);

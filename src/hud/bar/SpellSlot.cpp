@@ -132,6 +132,8 @@ void SpellSlot::stopGlowing() {
     }
 }
 
+bool SpellSlot::isGlowing() const { return glow_->isVisible(); }
+
 bool SpellSlot::onTouch(const Touch& touch) {
     if (!icon_->containsWorldPoint(touch.getLocation()) || marker_->isVisible()) return false;
     if (!corvane::Game::getInstance()->isPlaying() && !TutorialAdapter::needTutorial(kLooks[spell_].tutorialKey))

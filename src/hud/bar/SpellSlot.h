@@ -31,6 +31,7 @@ public:
     /// The glow of a spell that is ready, from its start.
     void startGlowing();
     void stopGlowing();
+    bool isGlowing() const;
 
 private:
     bool onTouch(const engine::Touch& touch);
