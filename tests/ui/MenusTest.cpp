@@ -6,12 +6,17 @@
 #include "economy/CrystalManager.h"
 #include "economy/screens/CrystalWidget.h"
 #include "economy/screens/GlobalAwardUtil.h"
+#include "engine/render/Label.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "framework/AudioMgr.h"
 #include "framework/KslPrefs.h"
+#include "framework/StringTunables.h"
 #include "ui/Layout.h"
 #include "ui/MainmenuLayer.h"
 #include "ui/ModeLayer.h"
 #include "ui/RateManager.h"
+#include "ui/RateUsDialog.h"
 #include "ui/UIAdapter.h"
 #include "ui/WarnLayer.h"
 #include "ui/campaign/LevelLayer.h"
@@ -179,6 +184,40 @@ TEST_F(MenusTest, TheWarningStoresItsBoxOnlyOnOkAndADoubleTapConfirmsOnce) {
     session_.tap(ok);
     EXPECT_EQ(confirmations, 1);
     EXPECT_FALSE(KslPrefs::getIsFragementBuyWarn());
+}
+
+/// The label of that text at any depth under the node.
+const engine::Label* findLabel(const engine::Node& node, const std::string& text) {
+    for (const auto& child : node.getChildren()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child.get());
+        if (label && label->getString() == text) return label;
+        if (const engine::Label* found = findLabel(*child, text)) return found;
+    }
+    return nullptr;
+}
+
+engine::Rect onScreen(const engine::Node& node) {
+    const engine::Rect box = node.getBoundingBox();
+    const engine::Vec2 corner = node.getParent()->convertToWorldSpace(box.origin);
+    const engine::Vec2 far =
+        node.getParent()->convertToWorldSpace(box.origin + engine::Vec2(box.size.width, box.size.height));
+    return {corner, {far.x - corner.x, far.y - corner.y}};
+}
+
+// The plea of the rating dialog stands clear of its button in every language.
+TEST(RatingDialogTest, ThePleaKeepsClearOfItsButton) {
+    for (const char* locale : {"us", "de", "cn", "tw", "ru", "pt", "es"}) {
+        SessionOptions options;
+        options.host.locale = locale;
+        Session session(options);
+        auto* dialog = RateUsDialog::create(nullptr);
+        engine::Director::getInstance()->getRunningScene()->addChild(dialog);
+        session.wait(1);
+        const engine::Label* plea = findLabel(*dialog, StringTunables::getString("rate_us_des"));
+        const engine::Label* caption = findLabel(*dialog, StringTunables::getString("ui_button_rate_us"));
+        ASSERT_TRUE(plea && caption) << locale;
+        EXPECT_GE(onScreen(*plea).minY() - onScreen(*caption->getParent()).maxY(), 12) << locale;
+    }
 }
 
 TEST_F(MenusTest, RatingIsOfferedOnceAndPaidOnce) {

@@ -11,7 +11,7 @@ def counter_plate(c, width, height):
     c.box(0, 0, width - 7, height - 7, height / 2).stroke(BRONZE, 1, 0.7)
 
 
-for name, size in (("ui_number_bg_game", (112, 30)), ("ui_crystal_bg_battle", (116, 30)), ("ui_skill_price", (56, 24)),
+for name, size in (("ui_number_bg_game", (112, 30)), ("ui_crystal_bg_battle", (146, 30)), ("ui_skill_price", (56, 24)),
                    ("ui_price", (66, 26)), ("map_box_2", (170, 30))):
     sprite(SHEET, name, size, bind(counter_plate, *size))
 

@@ -61,7 +61,8 @@ void GrownthGiftDialog::fillRow(Node* cell, int row) {
         list_->updateRow(row);
     });
     addCaption(button, "ui_button_receive", FntName::Title, 0.5f)->setName("price_lb");
-    button->setOpacity(isReached ? 255 : 102);
+    // A milestone not yet reached is greyed, not faded: its caption stays readable on the cell.
+    if (!isReached) button->setColor({150, 150, 150});
     button->setEnabled(isReached);
 }
 
@@ -92,7 +93,7 @@ bool GrownthGiftLayerGp::init() {
     addAfter(addLine(StringTunables::getString("grownth_gift_off_des_gp"), {177, 349}, 5.0f / 9),
              "empire_pack_off.png");
     wrap(addText(contentPanel_, "grownth_gift_des_gp", FntName::Content,
-                 at(100, 321).anchored(0, 1).scaled(17.0f / 24).tinted({163, 254, 74})),
+                 at(100, 321).anchored(0, 1).scaled(17.0f / 24).tinted({255, 246, 214})),
          444);
     if (const Store* store = StoreManager::getInstance()->getStore()) {
         const std::vector<GrownthGift>& gifts = store->storeNormal.grownthGifts;

@@ -63,8 +63,9 @@ void PropsLayer::addCell(int row, Label* stock) {
     addText(this, key, FntName::Button, place(167, 406, 436, 193).anchored(0, 1));
     const Spot textSpot = place(167, 374, 436, 194).anchored(0, 1).scaled(0.75f).tinted(kInk);
     const Label* description = wrap(addText(this, key + "_text", FntName::Content, textSpot), 285 * minScale());
-    const Spot beneath = textSpot.shifted(0, -description->getBoundingBox().size.height);
-    wrap(addText(this, key + "_text_upgrade", FntName::Content, beneath), 285 * minScale())->setOpacity(102);
+    // The second line is told apart by a quieter ink, dark enough to read on the cell.
+    const Spot beneath = textSpot.shifted(0, -description->getBoundingBox().size.height).tinted({112, 92, 70});
+    wrap(addText(this, key + "_text_upgrade", FntName::Content, beneath), 285 * minScale());
 
     Sprite* plate = addPicture(this, "props_price_bg.png", place(237, 274, 442, 191));
     addLabel(plate, prop.price(), FntName::Title, centerOf(plate).scaled(5.0f / 9));

@@ -16,12 +16,17 @@ using namespace ui;
 
 namespace {
 
+constexpr char kCrystal[] = "blue_crystal.png";
+
 int refillPrice() { return static_cast<int>(EconomyAdapter::getManaRecover()); }
 
 } // namespace
 
 ManaPanel::ManaPanel(Node* bottomBar, bool hasOpponent) : controlBar_(bottomBar->getParent()) {
-    addPicture(bottomBar, "ui_crystal_bg_battle.png", onBottomBar(59, 49, 1));
+    // Each figure of the corner carries the crystal that it counts: the purse at the end of its plate, the refill's
+    // price at the left of its own, as a spell's price carries a drop of mana.
+    Node* purse = addPicture(bottomBar, "ui_crystal_bg_battle.png", onBottomBar(59, 49, 1));
+    addPicture(purse, kCrystal, at(purse->getContentSize().width - 14, purse->getContentCenter().y).scaled(0.7f));
     crystals_ = addFigures(bottomBar, "", 18, onBottomBar(126, 64, 7).anchored(0.5, 0.5));
     showCrystals();
 
@@ -38,6 +43,7 @@ ManaPanel::ManaPanel(Node* bottomBar, bool hasOpponent) : controlBar_(bottomBar-
     addPicture(bottomBar, "ui_skill_bg.png", onScreen(7, 3).anchored(0, 0).z(3));
     fullIcon_ = addPicture(bottomBar, "ui_icon_crystal_l.png", onBottomBar(25, 20, 4));
     Node* plate = addPicture(bottomBar, "ui_skill_price.png", onBottomBar(23, 0, 5));
+    addPicture(plate, kCrystal, at(9, plate->getContentCenter().y).scaled(0.5f).z(2));
     refillPrice_ = addFigures(plate, "0", 18, centerOf(plate).z(7));
     addMana_ = addPicture(bottomBar, "ui_addmana.png", onBottomBar(15, 11, 4));
     addMana_->addTouchListener([this](const Touch& touch) { return onAddManaClicked(touch); });

@@ -42,6 +42,8 @@ constexpr BySpell<Look> kLooks{{{
 constexpr float kBagWidth = 92;
 constexpr float kBossReach = 200;
 constexpr Color3 kTooDear{216, 47, 47};
+/// Light on the darkened icon, whatever the colour of the spell.
+constexpr Color3 kLackOfManaInk{255, 244, 214};
 constexpr Color3 kRefused{205, 0, 0};
 
 ProgressTimer* addShade(Node* background, const char* picture, float shift = 0) {
@@ -71,7 +73,7 @@ SpellSlot::SpellSlot(Spell spell, Node* bottomBar, Node* markerLayer, bool offer
     addPicture(plate, "ui_skill_price_mana.png", at(13, plate->getContentCenter().y).z(2));
     price_ = addFigures(plate, "", 18, at(33, plate->getContentCenter().y).z(7));
     lackOfMana_ =
-        addFigures(icon_, StringTunables::getString("lack_mana"), 18, centerOf(icon_).tinted({255, 50, 50}).z(7));
+        addFigures(icon_, StringTunables::getString("lack_mana"), 18, centerOf(icon_).tinted(kLackOfManaInk).z(7));
     lackOfMana_->setAlignment(TextAlign::Center);
     marker_ = addPicture(markerLayer, "ui_hero_range_green.png", ui::onScreen(0, 0).scaled(0.5f).z(1));
 

@@ -167,8 +167,7 @@ void MissionLayer::setMapView() {
     }
     for (int place = 1; const Vec2 position : kPlaceNames) {
         addText(mapBackground_, corvane::format("map_place_name_%d", place++), FntName::Title,
-                Spot(onMap(position), 4.f / 9).anchored(0, 1))
-            ->setOpacity(125);
+                Spot(onMap(position), 4.f / 9).anchored(0, 1));
     }
     for (int mapIndex = 1; mapIndex <= reached; ++mapIndex) createLevelUI(mapIndex, mapIndex == current);
     moveToCurrentLevel(onMap(kFlags[reached - 1]));
