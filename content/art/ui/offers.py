@@ -153,6 +153,8 @@ sprite(SHEET, "big_gift_off", (56, 56), bind(rosette, reduction(
 sprite(SHEET, "empire_pack_off", (52, 52), bind(rosette, reduction(FUND), 16))
 sprite(SHEET, "discount_cell_bg", (54, 51), bind(inset, "efd3a0"))
 sprite(SHEET, "grownthgift_recieve_btn", (92, 44), bind(button, GREEN, 10))
+# A milestone not yet reached: stone, so that its caption reads as well as on the live button.
+sprite(SHEET, "grownthgift_recieve_btn_d", (92, 44), bind(button, STONE, 10))
 sprite(SHEET, "grownth_gift_recieved", (42, 42), tick)
 
 

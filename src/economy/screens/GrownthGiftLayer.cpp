@@ -56,13 +56,13 @@ void GrownthGiftDialog::fillRow(Node* cell, int row) {
     }
     const bool isReached =
         KslPrefs::getGrownthGiftHasBuy() && LevelTunables::isPassedLevel(gift.level, gift.sublevel, gift.mode);
-    MenuItem* button = addButton(cell, "grownthgift_recieve_btn.png", spot, [this, gift, row] {
+    // A milestone not yet reached is a stone button, not a faded one: its caption stays readable on the cell.
+    const char* picture = isReached ? "grownthgift_recieve_btn.png" : "grownthgift_recieve_btn_d.png";
+    MenuItem* button = addButton(cell, picture, spot, [this, gift, row] {
         onClaimGrownthGift(gift);
         list_->updateRow(row);
     });
     addCaption(button, "ui_button_receive", FntName::Title, 0.5f)->setName("price_lb");
-    // A milestone not yet reached is greyed, not faded: its caption stays readable on the cell.
-    if (!isReached) button->setColor({150, 150, 150});
     button->setEnabled(isReached);
 }
 
