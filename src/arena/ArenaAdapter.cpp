@@ -4,7 +4,7 @@
 #include "battle/UnitFactory.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Log.h"
-#include "pets/PetAdapter.h"
+#include "units/towers/TowerFamilies.h"
 #include "units/towers/TowerProto.h"
 
 using namespace corvane;
@@ -22,11 +22,8 @@ int upgradePriceOf(const TowerProperty& level) {
 
 /// The kind that an evolved tower grew from; null for any other tower.
 const TowerProto* baseOf(const std::string& tower) {
-    for (const char* base : {"bunker", "barracks", "cannon", "magicTower"}) {
-        if (tower != base && PetAdapter::isKindOfTower(tower, base))
-            return UnitFactory::getInstance()->getTowerProto(base);
-    }
-    return nullptr;
+    const std::string_view base = TowerFamilies::baseOf(tower);
+    return base == tower ? nullptr : UnitFactory::getInstance()->getTowerProto(std::string(base));
 }
 
 int evolutionCost(const TowerProto& base, const std::string& tower) {

@@ -3,6 +3,7 @@
 #include "battle/UnitKinds.h"
 #include "battle/level/LevelInfo.h"
 #include "battle/map/MapInfo.h"
+#include "engine/core/Log.h"
 #include "equipment/EquipmentAdapter.h"
 #include "equipment/TalentAdapter.h"
 #include "framework/AnimationProto.h"
@@ -20,6 +21,7 @@
 #include "units/heroes/HeroProto.h"
 #include "units/projectiles/Bullet.h"
 #include "units/towers/Tower.h"
+#include "units/towers/TowerFamilies.h"
 
 using corvane::cvlog;
 
@@ -65,6 +67,11 @@ void loadTowers(const char* loader, const std::string& file, TowerProtoTable& ta
         table.clear();
         for (const xml::Element& tower : root.children("t")) {
             if (const std::string name = tower.getString("name"); !name.empty()) (table[name] = {}).load(tower);
+        }
+        // The talents and the pets raise a tower by its family: one left out would be passed over.
+        for (const std::string& problem : TowerFamilies::problemsWith(table)) {
+            engine::log("%s: %s", file.c_str(), problem.c_str());
+            engine::reportMissing("tower family", problem);
         }
         TalentAdapter::applyTalentToTower(table, arena);
     });

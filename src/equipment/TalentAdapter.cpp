@@ -13,6 +13,7 @@
 #include "hud/MenuController.h"
 #include "skills/SkillInfo.h"
 #include "units/heroes/HeroProto.h"
+#include "units/towers/TowerFamilies.h"
 #include "units/towers/TowerProto.h"
 
 using namespace corvane;
@@ -188,10 +189,10 @@ struct TowerTalent {
     std::vector<std::string> towers;
 };
 
-const std::vector<std::string> kBunkers{"bunker", "alchemist_lab", "flying_fortress"};
-const std::vector<std::string> kBarracks{"barracks", "steam_works", "steel_works"};
-const std::vector<std::string> kMagicTowers{"magicTower", "power_tower", "black_arts_tower"};
-const std::vector<std::string> kCannons{"cannon", "artillery", "super_cannons"};
+const std::vector<std::string> kBunkers = TowerFamilies::membersOf("bunker");
+const std::vector<std::string> kBarracks = TowerFamilies::membersOf("barracks");
+const std::vector<std::string> kMagicTowers = TowerFamilies::membersOf("magicTower");
+const std::vector<std::string> kCannons = TowerFamilies::membersOf("cannon");
 
 const TowerTalent kTowerTalents[] = {
     {"power_shot", kAttack, kBunkers},
@@ -206,10 +207,7 @@ const TowerTalent kTowerTalents[] = {
     {"workshop_research", kPrice, kBarracks},
     {"cannon_research", kPrice, kCannons},
     {"magic_tower_research", kPrice, kMagicTowers},
-    {"scientific_research",
-     kSkillPrice,
-     {"alchemist_lab", "flying_fortress", "steam_works", "steel_works", "artillery", "super_cannons", "power_tower",
-      "black_arts_tower"}},
+    {"scientific_research", kSkillPrice, TowerFamilies::evolvedTowers()},
 };
 
 void raiseTower(TowerProto& tower, const TowerEffect& effect, float value) {

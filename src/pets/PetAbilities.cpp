@@ -14,6 +14,7 @@
 #include "pets/PetAdapter.h"
 #include "pets/PetController.h"
 #include "units/towers/BarracksKinds.h"
+#include "units/towers/TowerFamilies.h"
 
 using namespace corvane;
 using namespace engine;
@@ -26,15 +27,16 @@ constexpr int kEggZ = 12;
 using TowerKindGroups = std::map<std::string, std::vector<std::string>>;
 
 const TowerKindGroups& getTowerKindGroups() {
-    static const TowerKindGroups groups = {
-        {"bunker", {"bunker", "alchemist_lab", "flying_fortress"}},
-        {"barracks", {"barracks", "steam_works", "steel_works"}},
-        {"magicTower", {"magicTower", "power_tower", "black_arts_tower"}},
-        {"cannon", {"cannon", "artillery", "super_cannons"}},
-        {"all",
-         {"bunker", "alchemist_lab", "flying_fortress", "magicTower", "power_tower", "black_arts_tower", "cannon",
-          "artillery", "super_cannons"}},
-    };
+    static const TowerKindGroups groups = [] {
+        TowerKindGroups made;
+        for (const TowerFamily& family : kTowerFamilies)
+            made[std::string(family.base)] = TowerFamilies::membersOf(family.base);
+        // Pets that aim at all towers leave the barracks alone.
+        for (const char* base : {"bunker", "magicTower", "cannon"}) {
+            std::ranges::copy(made[base], std::back_inserter(made["all"]));
+        }
+        return made;
+    }();
     return groups;
 }
 

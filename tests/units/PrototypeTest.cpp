@@ -1,15 +1,23 @@
 #include <gmock/gmock.h>
 
+#include "battle/UnitFactory.h"
+#include "framework/BuildSettings.h"
+#include "framework/CVUserDefault.h"
+#include "framework/ResourceUtil.h"
 #include "framework/Xml.h"
+#include "support/ScratchAssets.h"
 #include "units/enemies/EnemyProto.h"
 #include "units/heroes/HeroProto.h"
+#include "units/towers/TowerFamilies.h"
 #include "units/towers/TowerProto.h"
 
 using namespace engine;
 using testing::ElementsAre;
 using testing::Field;
 using testing::FieldsAre;
+using testing::IsEmpty;
 using testing::Key;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -95,6 +103,51 @@ TEST(TowerProto, SkipsEvolutionsAndHiresThatAreUnnamedOrFree) {
         </t>)");
     EXPECT_THAT(proto.evolutions, ElementsAre(FieldsAre("fort", 200)));
     EXPECT_THAT(proto.hires, ElementsAre(FieldsAre("Monk", 70, "n", "d"), FieldsAre("Thief", 80, "", "")));
+}
+
+/// Towers as the table has them, each with the evolutions given.
+TowerProtoTable towersEvolving(const std::vector<std::pair<std::string, std::vector<std::string>>>& evolutions) {
+    TowerProtoTable towers;
+    for (const auto& [name, into] : evolutions) {
+        towers[name].name = name;
+        for (const std::string& evolved : into) towers[name].evolutions.push_back({evolved, 100});
+    }
+    return towers;
+}
+
+TEST(TowerFamilies, HoldTheTowerTableToItsEvolutions) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> shipped = {
+        {"bunker", {"alchemist_lab", "flying_fortress"}},
+        {"barracks", {"steel_works", "steam_works"}},
+        {"magicTower", {"power_tower", "black_arts_tower"}},
+        {"cannon", {"artillery", "super_cannons"}},
+        {"alchemist_lab", {}},
+        {"shooter", {}}};
+    EXPECT_THAT(TowerFamilies::problemsWith(towersEvolving(shipped)), IsEmpty());
+    EXPECT_THAT(TowerFamilies::problemsWith(
+                    towersEvolving({{"bunker", {"alchemist_lab", "stone_keep"}}, {"cannon", {}}, {"hut", {"fort"}}})),
+                ElementsAre("flying_fortress of the family of bunker is no evolution of it",
+                            "stone_keep, which bunker evolves into, is not in its family"));
+    EXPECT_EQ(TowerFamilies::baseOf("steam_works"), "barracks");
+    EXPECT_EQ(TowerFamilies::baseOf("hut"), "hut");
+    EXPECT_THAT(TowerFamilies::membersOf("cannon"), ElementsAre("cannon", "artillery", "super_cannons"));
+    EXPECT_THAT(TowerFamilies::membersOf("alchemist_lab"), IsEmpty());
+    EXPECT_EQ(TowerFamilies::evolvedTowers().size(), 8);
+}
+
+class TowerTable : public ScratchAssets {};
+
+TEST_F(TowerTable, ReportsATowerThatItsFamilyLeavesOut) {
+    ResourceEncryptUtil::setEncryptKey(BuildSettings::resourceKey());
+    writeFile("data/towers.xml", ResourceEncryptUtil::encrypt(R"(<towers>
+        <t name="bunker"><i level="1" cost="70"/><evolution><e name="alchemist_lab" upgradePrice="190"/>
+            <e name="flying_fortress" upgradePrice="220"/><e name="stone_keep" upgradePrice="250"/></evolution></t>
+        <t name="stone_keep"><i level="1" cost="250"/></t></towers>)")
+                                     .value());
+    UnitFactory::getInstance()->loadTowerProtoWithFile("data/towers.xml");
+    EXPECT_THAT(missing_,
+                UnorderedElementsAre("tower family stone_keep, which bunker evolves into, is not in its family"));
+    EXPECT_TRUE(UnitFactory::getInstance()->getTowerProto("stone_keep"));
 }
 
 } // namespace

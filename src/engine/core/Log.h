@@ -12,8 +12,8 @@ namespace engine {
 void setLogSink(std::function<void(std::string_view line)> sink);
 
 /// Says that the content lacks something that was asked for: a "picture", "skeleton", "animation", "particle file",
-/// "font", "sound", "text", or a "table" that is damaged. The game carries on with a stand-in, so this is the only way
-/// for a tool to know.
+/// "font", "sound", "text", a "table" that is damaged, or a "tower family" that leaves out an evolution of the
+/// tower table. The game carries on with a stand-in, so this is the only way for a tool to know.
 void reportMissing(std::string_view kind, std::string_view name);
 void setMissingSink(std::function<void(std::string_view kind, std::string_view name)> sink);
 
