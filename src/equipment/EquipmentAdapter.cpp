@@ -98,11 +98,24 @@ void enableSkill(HeroProto& hero, const SkillBonus& bonus, float value) {
     logBonus(hero, bonus.logName ? bonus.logName : format("enableSkill(%s), key(%s)", bonus.skill, bonus.key), value);
 }
 
-/// An opponent's hero wears the skin of the player's own weapon too.
-void dressForWeapon(HeroProto& hero) {
-    const EquipmentInfo* weapon = EquipmentSystem::getInstance()->getEquipmentInfo(hero.name, kWeapon);
-    if (!weapon || hero.name == "DragonWarrior") return;
-    hero.animationKeys.skin = "lv" + std::to_string(weapon->level);
+int opponentLevel(const std::string& hero, const std::string& piece) {
+    const auto& heroes = ArenaMgr::getInstance()->getEnemyDefense().heroes;
+    const auto found = std::ranges::find(heroes, hero, &ArenaHeroes::name);
+    return found != heroes.end() && found->equip.contains(piece) ? std::max(1, found->equip.at(piece)) : 1;
+}
+
+/// The hero wears the skin of its weapon's level: an opponent's hero that of the opponent's weapon.
+void dressForWeapon(HeroProto& hero, bool arena) {
+    if (hero.name == "DragonWarrior") return;
+    EquipmentInfo weapon;
+    if (arena) {
+        weapon.setOverallLevel(opponentLevel(hero.name, kWeapon));
+    } else if (const EquipmentInfo* own = EquipmentSystem::getInstance()->getEquipmentInfo(hero.name, kWeapon)) {
+        weapon = *own;
+    } else {
+        return;
+    }
+    hero.animationKeys.skin = "lv" + std::to_string(weapon.level);
     cvlog("EquipmentAdapter::applyEquipmentToHero(%s) --> setSkin(%s)", hero.name, hero.animationKeys.skin);
 }
 
@@ -118,13 +131,7 @@ void equip(HeroProto& hero, bool arena) {
             enableSkill(hero, bonus, value);
         }
     }
-    dressForWeapon(hero);
-}
-
-int opponentLevel(const std::string& hero, const std::string& piece) {
-    const auto& heroes = ArenaMgr::getInstance()->getEnemyDefense().heroes;
-    const auto found = std::ranges::find(heroes, hero, &ArenaHeroes::name);
-    return found != heroes.end() && found->equip.contains(piece) ? std::max(1, found->equip.at(piece)) : 1;
+    dressForWeapon(hero, arena);
 }
 
 void showDrop(const Fragment& fragment, Vec2 position) {

@@ -121,6 +121,19 @@ TEST_F(EquipmentTest, BonusesReachTheHeroAndDoNotCompound) {
     EXPECT_EQ(EquipmentAdapter::getValue("Warrior", "weapon", "crit", true), 5);
 }
 
+TEST_F(EquipmentTest, EachSideWearsTheSkinOfItsOwnWeapon) {
+    piece("weapon")->setOverallLevel(1);
+    ArenaHeroes opponent;
+    opponent.name = "Warrior";
+    opponent.equip = {{"weapon", 12}};
+    ArenaMgr::getInstance()->getEnemyDefense().heroes = {opponent};
+    auto* factory = UnitFactory::getInstance();
+    factory->loadHeroProtoWithFile("data/heroes.xml");
+    factory->loadArenaHeroProtoWithFile("data/heroes.xml");
+    EXPECT_EQ(factory->getHeroProto("Warrior")->animationKeys.skin, "lv1");
+    EXPECT_EQ(factory->getHeroProto("Warrior", PVPFaction::Red)->animationKeys.skin, "lv3");
+}
+
 TEST_F(EquipmentTest, DropChancesFollowTheLevel) {
     LevelTunables::setPreBattleLevel(3);
     EXPECT_EQ(dropsOf("Boar", 2, 50), 0);
