@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 /// The guided steps. Each key is also the preference that says whether its step is still due.
 namespace TutorialKey {
 
@@ -41,6 +43,8 @@ inline constexpr char kEnterHeroChoosePet[] = "tutorial_key_enter_hero_choose_pe
 inline constexpr char kEnterChoosePet[] = "tutorial_key_enter_choose_pet";
 inline constexpr char kChoosePet[] = "tutorial_key_choose_pet";
 inline constexpr char kExitChoosePet[] = "tutorial_key_exit_choose_pet";
+/// What giving a pet to a hero teaches; all of it is done once a pet is chosen, or the hero cannot take one yet.
+inline constexpr std::array<const char*, 3> kPetChoiceChain{kEnterHeroChoosePet, kEnterChoosePet, kChoosePet};
 
 // The further modes.
 inline constexpr char kDailyTaskMode[] = "tutorial_key_daily_task_mode";

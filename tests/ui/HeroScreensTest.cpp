@@ -1,6 +1,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "app/GlobalConfig.h"
 #include "battle/BattleAccess.h"
 #include "battle/UnitFactory.h"
 #include "equipment/EquipmentSystem.h"
@@ -10,10 +11,12 @@
 #include "framework/KslPrefs.h"
 #include "framework/Notifications.h"
 #include "framework/QVPrefsManager.h"
+#include "framework/StringTunables.h"
 #include "hud/MenuController.h"
 #include "pets/PetSystem.h"
 #include "support/Player.h"
 #include "tutorial/TutorialAdapter.h"
+#include "ui/campaign/LevelTunables.h"
 #include "ui/heroes/ChooseHeroDialog.h"
 #include "ui/heroes/HeroLayer.h"
 #include "ui/heroes/UIHeroController.h"
@@ -164,6 +167,23 @@ TEST(HeroScreenTest, TheTutorialLeadsThroughEveryPageForFree) {
     EXPECT_EQ(player.has(Blue), blue);
     EXPECT_EQ(player.has(Purple), purple);
     EXPECT_FALSE(TutorialAdapter::needTutorial(TutorialKey::kBattleHero));
+}
+
+TEST(HeroScreenTest, APetLessonThatComesTooEarlyEndsOnTheLockedSlot) {
+    Player player("5");
+    ASSERT_EQ(LevelTunables::getCurrentGlobalLevel(), 4);
+    PetSystem::getInstance()->hatchingEgg(1);
+    auto* config = GlobalConfig::getInstance();
+    const std::string unlockLevel = config->getValue("hero_pet_unlock_level");
+    config->setValue("hero_pet_unlock_level", "6");
+    for (const char* step : TutorialKey::kPetChoiceChain) TutorialAdapter::resetTutorial(step);
+    ASSERT_TRUE(TutorialAdapter::needTutorial(TutorialKey::kEnterHeroChoosePet));
+
+    player.open(HeroLayer::create("Warrior"));
+    player.tap({"hero_pet_icon_lock.png"});
+    config->setValue("hero_pet_unlock_level", unlockLevel);
+    for (const char* step : TutorialKey::kPetChoiceChain) EXPECT_FALSE(TutorialAdapter::needTutorial(step)) << step;
+    EXPECT_TRUE(player.reads(StringTunables::format("toast_lock_after_level", LevelTunables::formateLevelToStr(6))));
 }
 
 TEST(HeroScreenDeathTest, PurchasesOutliveTheProcessAndChangeTheNextBattle) {

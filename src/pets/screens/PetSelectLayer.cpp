@@ -67,7 +67,7 @@ void PetSelectLayer::tableCellTouched(TableView*, TableViewCell* cell) {
     corvane::playEffect("ui_select");
     if (single_ && TutorialAdapter::needTutorial(kChoosePet)) {
         removeChildByName(TutorialAdapter::kLayerName);
-        for (const char* key : {kEnterHeroChoosePet, kEnterChoosePet, kChoosePet}) TutorialAdapter::finishTutorial(key);
+        for (const char* key : kPetChoiceChain) TutorialAdapter::finishTutorial(key);
     }
     corvane::CVUserDefault::flush();
     selectTableCell(cell->getIdx());

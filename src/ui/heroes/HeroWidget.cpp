@@ -4,6 +4,7 @@
 
 #include "app/GlobalConfig.h"
 #include "economy/screens/BuyHeroAdapter.h"
+#include "framework/CVUserDefault.h"
 #include "framework/FileStorage.h"
 #include "framework/KslPrefs.h"
 #include "framework/Log.h"
@@ -207,6 +208,11 @@ void HeroWidget::onSelectHeroPet() {
     playButtonSound();
     const int unlockLevel = GlobalConfig::getInstance()->getIntValue("hero_pet_unlock_level");
     if (!LevelTunables::isPassedLevel(unlockLevel)) {
+        // The lesson has nothing more to show until then, and would come back on every visit to the map.
+        if (TutorialAdapter::needTutorial(TutorialKey::kEnterChoosePet)) {
+            for (const char* key : TutorialKey::kPetChoiceChain) TutorialAdapter::finishTutorial(key);
+            corvane::CVUserDefault::flush();
+        }
         UIToast::showLockedUntil(this, unlockLevel);
     } else if (canSelectPetCount() == 0) {
         UIToast::showKey(this, "no_pet_to_select");
