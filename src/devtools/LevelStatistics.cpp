@@ -28,6 +28,8 @@ namespace {
 constexpr int kFirstEndlessLevel = 106;
 constexpr int kLastLevel = 120;
 constexpr std::size_t kCampaignColumns = 20;
+/// Of generated waves, for an endless level without enough of them on disk, as a battle makes them.
+constexpr int kCampaignBatches = 3;
 constexpr std::size_t kEndlessWaves = 100;
 constexpr int kLeastBossLevel = 3;
 constexpr int kManyRetries = 20;
@@ -38,7 +40,10 @@ struct Tally {
     int timeWood() const {
         return static_cast<int>(countdownMs / 1000 * GlobalConfig::getInstance()->getFloatValue("woodPerSecond"));
     }
+    /// The waves' health, each cut to a whole number first.
     int totalHp() const;
+    /// The waves' health summed, then cut.
+    int runningHp() const;
     /// The counts of the kinds, and the health of that many waves.
     std::string columns(std::size_t waves) const;
 
@@ -76,6 +81,12 @@ int Tally::totalHp() const {
     int total = 0;
     for (float hp : waveHp) total += static_cast<int>(hp);
     return total;
+}
+
+int Tally::runningHp() const {
+    float total = 0;
+    for (float hp : waveHp) total += hp;
+    return static_cast<int>(total);
 }
 
 std::string Tally::columns(std::size_t waves) const {
@@ -118,8 +129,12 @@ std::string campaignRow(int index) {
     const bool hasMap = level.loadWithFile(LevelAdapter::getLevelFile(index)) && loadAside(map, level.map);
     if (hasMap && index >= kFirstEndlessLevel && level.generateWavesInfo) {
         readCachedWaves(level, index);
-        if (level.waves.size() < kCampaignColumns) appendGeneratedWaves(level, map, index);
-        level.waves.resize(kCampaignColumns);
+        if (level.waves.size() < kCampaignColumns) {
+            cvlog("BattleMgr::generate 60 waves");
+            level.waves.clear();
+            for (int batch = 0; batch < kCampaignBatches; ++batch) appendGeneratedWaves(level, map, index);
+        }
+        if (level.waves.size() > kCampaignColumns) level.waves.resize(kCampaignColumns);
     }
 
     Tally tally{.keepsWholeNumbers = true};
@@ -147,7 +162,7 @@ std::string reportWave(const WaveInfo& wave, const GenerateWavesInfo& curves, Ta
         "totalEnemyNum = %d, woodPerEnemy = %.1f, retry=%d, bossCount=%d\n",
         number, hp, plannedHp, count, static_cast<int>(average(plannedHp, plannedHpEach)),
         static_cast<int>(average(hp, count)), plannedHpEach, count > 0 ? wave.enemies.back().waveDelay / 1000 : 0,
-        tally.totalHp(), static_cast<int>(tally.wood), tally.enemies, average(tally.wood, tally.enemies),
+        tally.runningHp(), static_cast<int>(tally.wood), tally.enemies, average(tally.wood, tally.enemies),
         wave.retryCount, tally.bosses - bossesBefore);
 }
 

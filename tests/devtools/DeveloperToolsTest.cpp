@@ -2,7 +2,9 @@
 #include "battle/EnemyController.h"
 #include "battle/LevelAdapter.h"
 #include "battle/UnitFactory.h"
+#include "battle/level/EndlessWaveCache.h"
 #include "battle/level/LevelInfo.h"
+#include "battle/map/MapInfo.h"
 #include "devtools/DebugLayer.h"
 #include "devtools/LevelStatistics.h"
 #include "devtools/MapEditorLayer.h"
@@ -14,6 +16,7 @@
 #include "engine/platform/FileUtils.h"
 #include "framework/Format.h"
 #include "framework/Game.h"
+#include "framework/ResourceUtil.h"
 #include "ui/Layout.h"
 #include "units/enemies/Enemy.h"
 #include "units/enemies/EnemyProto.h"
@@ -105,6 +108,79 @@ TEST_F(DeveloperToolsTest, TheEndlessDumpReportsAHundredWavesOfEachLevel) {
         EXPECT_THAT(report.front(), StartsWith("Wave 1: Hp = "));
         EXPECT_THAT(report.back(), StartsWith("Wave 100: Hp = "));
     }
+}
+
+/// An endless level and its map, read as the dumps read them.
+struct EndlessLevel {
+    static constexpr int kIndex = 106;
+
+    EndlessLevel() {
+        const int columns = MapInfo::MAPX;
+        loaded = level.loadWithFile(LevelAdapter::getLevelFile(kIndex)) && map.loadWithFile(level.map) &&
+                 level.generateWavesInfo;
+        MapInfo::MAPX = columns;
+    }
+    static float hpOf(const EnemyInfo& entry) {
+        const EnemyProto* proto = UnitFactory::getInstance()->getEnemyProto(entry.name);
+        return proto ? static_cast<float>(proto->hp.getValue()) * entry.hpFactor : 0;
+    }
+
+    LevelInfo level;
+    MapInfo map;
+    bool loaded = false;
+};
+
+// A running total is cut once, not summed from figures that were cut.
+TEST_F(DeveloperToolsTest, TheEndlessReportCutsItsRunningHealthOnlyAtTheEnd) {
+    LevelStatistics::dumpEndless(false);
+    const std::string seed = split(linesOf("LevelInfo_endless.csv").at(1), ',').at(1);
+    EndlessLevel endless;
+    ASSERT_TRUE(endless.loaded);
+    endless.level.generateWavesInfo->seed = std::stoi(seed.substr(seed.starts_with('!') ? 1 : 0));
+    while (endless.level.waves.size() < 100) appendGeneratedWaves(endless.level, endless.map, EndlessLevel::kIndex);
+
+    const auto report = linesOf("LevelInfo_1.txt");
+    ASSERT_EQ(report.size(), 100u);
+    float total = 0;
+    int cutEachTime = 0;
+    for (std::size_t wave = 0; wave < report.size(); ++wave) {
+        float hp = 0;
+        for (const EnemyInfo& entry : endless.level.waves[wave].enemies) hp += EndlessLevel::hpOf(entry);
+        total += hp;
+        cutEachTime += static_cast<int>(hp);
+        EXPECT_THAT(report[wave], HasSubstr(corvane::format(", totalHp = %d,", static_cast<int>(total))));
+    }
+    EXPECT_NE(cutEachTime, static_cast<int>(total)) << "the waves' health has no fractions to lose";
+}
+
+// Too few waves kept on disk are not padded or added to: twenty are made afresh from the kept seed.
+TEST_F(DeveloperToolsTest, TheCampaignDumpMakesTheWavesOfAnEndlessLevelWithTooFewKept) {
+    constexpr int kSeed = 4321;
+    EndlessLevel endless;
+    ASSERT_TRUE(endless.loaded);
+    WaveInfo kept;
+    kept.enemies.push_back({.name = LevelStatistics::enemyKinds().front()->name, .waveDelay = 0});
+    const std::string cache = engine::files::getWritablePath() + "endless_g/Level1.xml";
+    std::filesystem::create_directories(std::filesystem::path(cache).parent_path());
+    const int storedSeed = endless.level.generateWavesInfo->seed;
+    ASSERT_TRUE(engine::files::write(
+        cache, ResourceEncryptUtil::encrypt(LevelInfo::writeWaves({kept}, kSeed, storedSeed)).value()));
+
+    endless.level.generateWavesInfo->seed = kSeed;
+    appendGeneratedWaves(endless.level, endless.map, EndlessLevel::kIndex);
+    std::vector<int> waveHp;
+    for (const WaveInfo& wave : endless.level.waves) {
+        float hp = 0;
+        for (const EnemyInfo& entry : wave.enemies) hp = std::trunc(hp + EndlessLevel::hpOf(entry));
+        waveHp.push_back(static_cast<int>(hp));
+    }
+
+    LevelStatistics::dumpCampaign();
+    const auto cells = split(linesOf("LevelInfo.csv").at(EndlessLevel::kIndex), ',');
+    EXPECT_EQ(cells.at(2), "20");
+    std::vector<int> dumped;
+    for (std::size_t cell = cells.size() - 20; cell < cells.size(); ++cell) dumped.push_back(std::stoi(cells[cell]));
+    EXPECT_EQ(dumped, waveHp);
 }
 
 TEST_F(DeveloperToolsTest, AnEnemyRowSpawnsOnlyInABattle) {
