@@ -20,11 +20,6 @@ constexpr int kTowers = 20;
 /// Four seconds, in which nobody reaches the end of the road.
 constexpr int kSteps = 240;
 
-Session& session() {
-    static Session instance({.profile = "veteran"});
-    return instance;
-}
-
 void buildTowers() {
     constexpr const char* kKinds[] = {"bunker", "cannon", "magicTower", "barracks"};
     auto& sites = battle::level().towerLocations;
@@ -52,7 +47,10 @@ void sendEnemies(int count) {
 }
 
 void BattleStep(benchmark::State& state) {
-    session().startBattle(kLevel, {"Warrior", "Priest", "Wizard"});
+    // A game for each case, ended with it: one kept to the end of the process would end after the engine's
+    // pools of each thread.
+    Session session({.profile = "veteran"});
+    session.startBattle(kLevel, {"Warrior", "Priest", "Wizard"});
     BattleMgr::getInstance()->battleStarted();
     buildTowers();
     sendEnemies(static_cast<int>(state.range(0)));

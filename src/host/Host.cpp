@@ -78,6 +78,8 @@ Host::~Host() {
     if (launched_) AppDelegate::end();
     http::shutDown();
     Director::getInstance()->purge();
+    // What the scenes sent as they went goes with them, and no thread of the requests outlives the game.
+    http::shutDown();
     audio::close();
     java::setBackend(nullptr);
     platform::setMessageBox(nullptr);
@@ -97,7 +99,7 @@ void Host::step(float dt, bool draws) {
     ui_->update(dt);
     if (!draws || !surface_) {
         Director::getInstance()->step(dt, nullptr);
-        if (surface_) Texture::deleteAbandoned();
+        if (surface_) surface_->getRenderer().deleteEndedTextures();
         return;
     }
     Director::getInstance()->step(dt, &beginFrame());

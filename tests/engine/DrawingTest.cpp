@@ -7,6 +7,7 @@
 #include "engine/render/DrawNode.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sdl.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -150,6 +151,55 @@ TEST_F(Drawing, MoreQuadsThanABatchHoldsAreAllDrawn) {
     for (int i = 0; i < kSide * kSide; ++i) dots.push_back(box(Rect(i % kSide, i / kSide, 1, 1)));
     draw(dots);
     for (int i = 0; i < kSide * kSide; ++i) ASSERT_EQ(at(i % kSide, i / kSide), kWhite) << i;
+}
+
+/// The colour in the middle of a frame of the surface that shows nothing but the texture, stretched over it all.
+Color3 drawnOn(Surface& surface, Texture* texture) {
+    Renderer& renderer = surface.beginFrame();
+    {
+        const RefPtr<Sprite> sprite = placed(Sprite::createWithTexture(texture), {50, 50});
+        sprite->setScale(100 / sprite->getContentSize().width);
+        sprite->visit(renderer, {});
+        renderer.endFrame();
+        drainFramePool();
+    }
+    const Image picture = renderer.readPixels();
+    const std::uint8_t* middle = &picture.pixels.at((picture.width * picture.height / 2 + picture.width / 2) * 4);
+    return {middle[0], middle[1], middle[2]};
+}
+
+TEST_F(Drawing, ATextureThatEndsIsFreedInItsOwnContext) {
+    // Each context numbers its textures from the same start, so those of two fresh ones share their numbers.
+    const auto square = [](Color4 color) {
+        return RefPtr<Texture>(Texture::createWithImage({1, 1, {color.r, color.g, color.b, 255}}, 1));
+    };
+    {
+        const Surface::Kind kind = Surface::Kind::Offscreen;
+        Surface first(kind, {kSide, kSide}), second(kind, {kSide, kSide});
+        RefPtr<Texture> red = square(kR);
+        const RefPtr<Texture> green = square(kG), blue = square(kB);
+        EXPECT_THAT(drawnOn(first, red), IsAbout(255, 0, 0));
+        EXPECT_THAT(drawnOn(second, green), IsAbout(0, 255, 0));
+        red = nullptr;
+        EXPECT_THAT(drawnOn(second, green), IsAbout(0, 255, 0));
+        EXPECT_THAT(drawnOn(first, blue), IsAbout(0, 0, 255));
+        EXPECT_THAT(drawnOn(second, green), IsAbout(0, 255, 0));
+    }
+    {
+        // One after the other, and one that outlives its context.
+        RefPtr<Texture> red = square(kR);
+        {
+            Surface first(Surface::Kind::Offscreen, {kSide, kSide});
+            EXPECT_THAT(drawnOn(first, red), IsAbout(255, 0, 0));
+        }
+        Surface second(Surface::Kind::Offscreen, {kSide, kSide});
+        const RefPtr<Texture> green = square(kG);
+        EXPECT_THAT(drawnOn(second, green), IsAbout(0, 255, 0));
+        red = nullptr;
+        EXPECT_THAT(drawnOn(second, green), IsAbout(0, 255, 0));
+    }
+    // The other tests draw in the context of their own surface again.
+    draw({});
 }
 
 TEST_F(Drawing, BrokenFilesGiveNullAndAreNamedWithTheirFault) {

@@ -84,9 +84,15 @@ Surface::Surface(Kind kind, Size drawable, const std::string& title)
     renderer_ = std::make_unique<Renderer>();
 }
 
-Surface::~Surface() = default;
+Surface::~Surface() {
+    // The renderer frees what it holds in its own context.
+    SDL_GL_MakeCurrent(window_.get(), context_.get());
+    renderer_.reset();
+}
 
 Renderer& Surface::beginFrame() {
+    // Where there are several, each draws in its own context.
+    SDL_GL_MakeCurrent(window_.get(), context_.get());
     renderer_->beginFrame(drawable_, letterbox(drawable_, getWindowPixels()));
     return *renderer_;
 }

@@ -131,6 +131,7 @@ GLint whole(float pixels) { return static_cast<GLint>(std::lround(pixels)); }
 } // namespace
 
 struct Renderer::State {
+    std::shared_ptr<TextureBin> endedTextures = std::make_shared<TextureBin>();
     std::array<Quad, kBatchQuads> quads;
     int quadCount = 0;
     Material material;
@@ -158,7 +159,7 @@ struct Renderer::State {
             glUniform2f(program.textureSize, texture.getContentSize().width, texture.getContentSize().height);
             program.setUniforms(*shader);
         }
-        glBindTexture(GL_TEXTURE_2D, texture.handle());
+        glBindTexture(GL_TEXTURE_2D, texture.handle(endedTextures));
         glBlendFunc(toGl(material.blend.source), toGl(material.blend.destination));
         glDrawElements(GL_TRIANGLES, std::exchange(quadCount, 0) * 6, GL_UNSIGNED_SHORT, nullptr);
     }
@@ -218,9 +219,13 @@ Renderer::Renderer() : state_(std::make_unique<State>()) {
 }
 
 Renderer::~Renderer() {
+    state_->white = nullptr;
+    deleteEndedTextures();
     glDeleteBuffers(1, &state_->indexBuffer);
-    currentRenderer = nullptr;
+    if (currentRenderer == this) currentRenderer = nullptr;
 }
+
+void Renderer::deleteEndedTextures() { state_->endedTextures->empty(); }
 
 void Renderer::drawQuad(const Material& material, const Quad& quad, const Affine& toWorld) {
     State& state = *state_;
@@ -293,7 +298,7 @@ void Renderer::drawInto(Texture& texture, const Color4* clearColor, const std::f
     glGenFramebuffers(1, &inner.framebuffer);
     Target outer = std::exchange(state.target, inner);
     state.applyTarget();
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.handle(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.handle(state.endedTextures), 0);
     if (clearColor) {
         const Color4 color = premultiplied(clearColor->rgb(), clearColor->a);
         glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
@@ -308,7 +313,8 @@ void Renderer::drawInto(Texture& texture, const Color4* clearColor, const std::f
 }
 
 void Renderer::beginFrame(Size world, const Rect& viewport) {
-    Texture::deleteAbandoned();
+    currentRenderer = this;
+    deleteEndedTextures();
     state_->target.world = world;
     state_->target.viewport = viewport;
     state_->bindBatch();

@@ -13,7 +13,7 @@ struct Image;
 /// Draws with OpenGL ES 2, gathering neighbours of one material into one call. It needs a current context.
 class Renderer {
 public:
-    /// The renderer of the open window, or null in a run that has none.
+    /// The renderer of the open window, or of the surface that last began a frame; null in a run that has none.
     static Renderer* current();
     Renderer();
     ~Renderer();
@@ -33,6 +33,9 @@ public:
                     const std::function<void()>& content);
     /// Draws into a texture, whose bottom left is the world's origin meanwhile. Its top row comes last.
     void drawInto(Texture& target, const Color4* clearColor, const std::function<void()>& content);
+
+    /// Frees the graphics memory of the textures of this context that have ended, as each frame does first.
+    void deleteEndedTextures();
 
     /// A frame shows the world rectangle from the origin to `world` in `viewport`, which is in window pixels.
     void beginFrame(Size world, const Rect& viewport);

@@ -105,17 +105,6 @@ Header readHeader(std::string_view bytes) {
     return header;
 }
 
-/// Textures may end on any thread, but only the drawing one may tell the graphics card.
-struct AbandonedHandles {
-    std::mutex mutex;
-    std::vector<GLuint> handles;
-};
-
-AbandonedHandles& abandoned() {
-    static auto& instance = *new AbandonedHandles;
-    return instance;
-}
-
 } // namespace
 
 Image imageOf(const SdlSurface& surface) {
@@ -166,14 +155,18 @@ Texture* Texture::createWithImage(Image image, float density) {
 
 Texture::~Texture() {
     if (handle_ == 0) return;
-    const std::lock_guard lock(abandoned().mutex);
-    abandoned().handles.push_back(handle_);
+    if (const auto bin = bin_.lock()) bin->add(handle_);
 }
 
-void Texture::deleteAbandoned() {
-    const std::lock_guard lock(abandoned().mutex);
-    glDeleteTextures(static_cast<GLsizei>(abandoned().handles.size()), abandoned().handles.data());
-    abandoned().handles.clear();
+void TextureBin::add(unsigned handle) {
+    const std::lock_guard lock(mutex_);
+    handles_.push_back(handle);
+}
+
+void TextureBin::empty() {
+    const std::lock_guard lock(mutex_);
+    glDeleteTextures(static_cast<GLsizei>(handles_.size()), handles_.data());
+    handles_.clear();
 }
 
 void Texture::decode() {
@@ -184,10 +177,11 @@ void Texture::decode() {
     image_ = {width_, height_, std::vector<std::uint8_t>(static_cast<std::size_t>(width_) * height_ * 4)};
 }
 
-unsigned Texture::handle() {
+unsigned Texture::handle(const std::shared_ptr<TextureBin>& bin) {
     if (handle_ != 0) return handle_;
     decode();
     glGenTextures(1, &handle_);
+    bin_ = bin;
     glBindTexture(GL_TEXTURE_2D, handle_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

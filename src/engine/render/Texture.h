@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,19 @@ struct Image {
     static Image decode(const std::string& bytes);
     bool savePng(const std::string& path) const;
     bool isEmpty() const { return pixels.empty(); }
+};
+
+/// The graphics memory of a drawing context's textures that have ended. Textures may end on any thread and at any
+/// time, but only their own context may free it, when it next draws.
+class TextureBin {
+public:
+    void add(unsigned handle);
+    /// Needs the bin's context to be current.
+    void empty();
+
+private:
+    std::mutex mutex_;
+    std::vector<unsigned> handles_;
 };
 
 /// A picture that can be drawn. Its size is known at once; it is decoded and sent to the graphics card only when it
@@ -39,10 +54,9 @@ public:
 
     /// Decodes ahead of the first drawing. For a texture that no other thread has yet.
     void decode();
-    /// For the renderer.
-    unsigned handle();
-    /// For the renderer: frees the graphics memory of the textures that have ended.
-    static void deleteAbandoned();
+    /// For the renderer, whose context is current and whose bin takes the handle when the texture ends. A texture
+    /// belongs to the first context that draws it.
+    unsigned handle(const std::shared_ptr<TextureBin>& bin);
 
 private:
     int width_;
@@ -52,6 +66,8 @@ private:
     std::string bytes_;
     Image image_;
     unsigned handle_ = 0;
+    /// Gone with its context, which frees the memory itself.
+    std::weak_ptr<TextureBin> bin_;
 };
 
 } // namespace engine
