@@ -2,6 +2,11 @@
 
 #include <httplib.h>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
 #include "framework/StringUtil.h"
 #include "server/Arena.h"
 #include "server/Content.h"
@@ -15,6 +20,10 @@ constexpr std::size_t kLongestBody = 48 * 1024;
 constexpr int kTimeField = 100;
 constexpr int kNotModified = 304;
 constexpr int kFault = 500;
+/// How long a client may keep the server waiting for the next bytes of its request, or for room to take the reply.
+constexpr int kPatienceSeconds = 3;
+/// Connections handled at once; more wait their turn.
+constexpr std::size_t kMostWorkers = 256;
 
 std::filesystem::path prepareDatabaseFile(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
@@ -63,6 +72,57 @@ std::string queryOf(const httplib::Request& request) {
     return mark == std::string::npos ? "" : request.target.substr(mark + 1);
 }
 
+/// Gives each connection a thread of its own, so that a client that is slow to send its request or to take the reply
+/// holds up nobody but itself until the time-outs drop it. Threads are made as the connections come, up to a bound,
+/// and wait for the next one once their own is done.
+class Workers : public httplib::TaskQueue {
+public:
+    ~Workers() override { shutdown(); }
+
+    void enqueue(std::function<void()> job) override {
+        const std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+        if (!ending_ && jobs_.size() > idle_ && threads_.size() < kMostWorkers)
+            threads_.emplace_back([this] { work(); });
+        arrived_.notify_one();
+    }
+
+    /// Lets every connection that has come be answered, then ends the threads.
+    void shutdown() override {
+        std::vector<std::thread> threads;
+        {
+            const std::lock_guard lock(mutex_);
+            ending_ = true;
+            threads.swap(threads_);
+        }
+        arrived_.notify_all();
+        for (std::thread& thread : threads) thread.join();
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            ++idle_;
+            arrived_.wait(lock, [this] { return !jobs_.empty() || ending_; });
+            --idle_;
+            if (jobs_.empty()) return;
+            const std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::deque<std::function<void()>> jobs_;
+    std::size_t idle_ = 0;
+    bool ending_ = false;
+    std::vector<std::thread> threads_;
+};
+
 } // namespace
 
 class GameServer::Listener : private httplib::Server {
@@ -96,8 +156,13 @@ private:
     void start(const std::string& address, int port) {
         set_payload_max_length(kLongestBody);
         set_tcp_nodelay(true);
+        // A client that stalls is dropped; meanwhile it holds only a thread of its own.
+        set_read_timeout(kPatienceSeconds);
+        set_write_timeout(kPatienceSeconds);
+        new_task_queue = [] { return new Workers; };
         // An idle connection would hold on to a thread, and delay the end of the game.
         set_keep_alive_max_count(1);
+        set_keep_alive_timeout(kPatienceSeconds);
         // Left to itself the library would share its port with a second server.
         set_socket_options([](socket_t socket) {
             const int on = 1;

@@ -1,5 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
 
 #include "ServerProgram.h"
@@ -159,6 +166,65 @@ TEST_F(GameServerTest, LosesNoDamageOfFiftyPlayersAtOnce) {
     }
     EXPECT_EQ(client_.strike("onlooker", {0, 0, 0, 0, 0}).json()["hpLeft"].str(), "[598000,99800,100000,100000,99600]");
     EXPECT_EQ(warRanks("49").getInt("mydamage"), 52);
+}
+
+/// A connection that sends the start of a request, or nothing, and then no more.
+class StalledClient {
+public:
+    StalledClient(const std::string& url, const std::string& start) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                     ::send(socket_, start.data(), start.size(), 0) == static_cast<ssize_t>(start.size());
+    }
+    StalledClient(StalledClient&& other) noexcept
+        : socket_(std::exchange(other.socket_, -1)), connected_(other.connected_) {}
+    ~StalledClient() {
+        if (socket_ >= 0) ::close(socket_);
+    }
+
+    bool isConnected() const { return connected_; }
+
+    /// Whether the server has closed the connection by then, with or without a word.
+    bool isDroppedWithin(std::chrono::milliseconds wait) const {
+        const auto end = std::chrono::steady_clock::now() + wait;
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            pollfd entry{.fd = socket_, .events = POLLIN, .revents = 0};
+            if (left.count() <= 0 || ::poll(&entry, 1, static_cast<int>(left.count())) != 1) return false;
+            char bytes[512];
+            if (::recv(socket_, bytes, sizeof bytes, 0) <= 0) return true;
+        }
+    }
+
+private:
+    int socket_;
+    bool connected_ = false;
+};
+
+TEST_F(GameServerTest, ClientsThatStallHoldUpNobodyElseAndAreDropped) {
+    const std::string url = server_.url();
+    const unsigned oneThreadACore = std::max(8u, std::thread::hardware_concurrency());
+    std::vector<StalledClient> stalled;
+    for (unsigned i = 0; i < oneThreadACore + 4; ++i) {
+        stalled.emplace_back(url, i % 3 == 0   ? ""
+                                  : i % 3 == 1 ? "POST /games/mx4/google/login.php HTTP/1.1\r\nHost: a"
+                                               : "POST /games/mx4/google/login.php HTTP/1.1\r\nContent-Length: "
+                                                 "100\r\n\r\ngid=a");
+        ASSERT_TRUE(stalled.back().isConnected());
+    }
+    // Let the server take them all in before the login comes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    const auto asked = std::chrono::steady_clock::now();
+    const auto answer = client_.post("/games/mx4/google/login.php", "gid=ann");
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+
+    for (const StalledClient& client : stalled) EXPECT_TRUE(client.isDroppedWithin(std::chrono::seconds(10)));
 }
 
 TEST_F(GameServerTest, AWarThatRunsOutIsRankedAndTheNextAnnounced) {
