@@ -35,7 +35,8 @@ json::Object accepted() { return json::Object().add("status", 0); }
 
 } // namespace
 
-Arena::Arena(Database& database, Routes& routes) : db_(database) {
+Arena::Arena(Database& database, Routes& routes, std::function<std::string()> sharedSalt)
+    : db_(database), sharedSalt_(std::move(sharedSalt)) {
     db_.execute(kSchema);
     if (db_.queryNumber("SELECT count(*) FROM players") == 0) seed();
     routes.insert({
@@ -134,7 +135,7 @@ Reply Arena::takeResult(const Fields& result, Number now) {
     if (outcome == 0 || attacker == defender) throw Refusal(Refusal::kMalformed, "no such fight");
     const auto lent =
         db_.queryOne("DELETE FROM salts WHERE attacker = ?1 AND defender = ?2 RETURNING salt", {attacker, defender});
-    if (!lent || result.text("md5") != fightDigest(attacker, lent->text("salt"), defender)) {
+    if (!lent || result.text("md5") != fightDigest(attacker, lent->text("salt"), sharedSalt_(), defender)) {
         throw Refusal(Refusal::kForged, "wrong digest");
     }
     db_.run("INSERT OR IGNORE INTO players (did, score) VALUES (?1, ?2)", {attacker, kFirstScore});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "server/Protocol.h"
 
 namespace server {
@@ -8,7 +10,8 @@ namespace server {
 /// Now and then a rival attacks a player, who may then take revenge.
 class Arena {
 public:
-    Arena(Database& database, Routes& routes);
+    /// `sharedSalt` gives the salt that the game mixes into a result's digest, which is one of its tunables.
+    Arena(Database& database, Routes& routes, std::function<std::string()> sharedSalt);
 
 private:
     void seed();
@@ -25,6 +28,7 @@ private:
     Number rankOf(const std::string& did);
 
     Database& db_;
+    std::function<std::string()> sharedSalt_;
 };
 
 } // namespace server

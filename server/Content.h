@@ -11,6 +11,9 @@ public:
     /// `channel` picks the store file; empty, it is that of the assets. The archive is made in `dataFolder`.
     Content(std::filesystem::path assets, std::filesystem::path dataFolder, std::string channel, Routes& routes);
 
+    /// A value of the game's tunables, as the assets have them. Throws `std::runtime_error` if it is not there.
+    std::string tunable(const std::string& key) const;
+
 private:
     Reply serveFile(const Request& request) const;
     Reply describeVersion() const;
@@ -22,7 +25,6 @@ private:
     /// These throw a `Refusal` for a file that is not there.
     Reply readAsset(const std::string& path, const char* type) const;
     std::string decipher(const std::string& path) const;
-    std::string tunable(const std::string& key) const;
 
     std::filesystem::path assets_;
     std::filesystem::path dataFolder_;

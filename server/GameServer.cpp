@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "arena/FightDigest.h"
 #include "framework/StringUtil.h"
 #include "server/Arena.h"
 #include "server/Content.h"
@@ -133,7 +134,7 @@ public:
           content_(options.assetsFolder, options.dataFolder, options.channel, routes_) {
         database_.transact([this] {
             leaderboards_.emplace(database_, routes_);
-            arena_.emplace(database_, routes_);
+            arena_.emplace(database_, routes_, [this] { return content_.tunable(kFightSaltKey); });
             worldBoss_.emplace(database_, routes_);
         });
         routes_.emplace("POST /games/mx4/google/login.php", logIn);

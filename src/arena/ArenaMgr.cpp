@@ -98,7 +98,8 @@ void ArenaMgr::submitMatchResult(bool win, Callback callback) {
     if (win) ArenaAdapter::setArenaExp(ArenaAdapter::getArenaExp() + 1);
     json::Object data;
     data.add("mdid", myId()).add("edid", enemyInfo_.did);
-    data.add("md5", fightDigest(myId(), enemyDefense_.salt, enemyInfo_.did)).add("result", win ? 1 : -1);
+    const std::string sharedSalt = GlobalConfig::getInstance()->getValue(kFightSaltKey);
+    data.add("md5", fightDigest(myId(), enemyDefense_.salt, sharedSalt, enemyInfo_.did)).add("result", win ? 1 : -1);
     send(makeSubmission("ArenaMgr::submitMatchResult", "arena_submit_match_result", "data=%s", data),
          matchResultCallback_, std::move(callback), [this](const json::Value& root) {
              return parseObject(root, matchResult_) && matchResult_.status == ArenaMatchResult::kAccepted;

@@ -4,12 +4,12 @@
 
 #include "framework/MD5.h"
 
-// The game and the server must be built with the same salt. A compile definition replaces it.
-#ifndef FENBROOK_FIGHT_SALT
-#define FENBROOK_FIGHT_SALT "bulrushes"
-#endif
+/// The tunable that holds the salt shared with the server, which proves a fight's result. The server reads it from
+/// the same tunables as the game.
+inline constexpr char kFightSaltKey[] = "arena_fight_salt";
 
-/// What proves a fight's result to the server. `salt` came with the defender's defence.
-inline std::string fightDigest(const std::string& attacker, const std::string& salt, const std::string& defender) {
-    return MD5String(attacker + salt + FENBROOK_FIGHT_SALT + defender);
+/// What proves a fight's result to the server. `salt` came with the defender's defence; `sharedSalt` is the tunable.
+inline std::string fightDigest(const std::string& attacker, const std::string& salt, const std::string& sharedSalt,
+                               const std::string& defender) {
+    return MD5String(attacker + salt + sharedSalt + defender);
 }

@@ -1,5 +1,6 @@
 #include "arena/ArenaMgr.h"
 
+#include "app/GlobalConfig.h"
 #include "arena/ArenaAdapter.h"
 #include "arena/FightDigest.h"
 #include "arena/RankListAdapter.h"
@@ -68,14 +69,29 @@ TEST_F(ArenaMgrTest, AResultCountsOnceAndItsSecretsStayOutOfTheLog) {
     EXPECT_TRUE(report(true));
     corvane::setCVLogCallback(nullptr);
     const std::string& salt = arena_.getEnemyDefense().salt;
-    EXPECT_THAT(log, AllOf(HasSubstr("submitMatchResult, url"), Not(HasSubstr(salt)),
-                           Not(HasSubstr(fightDigest(RankListAdapter::getUniqueUserId(), salt, "rival-3")))));
+    EXPECT_THAT(log,
+                AllOf(HasSubstr("submitMatchResult, url"), Not(HasSubstr(salt)),
+                      Not(HasSubstr(fightDigest(RankListAdapter::getUniqueUserId(), salt,
+                                                GlobalConfig::getInstance()->getValue(kFightSaltKey), "rival-3")))));
     EXPECT_EQ(arena_.getMatchResult().score, 120);
     EXPECT_EQ(ArenaAdapter::getArenaExp(), 1);
 
     EXPECT_FALSE(report(false));
     answerWith("{}");
     EXPECT_FALSE(report(false));
+}
+
+// With the salt that the tunables have, a result is taken (above); with any other the server refuses it.
+TEST_F(ArenaMgrTest, AResultIsProvedWithTheSaltOfTheTunables) {
+    GlobalConfig& tunables = *GlobalConfig::getInstance();
+    const std::string shared = tunables.getValue(kFightSaltKey);
+    const int experience = ArenaAdapter::getArenaExp();
+    EXPECT_EQ(shared.size(), 9u);
+    tunables.setValue(kFightSaltKey, "cattails");
+    ASSERT_TRUE(challenge("rival-3"));
+    EXPECT_FALSE(report(true));
+    tunables.setValue(kFightSaltKey, shared);
+    ArenaAdapter::setArenaExp(experience);
 }
 
 TEST_F(ArenaMgrTest, EveryRivalHasADefenceThatItsLevelAffords) {

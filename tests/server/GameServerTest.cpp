@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 
 #include "ServerProgram.h"
 #include "arena/FightDigest.h"
@@ -23,6 +24,22 @@ using server::WorldBoss;
 
 namespace {
 
+/// The salt of the fight digest that the tunables have always held, and that every game before them was built with.
+constexpr char kSharedSalt[] = "bulrushes";
+
+Caller::Answer uploadDefense(const Caller& client, const std::string& did, const std::string& towers = "[{}]") {
+    json::Object data;
+    data.add("did", did).add("name", did).add("region", "UK").add("level", 1).add("power", 10);
+    return client.post("/arena/submit_defense", data.add("defense", json::Object().add("towers", towers).str()));
+}
+
+Caller::Answer reportWinTo(const Caller& client, const std::string& attacker, const std::string& defender,
+                           const std::string& salt, const std::string& sharedSalt) {
+    json::Object data;
+    data.add("mdid", attacker).add("edid", defender).add("md5", fightDigest(attacker, salt, sharedSalt, defender));
+    return client.post("/arena/submit_result", data.add("result", 1));
+}
+
 class GameServerTest : public Test {
 protected:
     /// A Wednesday, later than any file's time.
@@ -33,15 +50,10 @@ protected:
     json::Value warRanks(const std::string& did) const { return get("/worldboss/ranks?count=200&did=" + did); }
 
     Caller::Answer upload(const std::string& did, const std::string& towers = "[{}]") const {
-        json::Object data;
-        data.add("did", did).add("name", did).add("region", "UK").add("level", 1).add("power", 10);
-        return client_.post("/arena/submit_defense", data.add("defense", json::Object().add("towers", towers).str()));
+        return uploadDefense(client_, did, towers);
     }
-
     Caller::Answer reportWin(const std::string& attacker, const std::string& defender, const std::string& salt) const {
-        json::Object data;
-        data.add("mdid", attacker).add("edid", defender).add("md5", fightDigest(attacker, salt, defender));
-        return client_.post("/arena/submit_result", data.add("result", 1));
+        return reportWinTo(client_, attacker, defender, salt, kSharedSalt);
     }
 
     std::atomic<std::int64_t> now_ = kStart;
@@ -145,6 +157,27 @@ TEST_F(GameServerTest, TakesEachSaltOnceAndFromItsHolderAlone) {
     EXPECT_EQ(fights[1].getString("aname"), "ann");
     EXPECT_LT(fights[1].getInt("scoredelta"), 0);
     EXPECT_EQ(get("/arena/history?did=bob&count=20").items().size(), 2u);
+}
+
+TEST(FightDigest, IsProvedWithTheSharedSaltOfTheServersTunables) {
+    const auto folder = std::filesystem::temp_directory_path() / ("fenbrook-shared-salt-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "assets/data");
+    std::ofstream(folder / "assets/data/global_config.xml", std::ios::binary)
+        << xxtea_encrypt(R"(<config><i key="arena_fight_salt" value="cattails"/></config>)",
+                         BuildSettings::resourceKey())
+               .value();
+    {
+        const server::GameServer server(
+            {.assetsFolder = folder / "assets", .dataFolder = folder / "data", .channel = "googleplay"});
+        const Caller client(server.getUrl());
+        uploadDefense(client, "ann");
+        uploadDefense(client, "bob");
+        const auto lend = [&] { return client.get("/arena/defense?target=bob&did=ann").json().getString("salt"); };
+        EXPECT_EQ(reportWinTo(client, "ann", "bob", lend(), kSharedSalt).status, 403);
+        EXPECT_EQ(reportWinTo(client, "ann", "bob", lend(), "cattails").status, 200);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(GameServerTest, OffersOnlyDefencesWithTowers) {
