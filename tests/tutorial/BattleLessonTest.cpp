@@ -6,7 +6,9 @@
 #include "drive/Session.h"
 #include "framework/Game.h"
 #include "hud/MenuController.h"
+#include "hud/MenuLayer.h"
 #include "tutorial/TutorialAdapter.h"
+#include "ui/Layout.h"
 #include "units/towers/Tower.h"
 #include "units/towers/TowerController.h"
 
@@ -123,6 +125,30 @@ TEST(BattleLessonTest, AStepWaitsForTheOneThatIsUpAndIsDroppedOnceItsKeyIsDone) 
         lesson.wait(0.5f);
         EXPECT_EQ(shows("freeze them"), isStillDue);
     }
+}
+
+TEST(BattleLessonTest, TheFreeRefillKeepsItsTap) {
+    Lesson lesson(1);
+    TutorialAdapter::remove_shadowLayer(&battle::scene());
+    corvane::Game::getInstance()->resume();
+    battle::menu().gainMana(-battle::menu().getHUD()->getMana(), false);
+    ASSERT_TRUE(TutorialAdapter::needTutorial(kManaRecover));
+    int reachedBelow = 0;
+    engine::Node* floor = engine::Node::create();
+    battle::scene().addChild(floor, -1000);
+    floor->addTouchListener([&](const engine::Touch&) { return ++reachedBelow > 0; });
+    lesson.step();
+
+    const engine::Node& refill = *battle::scene().getMenuLayer()->getManaPanel().getAddMana();
+    // The lesson brings the bar up later; here it is put in its place at once.
+    refill.getParent()->stopAllActions();
+    refill.getParent()->setPosition({0, 0});
+    const engine::Vec2 point = refill.getParent()->convertToWorldSpace(refill.getPosition());
+    const engine::Vec2 unit = ui::toScreen({1, 1});
+    lesson.touch({point.x / unit.x, point.y / unit.y});
+    EXPECT_FALSE(TutorialAdapter::needTutorial(kManaRecover));
+    EXPECT_GT(battle::menu().getHUD()->getMana(), 0);
+    EXPECT_EQ(reachedBelow, 0);
 }
 
 TEST(BattleLessonTest, NoHintCoversTheOfferOfARevival) {
