@@ -24,7 +24,8 @@ struct Server {
     Server() {
         database.transact([this] {
             leaderboards.emplace(database, routes);
-            arena.emplace(database, routes);
+            // The salt of the shipped tables.
+            arena.emplace(database, routes, [] { return std::string("bulrushes"); });
             worldBoss.emplace(database, routes);
         });
         for (const auto& route : routes) byNumber.push_back(&route);
