@@ -243,6 +243,18 @@ class Check(Project):
                                                 "key range of data/towers.xml is 14S, not a number",
                                                 "key rate of data/towers.xml is fast, not a number"])
 
+    def test_finds_the_tunables_that_no_code_reads(self):
+        self.drop_the_tables()
+        self.write("data/global_config.xml", """<config><i key="speed" value="2"/><i key="gp_speed" value="3"/>
+            <i key="sped" value="2"/><i key="hut_level" value="1"/><i key="poster_price" value="9"/></config>""")
+        self.build()
+        code = """constexpr char kTunables[] = "data/global_config.xml";
+            int speed() { return Config::getInstance()->get("speed") * Config::getInstance()->get(hut + "_level"); }"""
+        self.assertEqual(self.check("key poster_price", code), ["key hut_level of data/global_config.xml is read by no code",
+                                                                "key sped of data/global_config.xml is read by no code"])
+        self.assertEqual(self.check("key poster_price\ntunable hut_level", code),
+                         ["key sped of data/global_config.xml is read by no code"])
+
     def test_holds_the_talents_to_their_levels_and_trees(self):
         self.drop_the_tables()
         self.write("data/talent.xml", """<talent><spell>

@@ -116,6 +116,7 @@ void Checker::require(const std::string& kind, const std::string& name, const Wo
     } else if (kind == "sound") {
         if (!assets_.sounds.contains(name)) report("sound " + name + " is missing");
     } else if (kind == "tunable" || kind == "channel-tunable") {
+        namedKeys_.insert(name);
         const auto& tunables = assets_.tunables;
         if (!tunables.contains(name)) report("tunable " + name + " is missing");
         // The adapter reads Google Play's own copy, without falling back.
@@ -139,6 +140,8 @@ void Checker::require(const std::string& kind, const std::string& name, const Wo
         kindByCallee_[name] = details.front();
     } else if (kind == "holder" && details == Words{"text"}) {
         textHolders_.insert(name);
+    } else if (kind == "key") {
+        namedKeys_.insert(name);
     } else if (kind == "ignore") {
         notAssets_.insert(name);
     } else {

@@ -79,6 +79,9 @@ private:
     const Assets& assets_;
     std::map<std::string, std::string> kindByCallee_;
     Names notAssets_;
+    /// Keys of the tables that the code puts together, or that only the content build reads; the tunables that the
+    /// list names among them.
+    Names namedKeys_;
     /// Names of parameters, fields and constants that hold text keys, and the functions that take names.
     Names textHolders_;
     struct Signature {

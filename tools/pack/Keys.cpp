@@ -75,9 +75,19 @@ void Checker::checkKeys() {
             elements.pop_back();
             for (const auto* child : children(element)) elements.push_back(child);
             place_ = path + ":" + std::to_string(element.GetLineNum());
+            // A tunable, or a twin of one for Google Play.
+            const char* pair = element.Attribute("key");
+            const bool isPair = pair && element.Attribute("value");
+            if (isPair) {
+                const std::string key = std::string_view(pair).starts_with("gp_") ? pair + 3 : pair;
+                if (!literals.contains(key) && !namedKeys_.contains(key))
+                    report("key " + key + " of " + path + " is read by no code");
+            }
             for (const auto* each = element.FirstAttribute(); each; each = each->Next()) {
                 const std::string key = each->Name(), value = each->Value();
-                if (!literals.contains(key)) report("key " + key + " of " + path + " is read by no code");
+                if (isPair && (key == "key" || key == "value")) continue;
+                if (!literals.contains(key) && !namedKeys_.contains(key))
+                    report("key " + key + " of " + path + " is read by no code");
                 const auto kind = loosestOf(kindsByKey[key]);
                 if (!parsesAs(value, kind))
                     report("key " + key + " of " + path + " is " + value + ", not " + nameOfKind(kind));
