@@ -39,7 +39,7 @@ bool ExpeditionRankMgr::fetchMyRanking() {
             {stage, RankListAdapter::getExpeditionFinishCount(stage), RankListAdapter::getExpeditionBestRecord(stage)});
     }
 
-    return fetchStanding("fetch_my_expedition_rank", [this](const json::Value& root) {
+    const auto read = [this](const json::Value& root) {
         if (!root.isObject()) return false;
         myExpeditionRankItem_.parse(root);
         RankListAdapter::setExpeditionBestRank(myExpeditionRankItem_.rank);
@@ -48,7 +48,9 @@ bool ExpeditionRankMgr::fetchMyRanking() {
             RankListAdapter::setExpeditionFinishCount(stage, standing.count);
         }
         return true;
-    });
+    };
+    // A reply of another kind leaves the standing as the local records have it.
+    return fetchStanding("fetch_my_expedition_rank", read, true);
 }
 
 void ExpeditionRankMgr::submitMyScore(int stage, int score, const std::string& name, bool resubmit) {

@@ -27,23 +27,27 @@ void LeaderboardClient::fetchList(const ServerRequest& request, const std::strin
     request.send([=, this, name = request.getName(), read = std::move(read)](const ServerReply& reply) {
         if (reply.body.empty()) return;
         cvlog("%s, %s ret = \n%s", name, query, reply.body);
-        if (!read(reply.root)) return;
-        TimeProfile::reset(tag);
-        needRefreshRankings_ = false;
+        // A reply that cannot be read keeps the rows at hand, and is not taken as fresh; the screen that waits for it
+        // is told all the same, so that it stops waiting.
+        if (read(reply.root)) {
+            TimeProfile::reset(tag);
+            needRefreshRankings_ = false;
+        }
         engine::postNotification(notification);
     });
 }
 
-bool LeaderboardClient::fetchStanding(const std::string& urlKey, Reader read) {
+bool LeaderboardClient::fetchStanding(const std::string& urlKey, Reader read, bool unreadableSettles) {
     const std::string name = name_ + "::fetchMyRanking";
     if (!needRefreshMyRanking_ && isFresh(name)) return true;
     ServerRequest::get(name, urlKey, RankListAdapter::getUniqueUserId())
         .send([=, this, read = std::move(read)](const ServerReply& reply) {
             if (reply.body.empty()) return;
             cvlog("%s, ret = \n%s", name, reply.body);
-            if (!read(reply.root)) return;
-            TimeProfile::reset(name);
-            needRefreshMyRanking_ = false;
+            const bool readable = read(reply.root);
+            if (readable || unreadableSettles) needRefreshMyRanking_ = false;
+            // Only what the server has told is fresh.
+            if (readable) TimeProfile::reset(name);
         });
     return false;
 }

@@ -22,11 +22,13 @@ protected:
     explicit LeaderboardClient(std::string name) : name_(std::move(name)) {}
 
     bool isListFresh(const std::string& tag) const;
-    /// `query` tells the log what was asked for. The notification follows a reply that could be read.
+    /// `query` tells the log what was asked for. The notification follows every reply with a body, as the rows stand
+    /// then; only one that could be read makes the list fresh.
     void fetchList(const ServerRequest& request, const std::string& tag, const std::string& query, Reader read,
                    const char* notification);
-    /// True when the standing is fresh, and so no request is sent.
-    bool fetchStanding(const std::string& urlKey, Reader read);
+    /// True when the standing is fresh, and so no request is sent. With `unreadableSettles` a reply that cannot be read
+    /// leaves the standing as built from the local records and asks for no refresh, though it is no fresher for that.
+    bool fetchStanding(const std::string& urlKey, Reader read, bool unreadableSettles = false);
     /// `record` gets the new rank, or 0 after each failure. With `resubmit` a network error is tried once more.
     void submit(const ServerRequest& request, bool resubmit, const std::function<void(int)>& record);
     /// False when there is no list that the rank could change.

@@ -10,8 +10,15 @@ namespace {
 
 class LeaderboardTest : public OnlineTest {
 protected:
-    EndlessRankMgr& endless_ = *EndlessRankMgr::getInstance();
-    ExpeditionRankMgr& expedition_ = *ExpeditionRankMgr::getInstance();
+    /// As at the start of the game: what an earlier test fetched is not at hand.
+    template <class Manager>
+    static Manager& fresh() {
+        Manager::destroyInstance();
+        return *Manager::getInstance();
+    }
+
+    EndlessRankMgr& endless_ = fresh<EndlessRankMgr>();
+    ExpeditionRankMgr& expedition_ = fresh<ExpeditionRankMgr>();
 };
 
 TEST_F(LeaderboardTest, PlayersSeeEachOthersRunsAndTheirOwnClimb) {
@@ -59,7 +66,8 @@ TEST_F(LeaderboardTest, AScoreIsKeptLocallyAndSentOnceMore) {
     EXPECT_GT(RankListAdapter::getExpeditionBestRank(), 0);
 }
 
-TEST_F(LeaderboardTest, AReplyOfTheWrongKindChangesNothing) {
+// A screen waiting for a list is told of every answer, but one of the wrong kind leaves the rows and is not kept.
+TEST_F(LeaderboardTest, AReplyOfTheWrongKindEndsTheWaitAndChangesNothing) {
     listenTo({Notify::kEndlessRankListFetched, Notify::kExpeditionRankListFetched});
     for (const char* garbage : {"", "<html>", "{}", "7"}) {
         answerWith(garbage);
@@ -68,8 +76,31 @@ TEST_F(LeaderboardTest, AReplyOfTheWrongKindChangesNothing) {
         EXPECT_FALSE(expedition_.fetchRankList(1, 50));
         settle();
     }
-    EXPECT_THAT(heard_, IsEmpty());
+    EXPECT_THAT(heard_, SizeIs(6));
+    EXPECT_THAT(heard_, Each(AnyOf(Notify::kEndlessRankListFetched, Notify::kExpeditionRankListFetched)));
+    EXPECT_THAT(endless_.getRankListByLevelIndex(1), IsEmpty());
     EXPECT_THAT(endless_.getMyLevelRankingVector(), SizeIs(15));
+}
+
+// The expedition's standing stays as the local records have it, and a later visit within ten minutes of the last
+// answer that could be read takes it from there.
+TEST_F(LeaderboardTest, AStandingOfTheWrongKindSettlesFromTheLocalRecords) {
+    expedition_.fetchMyRanking();
+    settle();
+    RankListAdapter::setExpeditionBestRank(12);
+    RankListAdapter::setExpeditionBestRecord(3, 800);
+    expedition_.fetchRankList(1, 50);
+    settle();
+    expedition_.submitMyScore(5, 900, kNickname, false);
+    settle();
+    answerWith("<html>");
+    EXPECT_FALSE(expedition_.fetchMyRanking()) << "a new rank asks for the standing again";
+    settle();
+    EXPECT_EQ(expedition_.getMyRankInfoByLevelIndex(3).score, 800);
+    EXPECT_EQ(expedition_.getMyRankInfoByLevelIndex(5).score, 900);
+    EXPECT_TRUE(expedition_.fetchMyRanking());
+    session_.skip(10 * 60);
+    EXPECT_FALSE(expedition_.fetchMyRanking()) << "it is no fresher than the last answer";
 }
 
 } // namespace

@@ -147,6 +147,22 @@ TEST_F(BadServerTest, GarbageIsReportedAndTheGameGoesOn) {
     }
 }
 
+// A rank list that the server answers with something else shows the rows at hand, and stops waiting.
+TEST_F(BadServerTest, ARankListAnsweredWithGarbageStopsWaiting) {
+    answerWith("<html><body>502 Bad Gateway</body></html>");
+    const std::function<engine::Node*(GameUILayer*)> lists[] = {
+        [](GameUILayer* owner) { return EndlessRankListLayer::create(owner, 4); },
+        [](GameUILayer* owner) { return TaskRankListLayer::create(owner); },
+    };
+    for (const auto& list : lists) {
+        openDialog(list);
+        EXPECT_EQ(inspect::dialogNames().size(), 1);
+        EXPECT_FALSE(inspect::findNamed("spinner.png")) << inspect::dialogNames().front();
+        EXPECT_TRUE(inspect::findText(kNickname));
+        leave(kBackdrop);
+    }
+}
+
 // The requests are made one after another, so each one that is held up holds up the next: one is enough here.
 TEST_F(BadServerTest, ASlowServerIsGivenUpOnAndTheGameGoesOnMeanwhile) {
     const SilentServer silent;
