@@ -51,9 +51,24 @@ void TeamBoards::setSelectHeroInfo(const engine::Value& picked) {
     }
 }
 
-void TeamBoards::initDefaultData() {
-    boards_ = {{getBoardDes(1), kOpen}, {getBoardDes(2), kOpen}, {getBoardDes(3), kLocked}};
+namespace {
+
+const HeroBoards::Table& defaultBoards() {
+    static const HeroBoards::Table boards{{TeamBoards::getBoardDes(1), kOpen},
+                                          {TeamBoards::getBoardDes(2), kOpen},
+                                          {TeamBoards::getBoardDes(3), kLocked}};
+    return boards;
 }
+
+/// What a board holds when the save can't say: its default, and a board that has none stays shut.
+const char* defaultOf(const std::string& key) {
+    const auto board = defaultBoards().find(key);
+    return board == defaultBoards().end() ? kLocked : board->second.c_str();
+}
+
+} // namespace
+
+void TeamBoards::initDefaultData() { boards_ = defaultBoards(); }
 
 void TeamBoards::save() const {
     json::Array list;
@@ -68,6 +83,6 @@ void TeamBoards::loadBoards(const char* logFormat) {
     if (!list.isArray()) return initDefaultData();
     boards_.clear();
     for (const json::Value& entry : list.items()) {
-        for (const auto& [key, content] : entry.members()) boards_.emplace(key, content.asString(kOpen));
+        for (const auto& [key, content] : entry.members()) boards_.emplace(key, content.asString(defaultOf(key)));
     }
 }

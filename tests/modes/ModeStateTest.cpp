@@ -42,6 +42,15 @@ TEST_F(ModeStateTest, TeamBoardsSurviveABadSaveAndFieldOnlyOwnedHeroes) {
     EXPECT_EQ(corvane::CVUserDefault::getStringForKey("pvp_select_hero_info"),
               R"([{"board_1":"open"},{"board_2":"open"},{"board_3":"lock"}])");
 
+    // A value that is not text gives no board away: each such board holds what it holds by default.
+    corvane::CVUserDefault::setStringForKey("pvp_select_hero_info",
+                                            R"([{"board_1":"Warrior"},{"board_2":7},{"board_3":true},{"board_9":{}}])");
+    boards.init();
+    EXPECT_EQ(boards.getBoardInfo("board_1"), "Warrior");
+    EXPECT_EQ(boards.getBoardInfo("board_2"), "open");
+    EXPECT_EQ(boards.getBoardInfo("board_3"), "lock");
+    EXPECT_EQ(boards.getBoardInfo("board_9"), "lock");
+
     KslPrefs::setHeroHasBuy("Warrior", true);
     boards.setSelectHeroInfo(engine::Value::Dictionary{{"board_1", "BombMan"}, {"board_2", "Warrior"}, {"board_3", 7}});
     EXPECT_EQ(boards.getBoardSize(), 2);
