@@ -30,9 +30,9 @@ constexpr StoredNumber kLastBuyDay{"pvp_last_buy_day", kNoDay};
 bool renewDaily(const StoredNumber& count, const StoredNumber& day) {
     const auto* clock = StatManager::getInstance();
     if (!clock->isValid()) return false;
-    if (const int today = clock->getCurrentDateTime().tm_yday; isNewDay(day.get(), today)) {
+    if (const std::tm now = clock->getCurrentDateTime(); isNewDay(day.get(), now)) {
         count.set(count.fallback);
-        day.set(today);
+        day.set(calendarDay(now));
     }
     return true;
 }

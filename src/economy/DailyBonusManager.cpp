@@ -1,11 +1,10 @@
 #include "economy/DailyBonusManager.h"
 
-#include <chrono>
-
 #include "app/StatManager.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Log.h"
 #include "framework/SysUtil.h"
+#include "tasks/DayRule.h"
 
 using namespace corvane;
 
@@ -15,12 +14,7 @@ constexpr char kLastLoginKey[] = "dailybonus_last_login_time";
 constexpr char kStreakKey[] = "dailybonus_continous_count";
 constexpr char kFirstLoginKey[] = "dailybonus_first_login_time";
 
-/// Days since 1970 by the local calendar.
-int calendarDay(int time) {
-    const std::tm local = SysUtil::localTime(time);
-    const std::chrono::sys_days newYear = std::chrono::year(1900 + local.tm_year) / 1 / 1;
-    return static_cast<int>(newYear.time_since_epoch().count()) + local.tm_yday;
-}
+int calendarDay(int time) { return calendarDay(SysUtil::localTime(time)); }
 
 } // namespace
 

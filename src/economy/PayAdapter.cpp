@@ -16,6 +16,7 @@
 #include "framework/Log.h"
 #include "framework/Notifications.h"
 #include "tasks/ActivityMgr.h"
+#include "tasks/DayRule.h"
 
 using namespace corvane;
 using namespace engine;
@@ -83,21 +84,21 @@ void grant(int index, const std::string& productId, int paySource) {
     if (offer && offer->giftName) StatisticAdapter::buy_gift(offer->giftName);
 }
 
-int today() { return StatManager::getInstance()->getCurrentDateTime().tm_yday; }
+std::tm now() { return StatManager::getInstance()->getCurrentDateTime(); }
 
 /// Starts the count afresh on a new day.
 bool isWithinDailyLimit() {
     if (build().isGooglePlayChannel() || build().isDebugChannel() || build().isTencentChannel()) return true;
 
     const int day = CVUserDefault::getEncryptIntForKey(kDailySpentDayKey, -1);
-    if (day != today()) {
+    if (!isSameDay(day, now())) {
         CVUserDefault::setEncryptIntForKey(kDailySpentKey, 0);
         CVUserDefault::flush();
     }
     const int spent = CVUserDefault::getEncryptIntForKey(kDailySpentKey, 0);
     if (spent < kDailyLimit) return true;
 
-    cvlog("pay limited : yday = %d , now yday = %d, num = %d", day, today(), spent);
+    cvlog("pay limited : yday = %d , now yday = %d, num = %d", day, calendarDay(now()), spent);
     return false;
 }
 
@@ -162,7 +163,7 @@ void PayAdapter::doPayByCache() {
 void PayAdapter::addPayMoneyCount(const std::string& productId) {
     const auto spent = static_cast<float>(CVUserDefault::getEncryptIntForKey(kDailySpentKey, 0));
     CVUserDefault::setEncryptIntForKey(kDailySpentKey, static_cast<int>(spent + productPrice(productId)));
-    CVUserDefault::setEncryptIntForKey(kDailySpentDayKey, today());
+    CVUserDefault::setEncryptIntForKey(kDailySpentDayKey, calendarDay(now()));
     CVUserDefault::flush();
 }
 

@@ -25,9 +25,9 @@ void TaskModeMgr::saveEnergyInfos() const {
 
 void TaskModeMgr::refreshEnergyNumInNewDay() {
     const auto* clock = StatManager::getInstance();
-    const int today = clock->getCurrentDateTime().tm_yday;
-    if (isEnergyMax_ || !clock->isValid() || !isNewDay(lastLoginYDay_, today)) return;
+    const std::tm now = clock->getCurrentDateTime();
+    if (isEnergyMax_ || !clock->isValid() || !isNewDay(lastLoginYDay_, now)) return;
     energyNum_ = 1;
-    lastLoginYDay_ = today;
+    lastLoginYDay_ = calendarDay(now);
     saveEnergyInfos();
 }

@@ -89,7 +89,9 @@ void DailyTaskMgr::loadProtoWithFile(const std::string& path) {
 void DailyTaskMgr::initWithUnlockLevel(int unlockLevel) {
     cvlog("DailyTaskMgr::initWithUnlockLevel: %d begin...", unlockLevel);
     const auto* clock = StatManager::getInstance();
-    const int today = SysUtil::getYday(clock->isValid() ? clock->getCurrentTimeStamp() : SysUtil::currentTimeSeconds());
+    const std::tm now =
+        SysUtil::localTime(clock->isValid() ? clock->getCurrentTimeStamp() : SysUtil::currentTimeSeconds());
+    const int today = calendarDay(now);
     const int last = CVUserDefault::getEncryptIntForKey(kDayKey, kNoDay);
     const std::string stored = CVUserDefault::getEncryptStringForKey(kListKey);
     cvlog("DailyTaskMgr::initWithUnlockLevel, time valid = %d, last = %d, now = %d", clock->isValid(), last, today);
@@ -97,7 +99,7 @@ void DailyTaskMgr::initWithUnlockLevel(int unlockLevel) {
     if (stored.empty()) {
         cvlog("DailyTaskMgr::initWithUnlockLevel(), info.empty(), generate new tasks!");
         generate(unlockLevel, today);
-    } else if (clock->isValid() && isNewDay(last, today)) {
+    } else if (clock->isValid() && isNewDay(last, now)) {
         cvlog("DailyTaskMgr::initWithUnlockLevel() day expired, last = %d, now = %d, generate new tasks!", last, today);
         generate(unlockLevel, today);
     } else {
@@ -113,9 +115,10 @@ void DailyTaskMgr::checkIfNeedRefresh(int unlockLevel) {
         cvlog("DailyTaskMgr::checkIfNeedRefresh(), time not valid");
         return;
     }
-    const int today = SysUtil::getYday(StatManager::getInstance()->getCurrentTimeStamp());
+    const std::tm now = SysUtil::localTime(StatManager::getInstance()->getCurrentTimeStamp());
+    const int today = calendarDay(now);
     const int last = CVUserDefault::getEncryptIntForKey(kDayKey, kNoDay);
-    if (isNewDay(last, today)) {
+    if (isNewDay(last, now)) {
         cvlog("DailyTaskMgr::checkIfNeedRefresh() day expired, last = %d, now = %d, generate new tasks!", last, today);
         generate(unlockLevel, today);
     } else {

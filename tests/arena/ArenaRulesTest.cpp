@@ -71,6 +71,23 @@ TEST_F(ArenaRulesTest, FightsAndOnePurchaseAreRenewedDaily) {
     setClock(2026, 1, 2);
     EXPECT_EQ(allowance.getBattleTimes(), 5);
     EXPECT_TRUE(allowance.canBuy());
+
+    allowance.battle();
+    allowance.buy(1);
+    setClock(2027, 1, 2);
+    EXPECT_EQ(allowance.getBattleTimes(), 5) << "a year later";
+    EXPECT_TRUE(allowance.canBuy());
+}
+
+// A save that kept only the day of the year is read as before: on that day nothing is renewed.
+TEST_F(ArenaRulesTest, AnOldSavesDayOfTheYearStillCounts) {
+    auto& allowance = *PvpBattleTimesManager::getInstance();
+    setClock(2026, 3, 1);
+    allowance.setBattleTimes(2);
+    allowance.setLastDay(59);
+    EXPECT_EQ(allowance.getBattleTimes(), 2);
+    setClock(2026, 3, 2);
+    EXPECT_EQ(allowance.getBattleTimes(), 5);
 }
 
 TEST_F(ArenaRulesTest, SkillLevelsAndTheChoiceAreSaved) {

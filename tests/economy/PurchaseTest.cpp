@@ -169,6 +169,20 @@ TEST_F(PurchaseTest, TheDailyLimitHoldsUntilTheNextDay) {
     EXPECT_THAT(paymentsAskedFor(), ElementsAre("pay(blue_crystal1)"));
 }
 
+// The day is a whole date: the same day of another year starts afresh, and a save that kept only the day of the
+// year still holds the spend on that day.
+TEST_F(PurchaseTest, TheDailyLimitIsKeptByTheWholeDate) {
+    for (int order = 0; order < 3; ++order) paid("blue_crystal2");
+    setClock(2026, 6, 4);
+    MXUtil::purchase("blue_crystal1");
+    EXPECT_THAT(paymentsAskedFor(), ElementsAre("pay(blue_crystal1)"));
+
+    for (int order = 0; order < 3; ++order) paid("blue_crystal2");
+    CVUserDefault::setEncryptIntForKey("daily_pay_limit_yday", 154);
+    MXUtil::purchase("blue_crystal1");
+    EXPECT_THAT(paymentsAskedFor(), testing::IsEmpty()) << "4 June is the 155th day";
+}
+
 TEST_F(PurchaseTest, TheWeekendSellsEachOfferOnce) {
     runActivities(
         format(R"(<activity name="happyWeekend" imageUrl="w.png" displayStartTime="%d" displayEndTime="%d"/>)",

@@ -88,6 +88,14 @@ TEST_F(ModeStateTest, EnergyIsSetToOneOnceADayEvenAcrossTheNewYear) {
     setClock(2026, 1, 1);
     EXPECT_EQ(visit(1), 1);
     EXPECT_EQ(visit(0), 0);
+    setClock(2027, 1, 1);
+    EXPECT_EQ(visit(1), 1) << "a year later";
+
+    // A save that kept only the day of the year: 1 January was day 0.
+    KslPrefs::setTaskEnergyInfos(R"({"energyNum":3,"lastLoginYDay":0,"isEnergyMax":"false"})");
+    EXPECT_EQ(visit(0), 3);
+    setClock(2027, 1, 2);
+    EXPECT_EQ(visit(0), 1);
 }
 
 } // namespace

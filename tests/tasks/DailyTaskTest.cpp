@@ -112,10 +112,56 @@ TEST_F(DailyTaskTest, EachDayAroundTheNewYearGetsOneList) {
     }
 }
 
-TEST_F(DailyTaskTest, TheDayRuleTellsANewYearFromACorrectedClock) {
-    EXPECT_TRUE(isNewDay(360, 4));
-    EXPECT_TRUE(isNewDay(100, 92));
-    EXPECT_FALSE(isNewDay(100, 93));
+std::tm dateOf(int year, int month, int day) {
+    std::tm date{.tm_mday = day, .tm_mon = month - 1, .tm_year = year - 1900};
+    date.tm_hour = 12;
+    std::mktime(&date);
+    return date;
+}
+
+TEST_F(DailyTaskTest, TheDayRuleComparesWholeDatesAndOldSavesAsBefore) {
+    const int june1st = calendarDay(dateOf(2025, 6, 1));
+    struct Case {
+        int stored;
+        std::tm today;
+        bool isNew;
+        bool isSame;
+    };
+    const Case cases[] = {
+        {kNoDay, dateOf(2025, 6, 1), true, false},
+        {june1st, dateOf(2025, 6, 1), false, true},
+        {june1st, dateOf(2025, 6, 2), true, false},
+        {june1st, dateOf(2026, 6, 1), true, false},   // the same day a year later
+        {june1st, dateOf(2025, 5, 25), false, false}, // a clock put right
+        {june1st, dateOf(2025, 5, 24), true, false},  // a clock that was wrong when the day was stored
+        // The day of the year, as older saves have it.
+        {151, dateOf(2025, 6, 1), false, true},
+        {360, dateOf(2026, 1, 4), true, false},
+        {100, dateOf(2025, 4, 3), true, false},
+        {100, dateOf(2025, 4, 4), false, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.stored << " on " << 1900 + test.today.tm_year << "-"
+                                        << test.today.tm_mon + 1 << "-" << test.today.tm_mday);
+        EXPECT_EQ(isNewDay(test.stored, test.today), test.isNew);
+        EXPECT_EQ(isSameDay(test.stored, test.today), test.isSame);
+    }
+}
+
+TEST_F(DailyTaskTest, AListOfAYearAgoIsNotTodays) {
+    start(0);
+    tasks().updateTaskState("prop", 1);
+    tasks().flush();
+    setClock(2026, 6, 4);
+    start(0);
+    EXPECT_EQ(progress("prop"), 0);
+
+    tasks().updateTaskState("prop", 1);
+    tasks().flush();
+    // As a save of before kept it: 4 June is the 155th day of the year.
+    CVUserDefault::setEncryptIntForKey("DailyTaskMgr_taskInfos_yday", 154);
+    start(0);
+    EXPECT_EQ(progress("prop"), 1);
 }
 
 TEST_F(DailyTaskTest, WithoutTheServersTimeTheOldListStays) {
