@@ -26,16 +26,17 @@ struct BoardStyle {
     Vec2 tail;      ///< from that corner
     Vec2 textInset; ///< from the top left
     float belowText;
+    float leastHeight; ///< what the picture's caps take, tail included
 };
 
 const BoardStyle& styleOf(Tail tail) {
     static const BoardStyle kStyles[] = {
-        {"frame_down.png", {85, 40, 16, 40}, {0, 0}, {59, 0}, {16, 15}, 30},
-        {"frame_down.png", {15, 40, 16, 40}, {1, 0}, {-62, 0}, {16, 15}, 30},
-        {"frame_up.png", {80, 40, 16, 40}, {0, 1}, {60, 0}, {16, 32}, 12},
-        {"frame_up.png", {15, 40, 16, 40}, {1, 1}, {-61, 0}, {16, 32}, 12},
-        {"frame_left.png", {40, 20, 40, 20}, {0, 0}, {0, 59}, {36, 15}, 12},
-        {"frame_right.png", {20, 20, 40, 20}, {1, 0}, {0, 59}, {16, 15}, 12},
+        {"frame_down.png", {85, 40, 16, 40}, {0, 0}, {59, 0}, {16, 15}, 30, 64},
+        {"frame_down.png", {15, 40, 16, 40}, {1, 0}, {-62, 0}, {16, 15}, 30, 64},
+        {"frame_up.png", {80, 40, 16, 40}, {0, 1}, {60, 0}, {16, 32}, 12, 64},
+        {"frame_up.png", {15, 40, 16, 40}, {1, 1}, {-61, 0}, {16, 32}, 12, 64},
+        {"frame_left.png", {40, 20, 40, 20}, {0, 0}, {0, 59}, {36, 15}, 12, 92},
+        {"frame_right.png", {20, 20, 40, 20}, {1, 0}, {0, 59}, {16, 15}, 12, 92},
     };
     return kStyles[static_cast<int>(tail)];
 }
@@ -102,8 +103,9 @@ Node* makeBoard(const Hint& hint) {
     const BoardStyle& style = styleOf(hint.tail);
     Label* label = createTutorialHintLabel(hint.text, hint.size.width - kTextMargins);
     const float textTop = hint.textTop.value_or(style.textInset.y);
+    // The board is as tall as its text needs: the sizes that the steps ask for are what their words once took.
     const float neededHeight = textTop + label->getBoundingBox().size.height + style.belowText;
-    const Size size{hint.size.width, std::max(hint.size.height, neededHeight)};
+    const Size size{hint.size.width, std::max(style.leastHeight, neededHeight)};
 
     Node* board = createTutorialFrameSprite(style, size);
     if (hint.anchorX) board->setAnchorPoint({*hint.anchorX, board->getAnchorPoint().y});

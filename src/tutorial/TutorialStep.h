@@ -18,7 +18,7 @@ namespace tutorial {
 /// at their right end.
 enum class Tail { Down, DownRight, Up, UpRight, Left, Right };
 
-/// A speech board. It grows taller where its text needs that.
+/// A speech board, as tall as its text needs: of `size` only the width counts.
 struct Hint {
     std::string text;
     Tail tail;

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/KslPrefs.h"
 #include "tutorial/TutorialAdapter.h"
+#include "tutorial/TutorialStep.h"
 
 namespace {
 
@@ -41,6 +42,20 @@ TEST(MenuLessonTest, TheLanguageWordSitsUnderTheTailOfItsBoard) {
     TutorialAdapter::remove_shadowLayer(parent);
     TutorialAdapter::add_language(parent, 9999);
     EXPECT_EQ(parent->getChildByTag(TutorialAdapter::kLayerTag), nullptr);
+}
+
+// A hint board is as tall as its words: one line leaves no blank lines under it, and more lines grow the board.
+TEST(HintBoardTest, IsAsTallAsItsWords) {
+    Session session;
+    const auto height = [](const std::string& words, tutorial::Tail tail) {
+        return tutorial::makeBoard({words, tail, {}, {250, 125}})->getContentSize().height;
+    };
+    for (const auto tail : {tutorial::Tail::Down, tutorial::Tail::Up, tutorial::Tail::UpRight}) {
+        const float oneLine = height("Tap again.", tail);
+        EXPECT_LT(oneLine, 75);
+        EXPECT_GT(height("Tap again.\nAnd again.\nAnd once more.", tail), oneLine + 40);
+    }
+    EXPECT_FLOAT_EQ(height("Tap again.", tutorial::Tail::Left), 92) << "the tail keeps its place on the left edge";
 }
 
 } // namespace
