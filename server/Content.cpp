@@ -2,7 +2,11 @@
 
 #include <sys/stat.h>
 #include <tinyxml2.h>
+#include <unistd.h>
+#include <unzip.h>
 #include <zip.h>
+
+#include <atomic>
 
 #include <fstream>
 #include <regex>
@@ -22,6 +26,7 @@ namespace {
 constexpr char kTunables[] = "data/global_config.xml";
 constexpr char kActivities[] = "data/activity.xml";
 constexpr char kBinary[] = "application/octet-stream";
+constexpr char kArchivePrefix[] = "served_data-";
 constexpr Number kDay = 24 * 3600;
 constexpr int kPromoField = 100;
 
@@ -34,6 +39,19 @@ std::string readFile(const fs::path& path) {
     return bytes.str();
 }
 
+/// 0 for a file that is not there.
+Number modifiedTime(const fs::path& path) {
+    struct stat facts {};
+    return stat(path.c_str(), &facts) == 0 ? facts.st_mtime : 0;
+}
+
+/// The entries of a sound archive; 0 for one that is missing or damaged.
+std::size_t countEntries(const fs::path& path) {
+    const std::unique_ptr<void, int (*)(unzFile)> archive(unzOpen(path.c_str()), unzClose);
+    unz_global_info facts{};
+    return archive && unzGetGlobalInfo(archive.get(), &facts) == UNZ_OK ? facts.number_entry : 0;
+}
+
 Number startOfWeek(Number now) {
     constexpr Number kFirstMonday = 4 * kDay;
     return now - (now - kFirstMonday) % (7 * kDay);
@@ -41,8 +59,15 @@ Number startOfWeek(Number now) {
 
 } // namespace
 
-Content::Content(fs::path assets, fs::path dataFolder, std::string channel, Routes& routes)
-    : assets_(std::move(assets)), dataFolder_(std::move(dataFolder)), channel_(std::move(channel)) {
+struct Content::Archive {
+    fs::path path;
+    Number modified = 0;
+    std::string bytes;
+    std::string digest;
+};
+
+Content::Content(fs::path assets, fs::path cacheFolder, std::string channel, Routes& routes)
+    : assets_(std::move(assets)), cacheFolder_(std::move(cacheFolder)), channel_(std::move(channel)) {
     if (channel_.empty()) channel_ = readFile(assets_ / "qvchannel.txt");
     const auto serve = [this](const Request& request) { return serveFile(request); };
     routes.insert({
@@ -70,36 +95,70 @@ Reply Content::serveFile(const Request& request) const {
 }
 
 Reply Content::describeVersion() const {
-    const Reply archive = packData();
+    const auto archive = getArchive();
     return {"<root><min_app_version_require>1.0</min_app_version_require><data_version>" + tunable("app_data_version") +
-                "</data_version><data_md5>" + MD5String(archive.body) + "</data_md5></root>",
-            "text/xml", *archive.modified};
+                "</data_version><data_md5>" + archive->digest + "</data_md5></root>",
+            "text/xml", archive->modified};
 }
 
 Reply Content::packData() const {
+    const auto archive = getArchive();
+    return {archive->bytes, "application/zip", archive->modified};
+}
+
+std::shared_ptr<const Content::Archive> Content::getArchive() const {
     std::set<std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(assets_ / "data")) {
-        if (entry.is_regular_file()) names.insert(entry.path().lexically_relative(assets_));
-    }
-    const fs::path path = dataFolder_ / "served_data.zip";
     Number modified = 0;
-    {
-        const std::unique_ptr<void, int (*)(zipFile)> archive(zipOpen(path.c_str(), APPEND_STATUS_CREATE),
-                                                              [](zipFile zip) { return zipClose(zip, nullptr); });
-        for (const std::string& name : names) {
-            const Reply file = readAsset(name, kBinary);
-            modified = std::max(modified, *file.modified);
-            // Enciphered files do not shrink, so they are stored as they are.
-            if (zipOpenNewFileInZip(archive.get(), name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0) !=
-                    ZIP_OK ||
-                zipWriteInFileInZip(archive.get(), file.body.data(), file.body.size()) != ZIP_OK) {
-                throw std::runtime_error("cannot write " + path.string());
-            }
+    for (const auto& entry : fs::recursive_directory_iterator(assets_ / "data")) {
+        if (!entry.is_regular_file()) continue;
+        names.insert(entry.path().lexically_relative(assets_));
+        modified = std::max(modified, modifiedTime(entry.path()));
+    }
+    const std::string version = tunable("app_data_version");
+    if (!std::regex_match(version, std::regex(R"([\w.-]{1,40})")))
+        throw std::runtime_error("odd data version " + version);
+    const fs::path path = cacheFolder_ / (kArchivePrefix + version + ".zip");
+
+    const std::lock_guard lock(archiveMutex_);
+    if (archive_ && archive_->path == path && archive_->modified == modified) return archive_;
+    if (modifiedTime(path) < modified || countEntries(path) != names.size()) pack(names, path);
+    std::string bytes = readFile(path);
+    std::string digest = MD5String(bytes);
+    archive_ = std::make_shared<const Archive>(Archive{path, modified, std::move(bytes), std::move(digest)});
+    return archive_;
+}
+
+void Content::pack(const std::set<std::string>& names, const fs::path& path) const {
+    fs::create_directories(cacheFolder_);
+    static std::atomic<int> drafts = 0;
+    const fs::path draft = path.string() + "." + std::to_string(getpid()) + "-" + std::to_string(++drafts) + ".part";
+    const auto refuse = [&draft] {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw std::runtime_error("cannot write " + draft.string());
+    };
+    zipFile archive = zipOpen(draft.c_str(), APPEND_STATUS_CREATE);
+    if (!archive) refuse();
+    for (const std::string& name : names) {
+        const Reply file = readAsset(name, kBinary);
+        // Enciphered files do not shrink, so they are stored as they are.
+        if (zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0) != ZIP_OK ||
+            zipWriteInFileInZip(archive, file.body.data(), file.body.size()) != ZIP_OK ||
+            zipCloseFileInZip(archive) != ZIP_OK) {
+            zipClose(archive, nullptr);
+            refuse();
         }
     }
-    Reply reply(readFile(path), "application/zip", modified);
-    fs::remove(path);
-    return reply;
+    if (zipClose(archive, nullptr) != ZIP_OK) refuse();
+    std::error_code error;
+    fs::rename(draft, path, error);
+    if (error) refuse();
+    // Those of other versions are of no more use.
+    for (const auto& entry : fs::directory_iterator(cacheFolder_, error)) {
+        const std::string name = entry.path().filename();
+        if (name.starts_with(kArchivePrefix) && name.ends_with(".zip") && entry.path() != path)
+            fs::remove(entry, error);
+    }
 }
 
 Reply Content::listActivities(Number now) const {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <mutex>
+#include <set>
+
 #include "server/Protocol.h"
 
 namespace server {
@@ -8,8 +12,9 @@ namespace server {
 /// activities with their pictures, and the key that proves a promo code.
 class Content {
 public:
-    /// `channel` picks the store file; empty, it is that of the assets. The archive is made in `dataFolder`.
-    Content(std::filesystem::path assets, std::filesystem::path dataFolder, std::string channel, Routes& routes);
+    /// `channel` picks the store file; empty, it is that of the assets. The data archive is kept in `cacheFolder`,
+    /// one for each data version, so that it is packed only when the tables change.
+    Content(std::filesystem::path assets, std::filesystem::path cacheFolder, std::string channel, Routes& routes);
 
     /// A value of the game's tunables, as the assets have them. Throws `std::runtime_error` if it is not there.
     std::string tunable(const std::string& key) const;
@@ -18,6 +23,10 @@ private:
     Reply serveFile(const Request& request) const;
     Reply describeVersion() const;
     Reply packData() const;
+    struct Archive;
+    /// Packs the tables only when the kept archive is missing or older than they are.
+    std::shared_ptr<const Archive> getArchive() const;
+    void pack(const std::set<std::string>& names, const std::filesystem::path& path) const;
     /// With the dated activities moved to this week's end.
     Reply listActivities(Number now) const;
     Reply checkPromoCode(const std::string& code) const;
@@ -27,8 +36,10 @@ private:
     std::string decipher(const std::string& path) const;
 
     std::filesystem::path assets_;
-    std::filesystem::path dataFolder_;
+    std::filesystem::path cacheFolder_;
     std::string channel_;
+    mutable std::mutex archiveMutex_;
+    mutable std::shared_ptr<const Archive> archive_;
 };
 
 } // namespace server

@@ -52,6 +52,29 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
     if (result != SQLITE_OK) fail();
     sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
     execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // A file can open well and still be damaged further in.
+    if (const std::string verdict = query("PRAGMA quick_check").front().text("quick_check"); verdict != "ok") {
+        throw DamagedDatabase("database: " + verdict);
+    }
+}
+
+Database Database::openSettingAsideDamage(const std::filesystem::path& file,
+                                          const std::function<void(const std::string&)>& log) {
+    try {
+        return Database(file);
+    } catch (const DamagedDatabase& damage) {
+        std::filesystem::path aside = file.string() + ".damaged";
+        for (int number = 2; std::filesystem::exists(aside); ++number) {
+            aside = file.string() + ".damaged" + std::to_string(number);
+        }
+        std::filesystem::rename(file, aside);
+        std::error_code absent;
+        std::filesystem::rename(file.string() + "-wal", aside.string() + "-wal", absent);
+        std::filesystem::remove(file.string() + "-shm", absent);
+        log("the database " + file.string() + " was damaged (" + damage.what() + "); it is kept as " + aside.string() +
+            ", and a new one is made");
+    }
+    return Database(file);
 }
 
 void Database::execute(const char* script) {
@@ -94,6 +117,11 @@ void Database::transact(const std::function<void()>& work) {
     }
 }
 
-void Database::fail() const { throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection_.get())); }
+void Database::fail() const {
+    const std::string message = std::string("database: ") + sqlite3_errmsg(connection_.get());
+    const int code = sqlite3_errcode(connection_.get());
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw DamagedDatabase(message);
+    throw std::runtime_error(message);
+}
 
 } // namespace server

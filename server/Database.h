@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,13 +32,24 @@ private:
     std::vector<std::pair<std::string, Cell>> cells_;
 };
 
+/// What a file that is not a sound database throws.
+class DamagedDatabase : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 /// The server's SQLite file, for one thread at a time. Statements are literals and values are always bound, as ?1,
 /// ?2 and so on. A failure throws `std::runtime_error`.
 class Database {
 public:
     using Values = std::initializer_list<Row::Cell>;
 
+    /// Throws `DamagedDatabase` when the file is not a sound database.
     explicit Database(const std::filesystem::path& file);
+    /// Opens the file; a damaged one is renamed (it is kept, with its journal) and a new one made in its place, and
+    /// `log` is told where the old one went.
+    static Database openSettingAsideDamage(const std::filesystem::path& file,
+                                           const std::function<void(const std::string&)>& log);
 
     /// Any number of statements without values.
     void execute(const char* script);

@@ -28,6 +28,9 @@ constexpr std::size_t kMostWorkers = 256;
 
 std::filesystem::path prepareDatabaseFile(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
+    // No archive is packed here: one that is found is left over, and may be only part of one.
+    std::error_code absent;
+    std::filesystem::remove(folder / "served_data.zip", absent);
     return folder / "server.db";
 }
 
@@ -130,8 +133,9 @@ class GameServer::Listener : private httplib::Server {
 public:
     explicit Listener(const server::Options& options)
         : clock_(options.clock),
-          database_(prepareDatabaseFile(options.dataFolder)),
-          content_(options.assetsFolder, options.dataFolder, options.channel, routes_) {
+          database_(Database::openSettingAsideDamage(prepareDatabaseFile(options.dataFolder), options.log)),
+          content_(options.assetsFolder, options.cacheFolder.empty() ? options.dataFolder : options.cacheFolder,
+                   options.channel, routes_) {
         database_.transact([this] {
             leaderboards_.emplace(database_, routes_);
             arena_.emplace(database_, routes_, [this] { return content_.tunable(kFightSaltKey); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,8 @@ struct Options {
     std::filesystem::path assetsFolder;
     /// Where the database is kept. It is made if need be.
     std::filesystem::path dataFolder;
+    /// Where what can be made again is kept between runs; empty for the data folder.
+    std::filesystem::path cacheFolder;
     /// Whose store file is served; empty for the channel of the assets.
     std::string channel;
     std::string address = "127.0.0.1";
@@ -20,6 +23,10 @@ struct Options {
     int port = 0;
     /// Seconds since 1970. It is asked on the server's threads.
     std::function<std::int64_t()> clock = [] { return std::time(nullptr); };
+    /// Where the server tells of what went wrong, a line at a time.
+    std::function<void(const std::string&)> log = [](const std::string& line) {
+        std::fprintf(stderr, "server: %s\n", line.c_str());
+    };
 };
 
 /// The game's server, answering on threads of its own for as long as it lives. Requests are handled one at a time,

@@ -1,6 +1,7 @@
 #include "host/Host.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "app/BuildConfig.h"
@@ -52,6 +53,15 @@ std::unique_ptr<Surface> openSurface(const HostOptions& options) {
                                              "Fenbrook");
     if (windowed && options.fullScreen) surface->setFullScreen(true);
     return surface;
+}
+
+/// What the game can make again, kept apart from the saves.
+fs::path cacheFolder(const fs::path& saveFolder) {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && fs::path(cache).is_absolute()) return fs::path(cache) / "fenbrook";
+    const char* home = std::getenv("HOME");
+    if (home && fs::path(home).is_absolute()) return fs::path(home) / ".cache/fenbrook";
+    return saveFolder;
 }
 
 void writeLogLine(std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); }
@@ -156,6 +166,7 @@ void Host::connectServer() {
         server_ =
             std::make_unique<server::GameServer>(server::Options{.assetsFolder = fs::absolute(options_.assetsFolder),
                                                                  .dataFolder = saveFolder_.getPath(),
+                                                                 .cacheFolder = cacheFolder(saveFolder_.getPath()),
                                                                  .channel = options_.channel,
                                                                  .clock = platform::wallClockSeconds});
     } catch (const std::exception& error) {

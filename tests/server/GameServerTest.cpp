@@ -4,11 +4,13 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <sstream>
 
 #include "ServerProgram.h"
 #include "arena/FightDigest.h"
@@ -18,6 +20,7 @@
 #include "framework/Xxtea.h"
 #include "server/WorldBoss.h"
 #include "support/Servers.h"
+#include "support/SmallDisk.h"
 
 using namespace testing;
 using server::WorldBoss;
@@ -323,6 +326,126 @@ TEST(ServerProgram, KeepsWhatItAcknowledgedThroughAKill) {
                     AllOf(Ge(acknowledged[player].load()), Le(sent[player].load())))
             << did;
         EXPECT_GT(acknowledged[player], 0);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+std::string readBytes(const std::filesystem::path& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+TEST(ServerDatabase, ADamagedOneIsSetAsideAndTheServerStartsOnANewOne) {
+    const auto folder = ServerProgram::makeFolder("damaged");
+    const auto database = folder / "server.db";
+    const auto start = [&](std::vector<std::string>& log) {
+        return std::make_unique<server::GameServer>(
+            server::Options{.assetsFolder = BUILT_ASSETS,
+                            .dataFolder = folder,
+                            .clock = [] { return std::int64_t{4'102'876'800}; },
+                            .log = [&log](const std::string& line) { log.push_back(line); }});
+    };
+    std::string sound;
+    {
+        std::vector<std::string> log;
+        const auto server = start(log);
+        ASSERT_EQ(Caller(server->getUrl()).post("/expedition/submit", "stage=2&score=77&name=Ann&did=ann").status, 200);
+        EXPECT_THAT(log, IsEmpty());
+    }
+    sound = readBytes(database);
+    ASSERT_GT(sound.size(), 8192u);
+
+    const struct {
+        const char* what;
+        std::string bytes;
+    } damages[] = {
+        {"not a database at all", std::string(5000, 'x')},
+        {"its pages overwritten", sound.substr(0, 100) + std::string(sound.size() - 100, '\x5a')},
+        {"cut short", sound.substr(0, 1024 + 512)},
+    };
+    for (int round = 0; const auto& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        std::filesystem::remove(database.string() + "-wal");
+        std::filesystem::remove(database.string() + "-shm");
+        std::ofstream(database, std::ios::binary | std::ios::trunc) << damage.bytes;
+        std::vector<std::string> log;
+        const auto server = start(log);
+        const Caller client(server->getUrl());
+        EXPECT_EQ(client.post("/expedition/submit", "stage=2&score=5&name=Bo&did=bo").status, 200);
+        EXPECT_THAT(client.get("/expedition/mine?did=bo").body, HasSubstr("\"score\":5"));
+        const std::string aside = database.string() + ".damaged" + (round++ ? std::to_string(round) : "");
+        EXPECT_EQ(readBytes(aside), damage.bytes) << "an earlier one set aside is kept too";
+        EXPECT_THAT(log, ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr(aside))));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+/// The real server on the built assets, with its database and its cache where a test says.
+std::unique_ptr<server::GameServer> startServer(const std::filesystem::path& data, const std::filesystem::path& cache) {
+    return std::make_unique<server::GameServer>(server::Options{
+        .assetsFolder = BUILT_ASSETS, .dataFolder = data, .cacheFolder = cache, .log = [](const std::string&) {}});
+}
+
+std::vector<std::string> filesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+ino_t fileNumber(const std::filesystem::path& path) {
+    struct stat facts {};
+    return stat(path.c_str(), &facts) == 0 ? facts.st_ino : 0;
+}
+
+TEST(ServedArchive, IsPackedOnceForEachDataVersionAndKeptBetweenRuns) {
+    const auto folder = ServerProgram::makeFolder("archive");
+    const auto cache = folder / "cache";
+    std::filesystem::create_directories(folder / "data");
+    std::ofstream(folder / "data/served_data.zip") << "half of an archive";
+
+    std::string served;
+    {
+        const auto server = startServer(folder / "data", cache);
+        const Caller client(server->getUrl());
+        const auto description = xml::parse(client.get("/mx4/updata.xml").body);
+        served = client.get("/mx4/data.zip").body;
+        EXPECT_EQ(description.child("data_md5").text(), MD5String(served));
+        EXPECT_THAT(filesIn(cache), ElementsAre("served_data-" + description.child("data_version").text() + ".zip"));
+        EXPECT_FALSE(std::filesystem::exists(folder / "data/served_data.zip"));
+    }
+    ASSERT_THAT(served, SizeIs(Gt(100'000u)));
+    const auto kept = cache / filesIn(cache).front();
+    EXPECT_EQ(readBytes(kept), served);
+    const ino_t packed = fileNumber(kept);
+    {
+        const auto server = startServer(folder / "data", cache);
+        EXPECT_EQ(Caller(server->getUrl()).get("/mx4/data.zip").body, served);
+        EXPECT_EQ(fileNumber(kept), packed) << "a second run does not pack it again";
+    }
+
+    std::ofstream(cache / "served_data-0.1.zip") << "an older version's";
+    std::filesystem::resize_file(kept, served.size() / 2);
+    {
+        const auto server = startServer(folder / "data", cache);
+        EXPECT_EQ(Caller(server->getUrl()).get("/mx4/data.zip").body, served) << "a damaged one is packed anew";
+        EXPECT_THAT(filesIn(cache), ElementsAre(kept.filename())) << "and the older version's goes";
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ServedArchive, OnAFullDiskFailsAndLeavesNothingBehind) {
+    const auto folder = ServerProgram::makeFolder("archive-full");
+    {
+        const SmallDisk cache(folder / "cache", 256 * 1024);
+        if (!cache.isMounted()) GTEST_SKIP() << cache.getProblem();
+        const auto server = startServer(folder / "data", folder / "cache");
+        const Caller client(server->getUrl());
+        EXPECT_EQ(client.get("/mx4/data.zip").status, 500);
+        EXPECT_EQ(client.get("/mx4/updata.xml").status, 500);
+        EXPECT_THAT(filesIn(folder / "cache"), IsEmpty());
+        EXPECT_EQ(client.post("/games/mx4/google/login.php", "gid=ann").status, 200) << "the rest goes on";
     }
     std::filesystem::remove_all(folder);
 }
