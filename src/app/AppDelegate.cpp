@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <string_view>
 
@@ -186,6 +187,27 @@ Observer reportDamagedSave(const char* logLine, const char* event) {
     };
 }
 
+/// In words that a player can act on.
+const char* saveFailureReason(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return "save_failed_disk_full";
+        case EROFS:
+        case EACCES:
+        case EPERM: return "save_failed_read_only";
+        default: return "save_failed_disk_error";
+    }
+}
+
+void tellSaveFailed(const Value& payload) {
+    const int* error = payload.as<int>();
+    const std::string reason = StringTunables::getString(saveFailureReason(error ? *error : EIO));
+    cvlog("AppDelegate::tellSaveFailed %s", reason);
+    platform::showMessageBox(StringTunables::format("save_failed_content", reason),
+                             StringTunables::getString("save_failed_title"));
+}
+
 } // namespace
 
 bool AppDelegate::applicationDidFinishLaunching(const std::string& channel) {
@@ -199,6 +221,7 @@ bool AppDelegate::applicationDidFinishLaunching(const std::string& channel) {
          reportDamagedSave("onPrefBase64DecodeFailed", "um_event_pref_base64_decode_failed")},
         {Notify::kPrefXxteaDecryptFailed,
          reportDamagedSave("onPrefxxteaDecryptFailed", "um_event_pref_xxtea_decrypt_failed")},
+        {Notify::kPrefWriteFailed, tellSaveFailed},
         {Notify::kLogInfo, logInfo},
         {Notify::kEndApp, end},
         {Notify::kTapJoyAddCoin, onTapJoyAddCoin},

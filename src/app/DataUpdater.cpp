@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "app/BuildConfig.h"
 #include "app/GlobalConfig.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr char kCurrentVersionKey[] = "app_data_version";
 constexpr char kNewVersionKey[] = "app_data_version_new";
 constexpr char kStagingFolder[] = "data_staging/";
+/// Where the tables that an update replaces wait until all of it is in place.
+constexpr char kPreviousFolder[] = "data_previous/";
 constexpr std::size_t kMaxNameLength = 512;
 constexpr std::size_t kChunkSize = 81920;
 
@@ -96,19 +99,46 @@ bool unpackArchive(const std::string& path, const std::string& staging, Entries&
     return true;
 }
 
-/// Every place is made ready before the first file moves, so that a refusal leaves the old tables together.
+/// Every place is made ready before the first file moves, and the tables that the archive replaces are moved aside
+/// first and put back should a later move fail, so that the tables in use are never of two versions.
 bool moveIntoPlace(const std::string& staging, const Entries& unpacked) {
     const std::string& base = files::getWritablePath();
+    const std::string previous = base + kPreviousFolder;
     std::error_code error;
+    std::filesystem::remove_all(previous, error);
+    if (!DataUpdater::createDirectory(previous)) return fail("can not create directory %s", previous);
     for (const std::string& name : unpacked) {
-        if (!createFolders(base, name)) return false;
+        if (!createFolders(base, name) || !createFolders(previous, name)) return false;
         if (std::filesystem::is_directory(base + name, error))
             return fail("can not open destination file %s", base + name);
     }
+    std::vector<std::pair<std::string, bool>> moved;
+    // What cannot be put back stays in the folder aside.
+    const auto putBack = [&] {
+        bool whole = true;
+        for (auto each = moved.rbegin(); each != moved.rend(); ++each) {
+            const auto& [name, hadOne] = *each;
+            std::error_code failed;
+            std::filesystem::remove(base + name, failed);
+            if (hadOne) std::filesystem::rename(previous + name, base + name, failed);
+            if (failed) whole = fail("can not put back %s: %s", base + name, failed.message());
+        }
+        if (whole) std::filesystem::remove_all(previous, error);
+    };
     for (const std::string& name : unpacked) {
-        std::filesystem::rename(staging + name, base + name, error);
-        if (error) return fail("can not open destination file %s", base + name);
+        const bool hasOne = std::filesystem::exists(base + name, error);
+        if (hasOne) std::filesystem::rename(base + name, previous + name, error);
+        if (!error) {
+            moved.emplace_back(name, hasOne);
+            std::filesystem::rename(staging + name, base + name, error);
+        }
+        if (error) {
+            const std::string reason = error.message();
+            putBack();
+            return fail("can not open destination file %s: %s", base + name, reason);
+        }
     }
+    std::filesystem::remove_all(previous, error);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -25,6 +26,9 @@ namespace {
 constexpr int kCheckPositions[] = {19, 4, 27, 11, 0, 30, 8, 23, 14, 6};
 constexpr char kCheckElement[] = "md5";
 constexpr char kContentElement[] = "content";
+/// After a failed write, the writer tries again after this, and after twice as long each time that fails too.
+constexpr std::chrono::milliseconds kFirstRetryPause{500};
+constexpr std::chrono::milliseconds kLongestRetryPause{60'000};
 
 std::string toXml(const std::string& check, const std::string& content) {
     tinyxml2::XMLPrinter printer;
@@ -55,7 +59,8 @@ void QVPrefsManager::init(const std::string& folder, const std::string& userId) 
         ints_.clear();
         texts_.clear();
     }
-    dirty_ = needFlush_ = lastWriteFailed_ = false;
+    dirty_ = needFlush_ = false;
+    writeError_ = 0;
 
     const std::string fullFolder = files::getWritablePath() + folder;
     userId_ = userId;
@@ -67,8 +72,10 @@ void QVPrefsManager::init(const std::string& folder, const std::string& userId) 
     }
     log("\nQVPrefsManager::init, prefsPath = %s", path_.c_str());
 
-    if (!verify(path_)) setAsideRejectedFile();
-    loadPref();
+    // A file that could not be set aside must still not be taken in.
+    const bool isSound = verify(path_);
+    if (!isSound) setAsideRejectedFile();
+    if (isSound || !files::exists(path_)) loadPref();
     cvlog("QVPrefsManager:: init listener!");
     afterDraw_ = Director::getInstance()->getEvents()->subscribe(kEventAfterDraw, [this] { onAfterDraw(); });
     cvlog("QVPrefsManager::init");
@@ -146,8 +153,10 @@ void QVPrefsManager::didFlush() {
 }
 
 void QVPrefsManager::saveNow() {
-    if (lastWriteFailed_) dirty_ = true;
+    if (writeError_ != 0) dirty_ = true;
     writeIfDirty();
+    // The writer keeps trying while the store is open.
+    if (writeError_ != 0 && afterDraw_) didFlush();
 }
 
 void QVPrefsManager::waitForQuit() {
@@ -159,9 +168,19 @@ void QVPrefsManager::waitForQuit() {
 
 void QVPrefsManager::asyncFlush(std::stop_token quit) {
     cvlog("QVPrefsManager::thread created");
+    auto pause = kFirstRetryPause;
     const auto awaitChange = [&] {
         std::unique_lock lock(wakeMutex_);
-        return wake_.wait(lock, quit, [this] { return dirty_.load(); });
+        const auto changed = [this] { return dirty_.load(); };
+        if (writeError_ == 0) {
+            pause = kFirstRetryPause;
+            return wake_.wait(lock, quit, changed);
+        }
+        if (!wake_.wait_for(lock, quit, pause, changed) && !quit.stop_requested()) {
+            pause = std::min(pause * 2, kLongestRetryPause);
+            dirty_ = true;
+        }
+        return !quit.stop_requested();
     };
     while (awaitChange()) writeIfDirty();
     cvlog("QVPrefsManager::thread quit");
@@ -171,12 +190,18 @@ void QVPrefsManager::writeIfDirty() {
     const std::lock_guard lock(fileMutex_);
     if (!dirty_.exchange(false) || path_.empty()) return;
     const std::string content = toJson();
-    lastWriteFailed_ = !FileUtil::replaceFile(path_, temporaryPath_, toXml(getVerifyMd5String(content), content));
-    if (lastWriteFailed_) {
-        const int error = errno;
-        log("QVPrefsManager::asnycFlush failed, path = %s, error = %d, errno = %s", path_.c_str(), error,
-            lastSystemError().c_str());
-    }
+    if (FileUtil::replaceFile(path_, temporaryPath_, toXml(getVerifyMd5String(content), content))) return noteWrite(0);
+    const int error = errno != 0 ? errno : EIO;
+    log("QVPrefsManager::asnycFlush failed, path = %s, error = %d, errno = %s", path_.c_str(), error,
+        lastSystemError().c_str());
+    noteWrite(error);
+}
+
+void QVPrefsManager::noteWrite(int error) {
+    if (writeError_.exchange(error) != 0 || error == 0) return;
+    // Told once, on the main thread, until a write succeeds again.
+    Director::getInstance()->getScheduler()->post(
+        [error] { postNotification(Notify::kPrefWriteFailed, Value(error)); });
 }
 
 std::string QVPrefsManager::toJson() const {
@@ -225,7 +250,12 @@ bool QVPrefsManager::verify(const std::string& path) const {
 void QVPrefsManager::setAsideRejectedFile() const {
     std::string aside = path_ + ".rejected";
     for (int number = 2; files::exists(aside); ++number) aside = format("%s.rejected%d", path_, number);
-    std::rename(path_.c_str(), aside.c_str());
+    if (std::rename(path_.c_str(), aside.c_str()) == 0) return;
+    const std::string error = lastSystemError();
+    if (!files::exists(path_)) return;
+    log("QVPrefsManager::verify could not set the file aside, path = %s, errno = %s", aside.c_str(), error.c_str());
+    // Then at least a copy survives the next write over it.
+    if (const auto bytes = files::read(path_)) files::write(aside, *bytes);
 }
 
 void QVPrefsManager::loadPref() {

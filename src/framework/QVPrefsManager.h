@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -16,7 +17,9 @@ inline constexpr char QV_PREFS_TEMP_FILENAME[] = "qvps_temp.xml";
 
 /// Every saved value of the current user: a table of ints and a table of texts, kept in one file whose check value
 /// ties it to that user. A thread of the store's own writes the file, woken at most once a frame, and replaces it
-/// whole. Game code goes through `CVUserDefault`.
+/// whole. A write that fails is tried again, after a pause that grows, at the next change, and when the game goes to
+/// the background or ends; the first failure after a good write posts `Notify::kPrefWriteFailed` with the system's
+/// error number. Game code goes through `CVUserDefault`.
 class QVPrefsManager : public Singleton<QVPrefsManager> {
 public:
     ~QVPrefsManager();
@@ -42,8 +45,11 @@ public:
     void setNeedFlush(bool need) { needFlush_ = need; }
     /// Wakes the writer now.
     void didFlush();
-    /// Writes what has changed before it returns, for when no further frame may come.
+    /// Writes what has changed, or what a failed write left unwritten, before it returns, for when no further frame may
+    /// come.
     void saveNow();
+    /// The system's error number of the last write, if that failed; 0 once one succeeds.
+    int getWriteError() const { return writeError_; }
     /// Writes what has changed, and stops the writer.
     void waitForQuit();
 
@@ -66,6 +72,7 @@ private:
     void onAfterDraw();
     void asyncFlush(std::stop_token quit);
     void writeIfDirty();
+    void noteWrite(int error);
     std::string toJson() const;
     std::string getVerifyMd5String(const std::string& content) const;
 
@@ -79,7 +86,7 @@ private:
 
     std::atomic<bool> dirty_ = false;
     std::atomic<bool> needFlush_ = false;
-    std::atomic<bool> lastWriteFailed_ = false;
+    std::atomic<int> writeError_ = 0;
     bool autoFlush_ = true;
     engine::Subscription afterDraw_;
 

@@ -9,6 +9,7 @@
 #include "framework/Format.h"
 #include "framework/MD5.h"
 #include "framework/ResourceUtil.h"
+#include "support/SmallDisk.h"
 
 using namespace engine;
 using namespace testing;
@@ -106,6 +107,22 @@ TEST_F(Update, AnArchiveWithOneBadEntryIsRefusedWhole) {
         EXPECT_FALSE(DataUpdater::uncompress());
         EXPECT_EQ(files::read(folder_ / "data/a.xml"), "old");
     }
+}
+
+TEST_F(Update, AMoveThatFailsHalfwayPutsBackTheTablesItHadReplaced) {
+    // Another file system, which a table cannot be renamed into.
+    const SmallDisk late(folder_ / "data/late", 64 * 1024);
+    if (!late.isMounted()) GTEST_SKIP() << late.getProblem();
+    writeFile("data/a.xml", "old");
+    writeFile("data/late/c.xml", "old");
+    writeFile("data.zip", zipOf({{"data/a.xml", "new"}, {"data/b.xml", "new"}, {"data/late/c.xml", "new"}}));
+
+    EXPECT_FALSE(DataUpdater::uncompress());
+    EXPECT_EQ(files::read(folder_ / "data/a.xml"), "old");
+    EXPECT_FALSE(files::exists(folder_ / "data/b.xml"));
+    EXPECT_EQ(files::read(folder_ / "data/late/c.xml"), "old");
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "data_previous"));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "data_staging"));
 }
 
 TEST_F(Update, ANewerAppIsAnnouncedInALaterRunAndOnceInAnInterval) {

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <random>
+#include <regex>
 #include <thread>
 
 #include "engine/platform/FileUtils.h"
@@ -14,6 +15,7 @@
 #include "framework/Xml.h"
 #include "support/Frames.h"
 #include "support/ScratchAssets.h"
+#include "support/SmallDisk.h"
 
 using namespace corvane;
 using namespace engine;
@@ -126,6 +128,82 @@ TEST_F(PreferenceStore, AFullDiskLeavesTheOldFileAndTheWriteIsMadeUpFor) {
 
     open();
     EXPECT_EQ(KslPrefs::getCoin(), 2);
+}
+
+class PreferenceStoreOnASmallDisk : public PreferenceStore {
+protected:
+    PreferenceStoreOnASmallDisk() {
+        if (disk_.isMounted()) open("wren", "disk/");
+        // Not what earlier tests left to be told.
+        runFrames();
+        tell_ = subscribe(Notify::kPrefWriteFailed,
+                          [this](const engine::Value& error) { told_.push_back(*error.as<int>()); });
+    }
+    void SetUp() override {
+        if (!disk_.isMounted()) GTEST_SKIP() << disk_.getProblem();
+    }
+    std::string file() const { return files::read(path_).value_or(""); }
+    /// Runs frames until the save holds the coins, or gives up after a few seconds.
+    bool savedCoins(int coins) {
+        for (int waited = 0; waited < 400 && !holdsCoins(coins); ++waited) {
+            runFrames();
+            std::this_thread::sleep_for(10ms);
+        }
+        return holdsCoins(coins);
+    }
+    bool holdsCoins(int coins) const {
+        return std::regex_search(file(), std::regex("\"wnam33dy\":" + std::to_string(coins) + "[^0-9]"));
+    }
+
+    SmallDisk disk_{folder_ / "disk", 64 * 1024};
+    const std::string path_ = folder_ / "disk/qvps.xml";
+    std::vector<int> told_;
+    Subscription tell_;
+};
+
+TEST_F(PreferenceStoreOnASmallDisk, AFailedSaveIsTriedAgainUntilItSucceedsAndThePlayerIsToldOnce) {
+    KslPrefs::setCoin(1);
+    store_.saveNow();
+    ASSERT_TRUE(savedCoins(1));
+
+    disk_.fill();
+    KslPrefs::setCoin(2);
+    store_.saveNow();
+    KslPrefs::setCoin(3);
+    store_.saveNow();
+    runFrames();
+    EXPECT_EQ(store_.getWriteError(), ENOSPC);
+    EXPECT_THAT(told_, ElementsAre(ENOSPC)) << "once, however often it fails";
+    EXPECT_TRUE(holdsCoins(1));
+
+    disk_.empty();
+    EXPECT_TRUE(savedCoins(3)) << "without another change, the writer tries again by itself";
+    EXPECT_EQ(store_.getWriteError(), 0);
+
+    disk_.fill();
+    KslPrefs::setCoin(4);
+    store_.saveNow();
+    runFrames();
+    EXPECT_THAT(told_, ElementsAre(ENOSPC, ENOSPC)) << "told again after a save had succeeded";
+    disk_.empty();
+    store_.waitForQuit();
+    EXPECT_TRUE(holdsCoins(4)) << "and at the end";
+}
+
+TEST_F(PreferenceStoreOnASmallDisk, ARejectedSaveThatCannotBeSetAsideIsNotLoaded) {
+    KslPrefs::setCoin(100);
+    store_.saveNow();
+    std::string edited = file();
+    ASSERT_NE(edited.find(":100"), std::string::npos);
+    edited.replace(edited.find(":100"), 4, ":999");
+    ASSERT_TRUE(files::write(path_, edited));
+
+    ASSERT_TRUE(disk_.setReadOnly(true));
+    open("wren", "disk/");
+    EXPECT_EQ(KslPrefs::getCoin(), 0);
+    EXPECT_EQ(alarms_, 1);
+    EXPECT_THAT(log_, Contains(HasSubstr("could not set the file aside")));
+    ASSERT_TRUE(disk_.setReadOnly(false));
 }
 
 TEST_F(PreferenceStore, KilledWhileSavingItLoadsWithTheLastOrThePreviousWrite) {

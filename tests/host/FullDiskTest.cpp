@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <thread>
+
+#include "drive/Session.h"
+#include "framework/KslPrefs.h"
+#include "framework/QVPrefsManager.h"
+#include "host/SystemUi.h"
+#include "support/SmallDisk.h"
+
+using namespace testing;
+
+namespace {
+
+TEST(FullDisk, ThePlayerIsToldOnceWhyProgressCannotBeKeptAndTheGameGoesOn) {
+    const auto folder = std::filesystem::temp_directory_path() / ("fenbrook-full-" + std::to_string(getpid()));
+    {
+        SmallDisk disk(folder, 256 * 1024);
+        if (!disk.isMounted()) GTEST_SKIP() << disk.getProblem();
+        std::ofstream(folder / "lock").flush();
+        disk.fill();
+
+        Session session({.host = {.display = HostOptions::Display::None,
+                                  .size = {960, 576},
+                                  .saveFolder = folder,
+                                  .locale = "us",
+                                  .offline = true}});
+        SystemUi& device = session.host().getSystemUi();
+        ASSERT_TRUE(session.waitUntil([&] { return device.getPrompt() != nullptr; }, 5));
+        EXPECT_EQ(device.getPrompt()->title, "Progress not saved");
+        EXPECT_THAT(device.getPrompt()->text, HasSubstr("as the disk is full"));
+
+        device.answer(true);
+        KslPrefs::setCoin(KslPrefs::getCoin() + 40);
+        KslPrefs::flush();
+        session.wait(2);
+        EXPECT_EQ(device.getPrompt(), nullptr) << "told once until a save succeeds";
+
+        disk.empty();
+        // The writer tries again on the wall clock, which the session's frames hardly move.
+        for (int waited = 0; waited < 100 && QVPrefsManager::getInstance()->getWriteError() != 0; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            session.wait(0.1f);
+        }
+        EXPECT_EQ(QVPrefsManager::getInstance()->getWriteError(), 0) << "the game saves again once there is room";
+        EXPECT_THAT(std::filesystem::file_size(folder / "qvps.xml"), Gt(1000u));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
