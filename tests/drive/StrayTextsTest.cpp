@@ -48,6 +48,16 @@ TEST_F(StrayTextsTest, ATextThatRunsOverItsBoardOrOffTheScreenIsFound) {
     EXPECT_GT(inspect::strayTexts().front().overrun, 50);
 }
 
+TEST_F(StrayTextsTest, ATextLaidOverABoardOfItsScreenIsHeldToThatBoard) {
+    addBoard({160, 80});
+    addLabel(screen_, "A long line laid over the board beside it", FntName::Content, screenCenter());
+    // A dialog's text does not lie on the boards of the screen under it.
+    Layer* dialog = add(screen_, Layer::create(), at(0, 0).z(5));
+    addLabel(dialog, "A dialog's line wider than the board below", FntName::Content, screenCenter().shifted(0, -20));
+    session_.wait(0.1f);
+    EXPECT_THAT(strays(), ElementsAre("A long line laid over the board beside it on ui_paper_9.png"));
+}
+
 TEST_F(StrayTextsTest, ACaptionUnderAnIconAndATextScrolledOutOfViewAreNoStrays) {
     MenuItem* icon = addButton(screen_, "ui_handbook.png", onScreen(200, 100), {});
     addLabel(icon, "A caption wider than its icon", FntName::Content, at(icon->getContentCenter().x, 0));

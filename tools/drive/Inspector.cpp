@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <ranges>
+#include <span>
 
 #include "battle/BattleAccess.h"
 #include "battle/BattleMgr.h"
@@ -196,13 +197,41 @@ bool isBoard(const Node& node) {
     return !picture.empty() && isBoardPicture(picture);
 }
 
-/// A caption set on or under an icon is not written on a board: the board is the nearest one that holds the label's
-/// own point, unless an icon button holds it first.
-const Node* boardOf(const Label& label, const std::vector<Rect>& icons) {
+/// A board that covers nearly the whole screen is the screen's backdrop.
+bool isBackdrop(const Node& board, const Rect& screen) {
+    const Size size = board.getWorldBoundingBox().size;
+    return size.width * size.height >= 0.9f * screen.size.width * screen.size.height;
+}
+
+/// The screen or dialog that a node belongs to.
+const Node* layerOf(const Node& node) {
+    const Node* above = node.getParent();
+    while (above && !dynamic_cast<const Layer*>(above)) above = above->getParent();
+    return above;
+}
+
+bool isWithin(const Node& node, const Node* ancestor) {
+    for (const Node* above = node.getParent(); above; above = above->getParent()) {
+        if (above == ancestor) return true;
+    }
+    return false;
+}
+
+/// The board that a label is written on: the nearest of its own that holds the label's point, or else the topmost
+/// one of its screen or dialog that is drawn before it under the middle of its letters, as a panel that a screen
+/// lays under its texts. A caption set on or under an icon is written on no board.
+const Node* boardOf(const Label& label, const Rect& ink, std::span<const Node* const> drawnBefore,
+                    const std::vector<Rect>& icons, const Rect& screen) {
     const Vec2 point = label.convertToWorldSpace(label.getAnchorPointInPoints());
     if (std::ranges::any_of(icons, [&](const Rect& icon) { return icon.contains(point); })) return nullptr;
     for (const Node* node = label.getParent(); node; node = node->getParent()) {
         if (isBoard(*node) && node->getWorldBoundingBox().contains(point)) return node;
+    }
+    const Node* layer = layerOf(label);
+    for (const Node* node : std::views::reverse(drawnBefore)) {
+        if (isBoard(*node) && !isBackdrop(*node, screen) && isWithin(*node, layer) &&
+            node->getWorldBoundingBox().contains(ink.center()))
+            return node;
     }
     return nullptr;
 }
@@ -243,8 +272,8 @@ std::vector<StrayText> strayTexts() {
         const auto* button = dynamic_cast<const MenuItem*>(node);
         if (button && isIconButton(*button)) icons.push_back(button->getWorldBoundingBox());
     }
-    for (const Node* node : shown) {
-        const auto* label = dynamic_cast<const Label*>(node);
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        const auto* label = dynamic_cast<const Label*>(shown[index]);
         if (!label || label->getDisplayedOpacity() == 0 ||
             label->getString().find_first_not_of(" \n") == std::string::npos)
             continue;
@@ -257,7 +286,9 @@ std::vector<StrayText> strayTexts() {
             return true;
         };
         if (report("screen", screen)) continue;
-        if (const Node* board = boardOf(*label, icons)) report(boardName(*board), board->getWorldBoundingBox());
+        const auto drawnBefore = std::span(shown).first(index);
+        if (const Node* board = boardOf(*label, ink, drawnBefore, icons, screen))
+            report(boardName(*board), board->getWorldBoundingBox());
     }
     return found;
 }
