@@ -18,6 +18,7 @@ void fitIce(Effect& ice, const Role& role) {
 
 bool Hold::seize(Role& role, RoleState state) {
     if (isInState(&role, RoleState::OutOfPlay)) {
+        missed_ = true;
         setValid(false);
         return false;
     }
@@ -77,7 +78,7 @@ void Freeze::firstTick() {
 void Freeze::lastTick() {
     Role* role = shownRole();
     removeMark(role, Mark::Ice);
-    if (!alive(role)) return;
+    if (!alive(role) || missedItsRole()) return;
     letGo(*role);
     fitIce(Effect::frames("freezeEnd").on(*role, role->getLocalFootPoint(), kIceZOrder).playOnce(), *role);
 }

@@ -15,8 +15,12 @@ protected:
     /// Hands the role over to the holds that are left, or lets it go.
     void letGo(Role& role);
 
+    /// The hold was refused because its role was out of play.
+    bool missedItsRole() const { return missed_; }
+
 private:
     std::optional<RoleState> heldIn_;
+    bool missed_ = false;
 };
 
 /// Dazes a role or a tower.
