@@ -9,7 +9,6 @@
 #include "engine/Engine.h"
 #include "equipment/TalentModel.h"
 #include "framework/AnimationProto.h"
-#include "framework/CVUserDefault.h"
 #include "framework/Format.h"
 #include "framework/Game.h"
 #include "framework/Random.h"
@@ -68,7 +67,6 @@ void stepUnits(float dt) {
 
 ProvingGround::ProvingGround() {
     // A game played before in the same process leaves its talents, which would raise these units.
-    corvane::CVUserDefault::init({});
     TalentModel::destroyInstance();
     srand48(1);
     qvsrand(1);
