@@ -38,8 +38,9 @@ TEST_F(CampaignTest, NumbersEveryLevelOfEveryMode) {
     EXPECT_EQ(LevelTunables::getGlobalLevel(1, 1, "other"), 0);
     EXPECT_THAT(LevelTunables::formateLevel(47), testing::FieldsAre(1, 2));
     EXPECT_THAT(LevelTunables::formateLevel(91), testing::FieldsAre(0, 0));
-    EXPECT_EQ(LevelTunables::formateLevelToStr(8), "game_normal 3-2");
-    EXPECT_EQ(LevelTunables::formateLevelToStr(106), "game_endless 1");
+    // A game played before in the same process leaves its texts; alone, the keys stand for them.
+    EXPECT_EQ(LevelTunables::formateLevelToStr(8), StringTunables::getString("game_normal") + " 3-2");
+    EXPECT_EQ(LevelTunables::formateLevelToStr(106), StringTunables::getString("game_endless") + " 1");
 }
 
 TEST_F(CampaignTest, KeepsTheBestResultAcrossARestart) {

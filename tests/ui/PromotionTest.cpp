@@ -37,6 +37,7 @@ TEST_F(PromotionTest, TheBigGiftComesBackOnceInEveryNewWeek) {
 TEST_F(PromotionTest, NewPackOffersExpire) {
     BuildConfig::getInstance()->setChannelId(BuildConfig::kGooglePlayChannel);
     setTunable("gp_mysterious_hero_award", "BombMan");
+    setTunable("newer_gift_unlock_level", "0"); // a game played before may have left its own
     KslPrefs::setInstallTime(now());
     CVUserDefault::setEncryptInt64ForKey("mysterious_init_time_BombMan", now());
     EXPECT_TRUE(MapMenuController::isNewerGiftShow());
