@@ -76,6 +76,7 @@ class Board:
         for name, x in bones.items():
             self.rig.bone(name, x, 0, row)
         self.rows.append(row)
+        self.last_row_bottom = y - ROW_HEIGHT / 2
 
     def reward_row(self, icon, name):
         self.row({ICON: icon, GEM: gem}, {name: TEXT, f"diamon_{name}": AMOUNT})
@@ -140,8 +141,10 @@ def victory(name, rows, fill, star_counts=range(4), with_egg=False, loot=True):
         socket = rig.part(f"socket{number}", star_socket, x, y, "board", lean, size)
         rig.part(f"star{number}", star, parent=socket, alpha=0)
         rig.part(f"twinkle{number}", twinkle, parent=socket, alpha=0, additive=True)
-    rig.bone("diamond_p", WIDTH / 2 + 40, 10, "board", scale=1.7)
-    rig.bone("text", WIDTH / 2 + 72, 8, "board", scale=1.3)
+    # The purple crystals won stand on the parchment, between the last row and the fragments.
+    bonus_y = (board.last_row_bottom + board.bottom + LOOT_HEIGHT) / 2 if loot else 10
+    rig.bone("diamond_p", -18 if loot else WIDTH / 2 + 40, bonus_y, "board", scale=1.3 if loot else 1.7)
+    rig.bone("text", 14 if loot else WIDTH / 2 + 72, bonus_y - 2, "board", scale=1.3)
     for slot in range(1, 9):
         y = board.bottom + (LOOT_HEIGHT / 2 + 6 if loot else -30)
         frame = rig.bone(f"fragment{slot}", 52 * (slot - 4.5), y, "board", scale=0.9)
