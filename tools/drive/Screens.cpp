@@ -1,5 +1,6 @@
 #include "drive/Screens.h"
 
+#include "drive/Inspector.h"
 #include "drive/Session.h"
 #include "host/SystemUi.h"
 #include "ui/GameUILayer.h"
@@ -23,6 +24,18 @@ Screens::Screens(std::initializer_list<std::pair<const std::string, Open>> scree
 const std::map<std::string, Screens::Open>& Screens::all() { return registry(); }
 
 GameUILayer* Screens::owner() { return backdrop; }
+
+void Screens::startBattleBare(Session& session, int levelIndex) {
+    // The back key closes one of them at a time; a level opens with a few at most.
+    constexpr int kMostDialogs = 10;
+    session.startBattle(levelIndex);
+    session.wait(1);
+    for (int pressed = 0; !inspect::dialogNames().empty(); ++pressed) {
+        if (pressed == kMostDialogs)
+            throw DriveError("the back key does not put away " + inspect::dialogNames().front());
+        session.pressBack();
+    }
+}
 
 void Screens::open(Session& session, const std::string& name) {
     const auto found = all().find(name);

@@ -19,4 +19,6 @@ public:
     static void open(Session& session, const std::string& name);
     /// That backdrop, as the owner for a dialog.
     static GameUILayer* owner();
+    /// Starts a battle and puts away the cards and hints that it opens with, as a player would.
+    static void startBattleBare(Session& session, int levelIndex);
 };

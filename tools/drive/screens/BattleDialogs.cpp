@@ -1,6 +1,5 @@
 #include "battle/BattleAccess.h"
 #include "battle/BattleScene.h"
-#include "drive/Inspector.h"
 #include "drive/Screens.h"
 #include "drive/Session.h"
 #include "framework/Game.h"
@@ -13,9 +12,7 @@ namespace {
 /// Lays what `make` gives over a paused battle that introduces no tower of its own.
 Screens::Open overBattle(std::function<engine::Node*()> make) {
     return [make](Session& session) {
-        session.startBattle(18);
-        session.wait(1);
-        while (!inspect::dialogNames().empty()) session.pressBack();
+        Screens::startBattleBare(session, 18);
         corvane::Game::getInstance()->pause();
         battle::scene().addChild(make(), PauseLayer::kZOrder);
     };

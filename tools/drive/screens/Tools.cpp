@@ -2,7 +2,6 @@
 #include "devtools/MapEditorLayer.h"
 #include "devtools/SelfTests.h"
 #include "devtools/SpeedControlLayer.h"
-#include "drive/Inspector.h"
 #include "drive/Screens.h"
 #include "drive/Session.h"
 #include "tutorial/IntroPlayLayer.h"
@@ -20,9 +19,7 @@ void open(Session&) {
 /// Once the battle's new-unit cards are put away, as a developer would before using the tool.
 template <class Tool>
 void openOverBattle(Session& session) {
-    session.startBattle(5);
-    session.wait(1);
-    while (!inspect::dialogNames().empty()) session.pressBack();
+    Screens::startBattleBare(session, 5);
     open<Tool>(session);
 }
 
