@@ -2,6 +2,7 @@
 
 #include "app/BuildConfig.h"
 #include "app/GlobalConfig.h"
+#include "arena/RankListAdapter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
 #include "framework/Log.h"
@@ -36,6 +37,8 @@ void ServerRequest::setTimeouts(int connectSeconds, int readSeconds) {
 void ServerRequest::conceal(Text secret) {
     if (!secret.empty()) secrets_.push_back(secret);
 }
+
+void ServerRequest::concealUserId() { conceal(RankListAdapter::getUniqueUserId()); }
 
 std::string ServerRequest::forLog(std::string text) const {
     for (const std::string& secret : secrets_) {

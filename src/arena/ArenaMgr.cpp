@@ -31,7 +31,9 @@ std::string withoutSecrets(const std::string& text) {
 ServerRequest makeSubmission(const std::string& name, const std::string& urlKey, const std::string& bodyPattern,
                              const json::Object& data) {
     auto request = ServerRequest::post(name, urlKey, bodyPattern, data.str());
-    cvlog("%s, url = %s, postData = %s", name, request.getUrl(), format(bodyPattern, withoutSecrets(data.str())));
+    request.concealUserId();
+    cvlog("%s, url = %s, postData = %s", name, request.getUrl(),
+          request.forLog(format(bodyPattern, withoutSecrets(data.str()))));
     return request;
 }
 
@@ -109,11 +111,13 @@ void ArenaMgr::submitMatchResult(bool win, Callback callback) {
 void ArenaMgr::send(const ServerRequest& request, Callback& slot, Callback callback,
                     std::function<bool(const json::Value&)> read) {
     slot = std::move(callback);
-    request.send([&slot, read = std::move(read), name = request.getName()](const ServerReply& reply) {
+    ServerRequest shown = request;
+    shown.concealUserId();
+    shown.send([&slot, read = std::move(read), shown](const ServerReply& reply) {
         if (!reply.body.empty()) {
-            cvlog("%s, ret = %s", name, withoutSecrets(reply.body));
+            cvlog("%s, ret = %s", shown.getName(), shown.forLog(withoutSecrets(reply.body)));
         } else if (reply.arrived) {
-            cvlog("%s, empty data", name);
+            cvlog("%s, empty data", shown.getName());
         }
         const bool success = read(reply.root);
         // A copy, because the callback may well replace itself.

@@ -24,9 +24,11 @@ bool LeaderboardClient::isListFresh(const std::string& tag) const { return !need
 
 void LeaderboardClient::fetchList(const ServerRequest& request, const std::string& tag, const std::string& query,
                                   Reader read, const char* notification) {
-    request.send([=, this, name = request.getName(), read = std::move(read)](const ServerReply& reply) {
+    ServerRequest shown = request;
+    shown.concealUserId();
+    shown.send([=, this, read = std::move(read)](const ServerReply& reply) {
         if (reply.body.empty()) return;
-        cvlog("%s, %s ret = \n%s", name, query, reply.body);
+        cvlog("%s, %s ret = \n%s", shown.getName(), query, shown.forLog(reply.body));
         // A reply that cannot be read keeps the rows at hand, and is not taken as fresh; the screen that waits for it
         // is told all the same, so that it stops waiting.
         if (read(reply.root)) {
@@ -40,20 +42,23 @@ void LeaderboardClient::fetchList(const ServerRequest& request, const std::strin
 bool LeaderboardClient::fetchStanding(const std::string& urlKey, Reader read, bool unreadableSettles) {
     const std::string name = name_ + "::fetchMyRanking";
     if (!needRefreshMyRanking_ && isFresh(name)) return true;
-    ServerRequest::get(name, urlKey, RankListAdapter::getUniqueUserId())
-        .send([=, this, read = std::move(read)](const ServerReply& reply) {
-            if (reply.body.empty()) return;
-            cvlog("%s, ret = \n%s", name, reply.body);
-            const bool readable = read(reply.root);
-            if (readable || unreadableSettles) needRefreshMyRanking_ = false;
-            // Only what the server has told is fresh.
-            if (readable) TimeProfile::reset(name);
-        });
+    auto request = ServerRequest::get(name, urlKey, RankListAdapter::getUniqueUserId());
+    request.concealUserId();
+    request.send([=, this, shown = request, read = std::move(read)](const ServerReply& reply) {
+        if (reply.body.empty()) return;
+        cvlog("%s, ret = \n%s", name, shown.forLog(reply.body));
+        const bool readable = read(reply.root);
+        if (readable || unreadableSettles) needRefreshMyRanking_ = false;
+        // Only what the server has told is fresh.
+        if (readable) TimeProfile::reset(name);
+    });
     return false;
 }
 
 void LeaderboardClient::submit(const ServerRequest& request, bool resubmit, const std::function<void(int)>& record) {
-    cvlog("%s, url = %s", request.getName(), request.getBody());
+    ServerRequest shown = request;
+    shown.concealUserId();
+    cvlog("%s, url = %s", shown.getName(), shown.forLog(shown.getBody()));
     request.send([=, this](const ServerReply& reply) {
         if (!reply.arrived && resubmit) submit(request, false, record);
         const int rank = reply.root.getInt("rank");

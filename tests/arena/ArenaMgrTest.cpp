@@ -81,6 +81,26 @@ TEST_F(ArenaMgrTest, AResultCountsOnceAndItsSecretsStayOutOfTheLog) {
     EXPECT_FALSE(report(false));
 }
 
+TEST_F(ArenaMgrTest, TheLogNeverShowsTheUserId) {
+    const std::string did = RankListAdapter::getUniqueUserId();
+    ASSERT_GT(did.size(), 8);
+    const auto lines = logOf([this] {
+        upload();
+        challenge(RankListAdapter::getUniqueUserId());
+        report(true);
+        for (const auto& list : {&ArenaMgr::getUserInfo, &ArenaMgr::getChallengeList, &ArenaMgr::getRankList,
+                                 &ArenaMgr::getHistoryMatchList}) {
+            succeeds([&](auto done) { (arena_.*list)(done); });
+        }
+    });
+    for (const char* request :
+         {"submitDefense, url", "fetchEnemyDefense, url", "submitMatchResult, url", "getUserInfo, ret",
+          "getChallengeList, url", "getRankList, ret", "getHistoryMatchList, ret"})
+        EXPECT_THAT(lines, Contains(HasSubstr(request)));
+    EXPECT_THAT(lines, Contains(HasSubstr(did.substr(did.size() - 4))));
+    EXPECT_THAT(lines, Each(Not(HasSubstr(did))));
+}
+
 // With the salt that the tunables have, a result is taken (above); with any other the server refuses it.
 TEST_F(ArenaMgrTest, AResultIsProvedWithTheSaltOfTheTunables) {
     GlobalConfig& tunables = *GlobalConfig::getInstance();

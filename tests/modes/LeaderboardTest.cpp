@@ -103,4 +103,23 @@ TEST_F(LeaderboardTest, AStandingOfTheWrongKindSettlesFromTheLocalRecords) {
     EXPECT_FALSE(expedition_.fetchMyRanking()) << "it is no fresher than the last answer";
 }
 
+TEST_F(LeaderboardTest, TheLogNeverShowsTheUserId) {
+    const std::string did = RankListAdapter::getUniqueUserId();
+    ASSERT_GT(did.size(), 8);
+    const auto lines = logOf([this] {
+        endless_.submitMyScore(2, 200, 900, kNickname, true);
+        expedition_.submitMyScore(3, 700, kNickname, true);
+        settle();
+        endless_.fetchMyRanking();
+        endless_.fetchLevelRanking(2, 1, 50);
+        expedition_.fetchMyRanking();
+        expedition_.fetchRankList(1, 50);
+    });
+    for (const char* request : {"EndlessRankMgr::submitMyScore, url", "EndlessRankMgr::fetchMyRanking, url",
+                                "EndlessRankMgr::fetchLevelRanking, url", "ExpeditionRankMgr::fetchMyRanking, ret"})
+        EXPECT_THAT(lines, Contains(HasSubstr(request)));
+    EXPECT_THAT(lines, Contains(HasSubstr(did.substr(did.size() - 4))));
+    EXPECT_THAT(lines, Each(Not(HasSubstr(did))));
+}
+
 } // namespace

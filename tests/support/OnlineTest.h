@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 
 #include <list>
+#include <mutex>
 
 #include "drive/Session.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
 #include "framework/KslPrefs.h"
+#include "framework/Log.h"
 #include "support/Servers.h"
 
 /// The real game with a nickname that needs escaping, on a real server that other players can call too.
@@ -34,6 +36,20 @@ protected:
         for (const char* name : names) {
             subscriptions_.push_back(engine::subscribe(name, [this, name] { heard_.push_back(name); }));
         }
+    }
+
+    /// The log lines written while `act` ran and the requests that it sent were answered.
+    std::vector<std::string> logOf(const std::function<void()>& act) {
+        std::mutex mutex;
+        std::vector<std::string> lines;
+        corvane::setCVLogCallback([&](const char* line) {
+            const std::lock_guard lock(mutex);
+            lines.emplace_back(line);
+        });
+        act();
+        settle();
+        corvane::setCVLogCallback(nullptr);
+        return lines;
     }
 
     TestServer server_{engine::platform::wallClockSeconds};

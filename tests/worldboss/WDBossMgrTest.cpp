@@ -116,17 +116,11 @@ TEST_F(WDBossMgrTest, OnlyTheLatestRequestsReplyIsApplied) {
 TEST_F(WDBossMgrTest, TheLogNeverShowsTheUserId) {
     const std::string did = RankListAdapter::getUniqueUserId();
     ASSERT_GT(did.size(), 8);
-    std::mutex mutex;
-    std::vector<std::string> lines;
-    corvane::setCVLogCallback([&](const char* line) {
-        const std::lock_guard lock(mutex);
-        lines.emplace_back(line);
-    });
     server_.caller().strike(did, {0, 1'000, 0, 0, 0});
-    war_.syncStatus(true);
-    war_.fetchRankInfo();
-    settle();
-    corvane::setCVLogCallback(nullptr);
+    const auto lines = logOf([this] {
+        war_.syncStatus(true);
+        war_.fetchRankInfo();
+    });
     EXPECT_THAT(lines, Contains(HasSubstr("WDBossMgr::syncStatus did = ****")));
     EXPECT_THAT(lines, Contains(HasSubstr("WDBossMgr::fetchRankInfo, url = ")));
     EXPECT_THAT(lines, Contains(HasSubstr(did.substr(did.size() - 4))));
