@@ -81,7 +81,7 @@ std::string queryOf(const httplib::Request& request) {
 /// and wait for the next one once their own is done.
 class Workers : public httplib::TaskQueue {
 public:
-    ~Workers() override { shutdown(); }
+    ~Workers() override { stop(); }
 
     void enqueue(std::function<void()> job) override {
         const std::lock_guard lock(mutex_);
@@ -91,8 +91,11 @@ public:
         arrived_.notify_one();
     }
 
+    void shutdown() override { stop(); }
+
+private:
     /// Lets every connection that has come be answered, then ends the threads.
-    void shutdown() override {
+    void stop() {
         std::vector<std::thread> threads;
         {
             const std::lock_guard lock(mutex_);
@@ -103,7 +106,6 @@ public:
         for (std::thread& thread : threads) thread.join();
     }
 
-private:
     void work() {
         std::unique_lock lock(mutex_);
         for (;;) {
