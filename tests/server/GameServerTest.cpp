@@ -18,6 +18,7 @@
 #include "framework/StringUtil.h"
 #include "framework/Xml.h"
 #include "framework/Xxtea.h"
+#include "server/Database.h"
 #include "server/WorldBoss.h"
 #include "support/Servers.h"
 #include "support/SmallDisk.h"
@@ -446,6 +447,54 @@ TEST(ServedArchive, OnAFullDiskFailsAndLeavesNothingBehind) {
         EXPECT_EQ(client.get("/mx4/updata.xml").status, 500);
         EXPECT_THAT(filesIn(folder / "cache"), IsEmpty());
         EXPECT_EQ(client.post("/games/mx4/google/login.php", "gid=ann").status, 200) << "the rest goes on";
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ServerDatabase, OneThatIsOnlyLockedOrOnAFullDiskIsNotSetAside) {
+    const auto folder = ServerProgram::makeFolder("not-damaged");
+    const auto data = folder / "data";
+    {
+        SmallDisk disk(data, 1024 * 1024);
+        if (!disk.isMounted()) GTEST_SKIP() << disk.getProblem();
+        std::vector<std::string> log;
+        const auto start = [&] {
+            return std::make_unique<server::GameServer>(
+                server::Options{.assetsFolder = BUILT_ASSETS,
+                                .dataFolder = data,
+                                .cacheFolder = folder / "cache",
+                                .log = [&log](const std::string& line) { log.push_back(line); }});
+        };
+        {
+            const auto server = start();
+            ASSERT_EQ(Caller(server->getUrl()).post("/expedition/submit", "stage=2&score=77&name=Ann&did=ann").status,
+                      200);
+        }
+        const std::string sound = MD5String(readBytes(data / "server.db"));
+        const auto expectKept = [&] {
+            EXPECT_EQ(MD5String(readBytes(data / "server.db")), sound) << "the same file";
+            EXPECT_THAT(filesIn(data), Not(Contains(HasSubstr("damaged"))));
+            EXPECT_THAT(log, IsEmpty());
+        };
+        {
+            SCOPED_TRACE("held by another");
+            server::Database other(data / "server.db");
+            other.execute("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE");
+            EXPECT_THROW(start(), std::runtime_error);
+            expectKept();
+        }
+        {
+            SCOPED_TRACE("on a full disk");
+            disk.fill();
+            try {
+                const auto server = start();
+                Caller(server->getUrl()).post("/expedition/submit", "stage=2&score=5&name=Bo&did=bo");
+            } catch (const std::runtime_error&) {
+                // Offline until there is room: that is all.
+            }
+            expectKept();
+            disk.empty();
+        }
     }
     std::filesystem::remove_all(folder);
 }
