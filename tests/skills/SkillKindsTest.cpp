@@ -83,13 +83,14 @@ TEST_F(SkillKinds, ALifeAuraHealsAtOneRateHoweverOftenItsHeroRises) {
 }
 
 TEST_F(SkillKinds, ABlessingFreesAnAllyFromEveryHold) {
-    const std::function<Buffer*(float)> holds[] = {Freeze::create, Dizzy::create, Imprison::create};
+    defineEffects({"fascinate"});
+    const std::function<Buffer*(float)> holds[] = {Freeze::create, Dizzy::create, Imprison::create, Fascinate::create};
     float x = 150;
     for (const auto& hold : holds) {
         const Hero& ally = addHero("Knight", {x + 40, 300});
         teach(addHero("Knight", {x, 300}), "godBlessing", {{"range", "80"}});
         hold(99)->applyTo(ally.getID());
-        x += 300;
+        x += 220;
     }
     play(0.2f);
     for (const Hero* hero : battle::heroes().getHeros().scan()) EXPECT_FALSE(hero->isHeld()) << hero->getPosition().x;

@@ -1,6 +1,7 @@
 #include "skills/hero/GodBlessing.h"
 
 #include "skills/Moves.h"
+#include "skills/buffers/ControlBuffers.h"
 
 using namespace engine;
 
@@ -11,6 +12,13 @@ Tower* dazedTowerAround(const Unit& priest, float range) {
         if (tower->getTowerState() == TowerState::Stunned) return tower;
     }
     return nullptr;
+}
+
+/// A charm has no kind of its own to be lifted by, so each one on the ally is ended by itself.
+void breakCharms(const Unit& blessed) {
+    for (Buffer* buffer : battle::buffers().getBuffers()) {
+        if (buffer->getTarget() == blessed.getID() && dynamic_cast<Fascinate*>(buffer)) buffer->setValid(false);
+    }
 }
 
 void bless(const Unit& priest, const Unit& blessed, std::initializer_list<BufferUniqueType> afflictions,
@@ -25,9 +33,10 @@ void blessFirstAfflicted(const Unit& priest, float range) {
     for (Hero* ally : alliesAround(priest, range)) {
         battle::buffers().removeAllBuffersFromTarget(ally->getID(), BufferUniqueType::Burn);
         if (!ally->isHeld()) continue;
-        // A daze and a jail hold a role alike, and the blessing breaks either.
+        // A daze, a jail and a charm hold a role alike, and the blessing breaks each of them.
         if (isInState(ally, RoleState::Frozen))
             return bless(priest, *ally, {BufferUniqueType::Freeze}, ally->getLocalFootPoint());
+        breakCharms(*ally);
         return bless(priest, *ally, {BufferUniqueType::Dizzy, BufferUniqueType::Imprison}, ally->getLocalFootPoint());
     }
     if (const Tower* tower = dazedTowerAround(priest, range))
