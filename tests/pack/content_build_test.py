@@ -255,6 +255,28 @@ class Check(Project):
         self.assertEqual(self.check("key poster_price\ntunable hut_level", code),
                          ["key sped of data/global_config.xml is read by no code"])
 
+    def test_holds_the_tunables_to_what_their_readers_take(self):
+        self.drop_the_tables()
+        self.write("data/global_config.xml", """<config><i key="speed" value="2x"/><i key="gp_speed" value="3"/>
+            <i key="lives" value="20"/><i key="gp_lives" value="2O"/><i key="hard" value="1"/>
+            <i key="open" value="true"/><i key="either" value="1"/><i key="opens_at" value="12:00"/></config>""")
+        self.build()
+        code = """constexpr char kTunables[] = "data/global_config.xml";
+            void read(const GlobalConfigAdapter& config) {
+                config.getFloatValue("speed");
+                config.getIntValue("lives");
+                config.getBoolValue("hard");
+                config.getBoolValue("open");
+                config.getBoolValue("either");
+                config.getIntValue("either");
+                config.getStringValue("opens_at");
+            }"""
+        # The build gives "hard" a twin for Google Play, with the same value.
+        self.assertEqual(self.check("", code), ["key gp_hard of data/global_config.xml is 1, not true or false",
+                                                "key gp_lives of data/global_config.xml is 2O, not a number",
+                                                "key hard of data/global_config.xml is 1, not true or false",
+                                                "key speed of data/global_config.xml is 2x, not a number"])
+
     def test_holds_the_talents_to_their_levels_and_trees(self):
         self.drop_the_tables()
         self.write("data/talent.xml", """<talent><spell>

@@ -13,9 +13,14 @@ namespace {
 /// a flag, "%s" any text.
 const std::map<std::string, std::string> kKindByGetter = {
     {"getInt", "%d"}, {"getFloat", "%f"}, {"getBool", "%b"}, {"getString", "%s"}};
+/// The readers of a tunable's value, where "%t" is "true" or "false" alone; a whole number is read as a number and
+/// cut, and a text takes anything.
+const std::map<std::string, std::string> kKindByTunableGetter = {
+    {"getFloatValue", "%f"}, {"getIntValue", "%f"}, {"getBoolValue", "%t"}};
 
 bool parsesAs(const std::string& value, const std::string& kind) {
     if (kind == "%s") return true;
+    if (kind == "%t") return value == "true" || value == "false";
     if (kind == "%b" && (value == "true" || value == "false")) return true;
     char* end = nullptr;
     if (kind == "%f") {
@@ -34,8 +39,15 @@ std::string loosestOf(const std::set<std::string>& kinds) {
     return kinds.empty() ? "%s" : "%d";
 }
 
+/// A tunable read both as a number and as a flag may be either.
+std::string tunableKindOf(const std::set<std::string>& kinds) {
+    if (kinds.empty()) return "%s";
+    return kinds.size() == 1 ? *kinds.begin() : "%b";
+}
+
 std::string nameOfKind(const std::string& kind) {
     if (kind == "%d") return "a whole number";
+    if (kind == "%t") return "true or false";
     if (kind == "%f") return "a number";
     return "a whole number or a flag";
 }
@@ -44,7 +56,7 @@ std::string nameOfKind(const std::string& kind) {
 
 void Checker::checkKeys() {
     Names literals;
-    std::map<std::string, std::set<std::string>> kindsByKey;
+    std::map<std::string, std::set<std::string>> kindsByKey, kindsByTunable;
     for (const auto& [file, source] : sources_) {
         for (const auto& literal : source.literals) literals.insert(literal.text);
         for (const auto& call : source.calls) {
@@ -52,6 +64,9 @@ void Checker::checkKeys() {
             if (!key) continue;
             if (const auto getter = kKindByGetter.find(call.callee); getter != kKindByGetter.end()) {
                 kindsByKey[unquoted(*key)].insert(getter->second);
+            } else if (const auto tunable = kKindByTunableGetter.find(call.callee);
+                       tunable != kKindByTunableGetter.end()) {
+                kindsByTunable[unquoted(*key)].insert(tunable->second);
             } else if (call.callee == "read" && call.arguments.size() == 2) {
                 // A flag reads as a whole number too.
                 const auto kind = values_.conversionOf(call.arguments[1], file, call.line);
@@ -82,6 +97,9 @@ void Checker::checkKeys() {
                 const std::string key = std::string_view(pair).starts_with("gp_") ? pair + 3 : pair;
                 if (!literals.contains(key) && !namedKeys_.contains(key))
                     report("key " + key + " of " + path + " is read by no code");
+                const std::string value = element.Attribute("value"), kind = tunableKindOf(kindsByTunable[key]);
+                if (!parsesAs(value, kind))
+                    report("key " + std::string(pair) + " of " + path + " is " + value + ", not " + nameOfKind(kind));
             }
             for (const auto* each = element.FirstAttribute(); each; each = each->Next()) {
                 const std::string key = each->Name(), value = each->Value();
