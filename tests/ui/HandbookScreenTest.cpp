@@ -48,3 +48,12 @@ TEST(HandbookScreenTest, MetPetsComeFirstAndShowTheRangeOfTheirAbilities) {
     player.tap({kLeft});
     EXPECT_TRUE(inspect::findNamed("stonebaby_3.png"));
 }
+
+// A save that has won the first levels has met their towers, so the towers' page shows them.
+TEST(HandbookScreenTest, TheTowersOfTheWonLevelsShowTheirPictures) {
+    Player player("4");
+    player.open(HandBookLayer::create());
+    player.tap({"Towers"});
+    EXPECT_TRUE(inspect::findNamed("bunker2.png"));
+    EXPECT_FALSE(inspect::findNamed("alchemist_lab1.png")) << "the fifth level is still to be won";
+}

@@ -15,6 +15,7 @@
 #include "tutorial/TutorialAdapter.h"
 #include "tutorial/TutorialKey.h"
 #include "ui/campaign/LevelTunables.h"
+#include "ui/handbook/HandbookAdapter.h"
 #include "ui/heroes/HeroFactory.h"
 #include "ui/heroes/UIHeroController.h"
 
@@ -40,6 +41,7 @@ void passLevels(int count) {
         record.purpleCrystalsLeft = 0;
         record.passed = 1;
         LevelTunables::setLevelInfoByGlobal(record, level);
+        HandbookAdapter::unlockTowersOf(level);
     }
 }
 

@@ -101,8 +101,10 @@ void HandbookAdapter::unlockHero(const std::string& name) { markMet("hero_" + na
 
 void HandbookAdapter::unlockEnemy(const std::string& name) { markMet(name); }
 
-void HandbookAdapter::unlockTower() {
-    const auto towers = kTowerUnlocks.find(battleScene().getLevelIndex());
+void HandbookAdapter::unlockTower() { unlockTowersOf(battleScene().getLevelIndex()); }
+
+void HandbookAdapter::unlockTowersOf(int levelIndex) {
+    const auto towers = kTowerUnlocks.find(levelIndex);
     if (towers != kTowerUnlocks.end()) std::ranges::for_each(towers->second, markMet);
 }
 

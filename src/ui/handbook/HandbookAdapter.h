@@ -20,6 +20,8 @@ public:
     static void unlockEnemy(const std::string& name);
     /// Unlocks the towers that the running level brings.
     static void unlockTower();
+    /// Unlocks the towers that the level of that index brings.
+    static void unlockTowersOf(int levelIndex);
 
     static void petShow(const std::string& name);
     static void heroShow(const std::string& name);
