@@ -2,7 +2,6 @@
 
 #include "framework/CVUserDefault.h"
 #include "framework/Json.h"
-#include "framework/ResourceUtil.h"
 #include "framework/Xml.h"
 
 using namespace corvane;
@@ -41,12 +40,12 @@ void PvpSkillMgr::init() {
     skills_.clear();
     skillNames_.clear();
     selectedSkill_.clear();
-    const auto table = ResourceUtil::loadFile("data/pvp_skill.xml");
-    if (!table) return;
+    // A table that can't be read or parsed is named as damaged, and no skill is offered from it.
+    const xml::Element root = xml::load("data/pvp_skill.xml");
+    if (!root) return;
 
     const json::Value stored = json::parse(CVUserDefault::getStringForKey(kStoreKey));
     selectedSkill_ = stored.getString(kSelection);
-    const xml::Element root = xml::parse(*table);
     if (root.name() != "skill") return;
     for (const xml::Element& element : root.children("i")) {
         PvpSkillItem skill;

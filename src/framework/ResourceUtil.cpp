@@ -35,8 +35,12 @@ Damage& damage() {
     return *instance;
 }
 
+/// Where the save folder holds the packaged files themselves, there is no download to set aside.
 std::string downloadedCopyOf(const std::string& path) {
-    return path.starts_with("data/") ? files::getWritablePath() + path : std::string();
+    if (!path.starts_with("data/")) return {};
+    std::string downloaded = files::getWritablePath() + path;
+    std::error_code error;
+    return std::filesystem::equivalent(downloaded, files::fullPath(path), error) ? std::string() : downloaded;
 }
 
 /// The content of a file that exists, or why it can't be used.

@@ -4,6 +4,7 @@
 #include "arena/PvpReportMgr.h"
 #include "arena/PvpSkillMgr.h"
 #include "battle/UnitFactory.h"
+#include "framework/ResourceUtil.h"
 #include "support/ProgressTest.h"
 
 using namespace testing;
@@ -105,6 +106,14 @@ TEST_F(ArenaRulesTest, SkillLevelsAndTheChoiceAreSaved) {
     EXPECT_EQ(ArenaAdapter::getArenaSkillValue(ArenaAdapter::getArenaSkill()), 3);
     EXPECT_TRUE(skills.getSkill("Shield")->isMaxLevel());
     EXPECT_EQ(skills.getSkill("Shield")->getNextValue(), 0);
+}
+
+TEST_F(ArenaRulesTest, ASkillTableCutShortOffersNoSkillAndIsNamedAsDamaged) {
+    writeData("pvp_skill.xml", R"(<skill><i name="Shield"><value><v value="1.5"/>)");
+    auto& skills = *PvpSkillMgr::getInstance();
+    skills.init();
+    EXPECT_THAT(skills.getSkillNames(), IsEmpty());
+    EXPECT_THAT(ResourceUtil::getDamagedFiles(), ElementsAre("data/pvp_skill.xml (it is not well-formed XML)"));
 }
 
 TEST_F(ArenaRulesTest, ARevengeIsRememberedUntilItsFightLeavesTheHistory) {

@@ -88,6 +88,14 @@ TEST_F(DataFiles, ADamagedDownloadGivesWayToThePackagedTableAndIsSetAside) {
     EXPECT_FALSE(ResourceUtil::tellOfDamage());
 }
 
+TEST_F(DataFiles, APackagedTableInTheSaveFolderItselfIsNoDownloadToSetAside) {
+    engine::files::setWritablePath(folder_);
+    writeFile("data/enemies.xml", cutInHalf(kEnemies));
+    EXPECT_FALSE(xml::load("data/enemies.xml"));
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "data/enemies.xml"));
+    EXPECT_THAT(ResourceUtil::getDamagedFiles(), ElementsAre("data/enemies.xml (it cannot be deciphered)"));
+}
+
 TEST_F(DataFiles, ThePlayerIsToldWhichFilesAreDamaged) {
     std::vector<std::pair<std::string, std::string>> shown;
     engine::platform::setMessageBox(
