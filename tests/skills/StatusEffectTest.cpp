@@ -106,6 +106,17 @@ TEST_F(StatusEffects, NoHoldCatchesARoleInAWormhole) {
     }
 }
 
+TEST_F(StatusEffects, AFreezeThatMissedARoleInAWormholeBreaksNoIceOnIt) {
+    defineFrames("freezeEnd");
+    const Enemy& orc = addEnemy("Walker");
+    Crossing::create(1)->applyTo(orc.getID());
+    play(0.1f);
+    const int children = orc.getNode()->getChildrenCount();
+    Freeze::create(0.2f)->applyTo(orc.getID());
+    play(0.4f);
+    EXPECT_EQ(orc.getNode()->getChildrenCount(), children);
+}
+
 TEST_F(StatusEffects, ATowerGetsExactlyItsOwnValuesBackAfterRefreshesAndAnUpgrade) {
     Tower& tower = addTower();
     const auto boost = [&](float percent) {

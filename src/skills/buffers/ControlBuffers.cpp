@@ -170,7 +170,7 @@ void Crossing::firstTick() {
 void Crossing::lastTick() {
     Role* role = livingRole();
     if (!role) return;
-    // A hold may have caught the role on its way; it comes out all the same.
+    // Whatever moved the role out of its crossing state on the way, it comes out in sight.
     role->getNode()->setVisible(true);
     if (isInState(role, RoleState::OutOfPlay)) role->setRoleState(RoleState::Standing);
 }
