@@ -162,14 +162,32 @@ private:
     Session session_;
 };
 
+/// How long a game apart may take before it is ended as hung.
+constexpr unsigned kSecondsForAGame = 240;
+
+/// The threads that this process runs.
+std::ptrdiff_t threadCount() {
+    using Entries = std::filesystem::directory_iterator;
+    return std::distance(Entries("/proc/self/task"), Entries());
+}
+
 /// Runs a game in a child process, as another player on the same machine would; a process has one game. What the
-/// child writes to `report` comes back through `output`.
+/// child writes to `report` comes back through `output`. The child has only the thread that forks it, so a thread that
+/// an earlier game left running (a request under way, a lock that it holds) would never move there, and the child
+/// would wait for it for ever: such a thread fails the test here instead.
 pid_t playApart(const std::function<void(std::string& report)>& play, int* output = nullptr) {
+    if (output) *output = -1;
+    if (const std::ptrdiff_t threads = threadCount(); threads != 1) {
+        ADD_FAILURE() << threads - 1 << " threads of an earlier game are still running";
+        return -1;
+    }
     int channel[2];
     if (pipe(channel) != 0) return -1;
     const pid_t child = fork();
+    if (child == 0) alarm(kSecondsForAGame);
     if (child != 0) {
         close(channel[1]);
+        if (child < 0) close(std::exchange(channel[0], -1));
         if (output)
             *output = channel[0];
         else
@@ -191,6 +209,7 @@ pid_t playApart(const std::function<void(std::string& report)>& play, int* outpu
 
 std::string readAll(int channel) {
     std::string text;
+    if (channel < 0) return text;
     char buffer[1024];
     for (ssize_t count; (count = read(channel, buffer, sizeof buffer)) > 0;) text.append(buffer, count);
     close(channel);
@@ -212,7 +231,7 @@ void playAndWatch(const std::string& url, const std::string& folderName, const D
 
 int exitStatus(pid_t child) {
     int status = 0;
-    waitpid(child, &status, 0);
+    if (child <= 0 || waitpid(child, &status, 0) != child) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
