@@ -6,7 +6,8 @@
 
 /// A file system of a few kilobytes in memory, mounted on a folder for this process alone, so that a test can fill a
 /// disk or make one read-only for real. Where the process may not mount (it needs to be root, or a user namespace),
-/// `isMounted` is false and the test should skip.
+/// `isMounted` is false and the test should skip. The first one gives the calling thread mounts of its own, so only it
+/// and the threads it starts afterwards see them: a thread started earlier still sees the folder beneath.
 class SmallDisk {
 public:
     SmallDisk(const std::filesystem::path& folder, std::size_t bytes);
