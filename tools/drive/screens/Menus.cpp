@@ -19,12 +19,13 @@ using ui::showOnScene;
 
 namespace {
 
+/// Each award is in full view only for a moment as it fades in, before it rises and fades out: the last of the row
+/// comes into view as the screen is looked at.
 void showAwards(Session&) {
     AwardItem award;
     award.blueCrystal = 120;
-    award.purpleCrystal = 5;
-    award.freezeAll = 2;
     GlobalAwardUtil::show(Screens::owner(), award);
+    GlobalAwardUtil::show(Screens::owner(), "purple_crystal", 5, 1.5f);
 }
 
 const Screens menus{
