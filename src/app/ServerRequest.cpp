@@ -38,7 +38,8 @@ void ServerRequest::conceal(Text secret) {
     if (!secret.empty()) secrets_.push_back(secret);
 }
 
-void ServerRequest::concealUserId() { conceal(RankListAdapter::getUniqueUserId()); }
+// Only an id that exists can be in a request or its reply: logging one makes none.
+void ServerRequest::concealUserId() { conceal(RankListAdapter::getStoredUserId()); }
 
 std::string ServerRequest::forLog(std::string text) const {
     for (const std::string& secret : secrets_) {

@@ -56,6 +56,8 @@ std::string RankListAdapter::getUniqueUserId() {
     return id;
 }
 
+std::string RankListAdapter::getStoredUserId() { return CVUserDefault::getEncryptStringForKey(kUserIdKey, ""); }
+
 std::string RankListAdapter::getUserRegion() {
     std::string region = CVUserDefault::getEncryptStringForKey(kRegionKey, "");
     if (region.empty()) {

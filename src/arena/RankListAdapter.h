@@ -17,6 +17,8 @@ public:
     static std::string getMyNickName();
     /// Made on first use and final from then on; empty while there is neither a social login nor a nickname.
     static std::string getUniqueUserId();
+    /// The id if one has been made, else empty; never makes one.
+    static std::string getStoredUserId();
     static std::string getUserRegion();
 
     static int convertToEndlessRankingLevelIndex(int globalLevel);

@@ -1,4 +1,5 @@
 #include "arena/RankListAdapter.h"
+#include "framework/CVUserDefault.h"
 #include "framework/Notifications.h"
 #include "modes/EndlessRankMgr.h"
 #include "modes/ExpeditionRankMgr.h"
@@ -120,6 +121,15 @@ TEST_F(LeaderboardTest, TheLogNeverShowsTheUserId) {
         EXPECT_THAT(lines, Contains(HasSubstr(request)));
     EXPECT_THAT(lines, Contains(HasSubstr(did.substr(did.size() - 4))));
     EXPECT_THAT(lines, Each(Not(HasSubstr(did))));
+}
+
+TEST_F(LeaderboardTest, LoggingARequestMakesNoUserId) {
+    // A player with a nickname but no id yet, who looks at a list that needs none.
+    corvane::CVUserDefault::setEncryptStringForKey("rank_user_id", "");
+    ASSERT_EQ(RankListAdapter::getStoredUserId(), "");
+    expedition_.fetchRankList(1, 50);
+    settle();
+    EXPECT_EQ(RankListAdapter::getStoredUserId(), "");
 }
 
 } // namespace
