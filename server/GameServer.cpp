@@ -2,9 +2,19 @@
 
 #include <httplib.h>
 
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "arena/FightDigest.h"
@@ -22,7 +32,11 @@ constexpr int kTimeField = 100;
 constexpr int kNotModified = 304;
 constexpr int kFault = 500;
 /// How long a client may keep the server waiting for the next bytes of its request, or for room to take the reply.
-constexpr int kPatienceSeconds = 3;
+constexpr std::chrono::seconds kPatience{3};
+/// How long a client may take over its whole request, from its first byte, and over taking the start of its reply.
+constexpr std::chrono::seconds kWholeRequest{5};
+/// After that, how fast it must take the rest: a large reply such as the data archive gets a second for each of these.
+constexpr std::size_t kLeastBytesASecond = 64 * 1024;
 /// Connections handled at once; more wait their turn.
 constexpr std::size_t kMostWorkers = 256;
 
@@ -75,6 +89,94 @@ std::string queryOf(const httplib::Request& request) {
     const std::size_t mark = request.target.find('?');
     return mark == std::string::npos ? "" : request.target.substr(mark + 1);
 }
+
+/// A connection as the library reads and writes it, which gives up on a client that keeps the server waiting
+/// kPatience for its next bytes, that takes longer than kWholeRequest to send its whole request, or that takes its
+/// reply slower than that allows. Waiting afresh for each read alone, a client that trickles a byte now and then would
+/// never be dropped.
+class PatientConnection final : public httplib::Stream {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit PatientConnection(socket_t socket) : socket_(socket) {}
+
+    bool is_readable() const override { return next_ < end_ || waitFor(POLLIN, readBy_); }
+
+    bool is_writable() const override { return waitFor(POLLOUT, writeBy()); }
+
+    ssize_t read(char* bytes, std::size_t count) override {
+        if (next_ == end_) {
+            if (!waitFor(POLLIN, readBy_)) return -1;
+            ssize_t got = 0;
+            do got = ::recv(socket_, buffer_.data(), buffer_.size(), 0);
+            while (got < 0 && errno == EINTR);
+            if (got <= 0) return got;
+            if (!readBy_) readBy_ = Clock::now() + kWholeRequest;
+            next_ = 0;
+            end_ = static_cast<std::size_t>(got);
+        }
+        const std::size_t taken = std::min(count, end_ - next_);
+        std::memcpy(bytes, buffer_.data() + next_, taken);
+        next_ += taken;
+        return static_cast<ssize_t>(taken);
+    }
+
+    ssize_t write(const char* bytes, std::size_t count) override {
+        if (!replyStarted_) replyStarted_ = Clock::now();
+        if (!waitFor(POLLOUT, writeBy())) return -1;
+        ssize_t sent = 0;
+        do sent = ::send(socket_, bytes, count, MSG_NOSIGNAL);
+        while (sent < 0 && errno == EINTR);
+        if (sent > 0) written_ += static_cast<std::size_t>(sent);
+        return sent;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { describe(::getpeername, ip, port); }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override { describe(::getsockname, ip, port); }
+
+    socket_t socket() const override { return socket_; }
+
+private:
+    std::optional<Clock::time_point> writeBy() const {
+        if (!replyStarted_) return std::nullopt;
+        return *replyStarted_ + kWholeRequest + std::chrono::seconds(written_ / kLeastBytesASecond);
+    }
+
+    /// Whether the socket is ready for the event within kPatience and before the deadline, if there is one.
+    bool waitFor(short event, std::optional<Clock::time_point> deadline) const {
+        Clock::time_point limit = Clock::now() + kPatience;
+        if (deadline) limit = std::min(limit, *deadline);
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(limit - Clock::now()).count();
+            if (left <= 0) return false;
+            pollfd entry{.fd = socket_, .events = event, .revents = 0};
+            const int ready = ::poll(&entry, 1, static_cast<int>(left));
+            if (ready >= 0 || errno != EINTR) return ready > 0;
+        }
+    }
+
+    void describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        std::array<char, NI_MAXHOST> host{};
+        std::array<char, NI_MAXSERV> service{};
+        if (name(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+            ::getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host.data(), host.size(), service.data(),
+                          service.size(), NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+            return;
+        ip = host.data();
+        port = std::atoi(service.data());
+    }
+
+    socket_t socket_;
+    std::array<char, 4096> buffer_{};
+    std::size_t next_ = 0;
+    std::size_t end_ = 0;
+    std::optional<Clock::time_point> readBy_;
+    std::optional<Clock::time_point> replyStarted_;
+    std::size_t written_ = 0;
+};
 
 /// Gives each connection a thread of its own, so that a client that is slow to send its request or to take the reply
 /// holds up nobody but itself until the time-outs drop it. Threads are made as the connections come, up to a bound,
@@ -163,13 +265,8 @@ private:
     void start(const std::string& address, int port) {
         set_payload_max_length(kLongestBody);
         set_tcp_nodelay(true);
-        // A client that stalls is dropped; meanwhile it holds only a thread of its own.
-        set_read_timeout(kPatienceSeconds);
-        set_write_timeout(kPatienceSeconds);
+        // A client that stalls is dropped (see process_and_close_socket); meanwhile it holds only a thread of its own.
         new_task_queue = [] { return new Workers; };
-        // An idle connection would hold on to a thread, and delay the end of the game.
-        set_keep_alive_max_count(1);
-        set_keep_alive_timeout(kPatienceSeconds);
         // Left to itself the library would share its port with a second server.
         set_socket_options([](socket_t socket) {
             const int on = 1;
@@ -184,6 +281,17 @@ private:
         thread_ = std::jthread([this] { listen_after_bind(); });
         // Until it runs it can't be stopped.
         while (!is_running()) std::this_thread::yield();
+    }
+
+    /// Answers one request on the connection and closes it: an idle connection would hold on to a thread, and delay
+    /// the end of the game.
+    bool process_and_close_socket(socket_t socket) override {
+        PatientConnection connection(socket);
+        bool closedByClient = false;
+        const bool answered = process_request(connection, true, closedByClient, nullptr);
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return answered;
     }
 
     void answer(const httplib::Request& request, httplib::Response& response,

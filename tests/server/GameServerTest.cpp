@@ -7,9 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "ServerProgram.h"
@@ -224,6 +226,9 @@ public:
 
     bool isConnected() const { return connected_; }
 
+    /// Sends one more byte of the request; false once the server has closed the connection.
+    bool send(char byte) const { return ::send(socket_, &byte, 1, MSG_NOSIGNAL) == 1; }
+
     /// Whether the server has closed the connection by then, with or without a word.
     bool isDroppedWithin(std::chrono::milliseconds wait) const {
         const auto end = std::chrono::steady_clock::now() + wait;
@@ -262,6 +267,37 @@ TEST_F(GameServerTest, ClientsThatStallHoldUpNobodyElseAndAreDropped) {
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
 
     for (const StalledClient& client : stalled) EXPECT_TRUE(client.isDroppedWithin(std::chrono::seconds(10)));
+}
+
+TEST_F(GameServerTest, ClientsThatTrickleTheirRequestsAreDroppedByTheDeadline) {
+    // A byte every 0.4 s is well within the wait for the next bytes, but the header would take half a minute.
+    const std::string header =
+        "POST /games/mx4/google/login.php HTTP/1.1\r\nHost: a client that trickles\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\n";
+    constexpr auto kEachByte = std::chrono::milliseconds(400);
+    constexpr auto kLongestWait = std::chrono::seconds(10);
+    std::vector<StalledClient> slow;
+    for (int i = 0; i < 3; ++i) {
+        slow.emplace_back(server_.url(), "");
+        ASSERT_TRUE(slow.back().isConnected());
+    }
+    const auto began = std::chrono::steady_clock::now();
+    std::vector<bool> dropped(slow.size(), false);
+    std::chrono::steady_clock::duration answeredIn{};
+    for (std::size_t sent = 0; sent < header.size(); ++sent) {
+        if (std::ranges::all_of(dropped, std::identity()) || std::chrono::steady_clock::now() - began > kLongestWait)
+            break;
+        for (std::size_t i = 0; i < slow.size(); ++i)
+            if (!dropped[i]) dropped[i] = !slow[i].send(header[sent]) || slow[i].isDroppedWithin(kEachByte / 3);
+        if (sent == 5) {
+            const auto asked = std::chrono::steady_clock::now();
+            EXPECT_EQ(client_.post("/games/mx4/google/login.php", "gid=ann").status, 200);
+            answeredIn = std::chrono::steady_clock::now() - asked;
+        }
+    }
+    EXPECT_LT(answeredIn, std::chrono::seconds(1));
+    for (std::size_t i = 0; i < slow.size(); ++i) EXPECT_TRUE(dropped[i]) << "client " << i;
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(8));
 }
 
 TEST_F(GameServerTest, AWarThatRunsOutIsRankedAndTheNextAnnounced) {
