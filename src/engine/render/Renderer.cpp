@@ -225,7 +225,7 @@ Renderer::~Renderer() {
     if (currentRenderer == this) currentRenderer = nullptr;
 }
 
-void Renderer::deleteEndedTextures() { state_->endedTextures->empty(); }
+void Renderer::deleteEndedTextures() { state_->endedTextures->deleteAll(); }
 
 void Renderer::drawQuad(const Material& material, const Quad& quad, const Affine& toWorld) {
     State& state = *state_;

@@ -163,7 +163,7 @@ void TextureBin::add(unsigned handle) {
     handles_.push_back(handle);
 }
 
-void TextureBin::empty() {
+void TextureBin::deleteAll() {
     const std::lock_guard lock(mutex_);
     glDeleteTextures(static_cast<GLsizei>(handles_.size()), handles_.data());
     handles_.clear();

@@ -23,12 +23,12 @@ struct Image {
 };
 
 /// The graphics memory of a drawing context's textures that have ended. Textures may end on any thread and at any
-/// time, but only their own context may free it, when it next draws.
+/// time, but only their own context may free it, when it next draws or as it ends.
 class TextureBin {
 public:
     void add(unsigned handle);
-    /// Needs the bin's context to be current.
-    void empty();
+    /// Frees them all. Needs the bin's context to be current.
+    void deleteAll();
 
 private:
     std::mutex mutex_;
