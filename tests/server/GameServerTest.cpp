@@ -300,6 +300,20 @@ TEST_F(GameServerTest, ClientsThatTrickleTheirRequestsAreDroppedByTheDeadline) {
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(8));
 }
 
+TEST_F(GameServerTest, AConnectionBeyondTheLastThreadWaitsItsTurn) {
+    // More silent clients than the server has threads for connections: the login after them waits until they are
+    // dropped, but it is answered.
+    std::vector<StalledClient> stalled;
+    for (int i = 0; i < 260; ++i) {
+        stalled.emplace_back(server_.url(), "");
+        ASSERT_TRUE(stalled.back().isConnected());
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(client_.post("/games/mx4/google/login.php", "gid=ann").status, 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(6));
+}
+
 TEST_F(GameServerTest, AWarThatRunsOutIsRankedAndTheNextAnnounced) {
     client_.strike("ann", {500, 0, 0, 0, 0});
     now_ += WorldBoss::kWarSeconds;
