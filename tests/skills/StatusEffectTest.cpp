@@ -179,10 +179,13 @@ TEST_F(StatusEffects, FlamesThatOnlyShowNeverPutOutABurnThatHurts) {
     Burn::create(1, 50)->applyTo(hurt.getID());
     play(0.1f);
     Burn::create(2, 0)->applyTo(hurt.getID());
-    play(1);
-    EXPECT_NEAR(woundsOf(shown), 55, 5.1f);
-    EXPECT_NEAR(woundsOf(hurt), 55, 5.1f);
     EXPECT_EQ(battle::buffers().getBuffers().size(), 2u);
+    play(1);
+    EXPECT_NEAR(woundsOf(shown), 50, 5.1f);
+    EXPECT_NEAR(woundsOf(hurt), 55, 5.1f);
+    // The real fire keeps its own time, however long the flames that only showed were to last.
+    play(1);
+    EXPECT_NEAR(woundsOf(shown), 50, 5.1f);
 }
 
 TEST_F(StatusEffects, BurningGroundHurtsOnlyTheSidesItIsMeantFor) {

@@ -1,7 +1,5 @@
 #include "skills/buffers/DamageOverTime.h"
 
-#include <algorithm>
-
 #include "battle/Role.h"
 #include "skills/StatusMarks.h"
 
@@ -12,9 +10,14 @@ void DamageOverTime::hurtTarget(float dt, HurtBy source) {
 }
 
 bool Burn::refrehBuffer(Buffer* newcomer) {
-    if (const auto* burn = dynamic_cast<Burn*>(newcomer))
-        setDamagePerSecond(std::max(getDamagePerSecond(), burn->getDamagePerSecond()));
-    return DamageOverTime::refrehBuffer(newcomer);
+    const auto* burn = dynamic_cast<Burn*>(newcomer);
+    if (!burn || burn->getDamagePerSecond() <= getDamagePerSecond()) return DamageOverTime::refrehBuffer(newcomer);
+    // The fiercer fire takes over for its own time: flames that only show lend it none of theirs, and the burning
+    // ground lights them again once it is out.
+    setDamagePerSecond(burn->getDamagePerSecond());
+    duration_ = burn->getDuration();
+    elapsed_ = 0;
+    return true;
 }
 
 void Burn::firstTick() { ensureMark(livingRole(), Mark::Burning, EffectAdapter::addBurnEffect); }

@@ -24,7 +24,8 @@ public:
     static Burn* create(float duration, float damagePerSecond) { return engine::make<Burn>(duration, damagePerSecond); }
     Burn(float duration, float damagePerSecond) : DamageOverTime(BufferUniqueType::Burn, duration, damagePerSecond) {}
 
-    /// Keeps the fiercer of the two fires, so that flames that only show never put out one that hurts.
+    /// Keeps the fiercer of the two fires, so that flames that only show never put out one that hurts, nor make it
+    /// last.
     bool refrehBuffer(Buffer* newcomer) override;
     void firstTick() override;
     void triggle(float dt) override;
