@@ -25,16 +25,20 @@ const std::map<std::string, Screens::Open>& Screens::all() { return registry(); 
 
 GameUILayer* Screens::owner() { return backdrop; }
 
-void Screens::startBattleBare(Session& session, int levelIndex) {
-    // The back key closes one of them at a time; a level opens with a few at most.
-    constexpr int kMostDialogs = 10;
-    session.startBattle(levelIndex);
-    session.wait(1);
-    for (int pressed = 0; !inspect::dialogNames().empty(); ++pressed) {
-        if (pressed == kMostDialogs)
-            throw DriveError("the back key does not put away " + inspect::dialogNames().front());
+void Screens::pressBackWhile(Session& session, const std::function<bool()>& held, const std::string& what) {
+    // The back key closes one card or hint at a time; a level opens with a few at most.
+    constexpr int kMostPresses = 10;
+    for (int pressed = 0; held(); ++pressed) {
+        if (pressed == kMostPresses) throw DriveError("the back key does not put away " + what);
         session.pressBack();
     }
+}
+
+void Screens::startBattleBare(Session& session, int levelIndex) {
+    session.startBattle(levelIndex);
+    session.wait(1);
+    pressBackWhile(
+        session, [] { return !inspect::dialogNames().empty(); }, "the battle's dialogs");
 }
 
 void Screens::open(Session& session, const std::string& name) {

@@ -19,6 +19,8 @@ public:
     static void open(Session& session, const std::string& name);
     /// That backdrop, as the owner for a dialog.
     static GameUILayer* owner();
+    /// Presses the back key until `held` no longer holds, and fails if a few presses don't end it.
+    static void pressBackWhile(Session& session, const std::function<bool()>& held, const std::string& what);
     /// Starts a battle and puts away the cards and hints that it opens with, as a player would.
     static void startBattleBare(Session& session, int levelIndex);
 };

@@ -25,7 +25,8 @@ Screens::Open ending(int level, void (BattleMgr::*verdict)()) {
     return [=](Session& session) {
         session.startBattle(level);
         session.wait(2);
-        while (inspect::battleOutcome() == "paused") session.pressBack();
+        Screens::pressBackWhile(
+            session, [] { return inspect::battleOutcome() == "paused"; }, "the battle's pause");
         dropLoot(level);
         (BattleMgr::getInstance()->*verdict)();
         session.wait(3);
