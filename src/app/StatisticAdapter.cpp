@@ -65,8 +65,11 @@ void reportRank(const char* eventId, const std::string& what, const std::string&
 
 void StatisticAdapter::init(Text appKey, Text channelId) {
     static bool started = false;
+    // The kit starts once in a process; its loop goes with the director's calls when a game ends.
+    Scheduler& scheduler = *Director::getInstance()->getScheduler();
+    if (!scheduler.isScheduled(&started, "analytics"))
+        scheduler.schedule(&started, "analytics", 0, MobClickCpp::mainloop);
     if (std::exchange(started, true)) return;
-    Director::getInstance()->getScheduler()->schedule(&started, "analytics", 0, MobClickCpp::mainloop);
     MobClickCpp::start(appKey, channelId);
 }
 

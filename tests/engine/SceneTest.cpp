@@ -93,6 +93,17 @@ TEST_F(SceneTest, TimersKeepTheirIntervalAndEndWithTheirNode) {
     EXPECT_EQ(takeEvents(), "");
 }
 
+TEST_F(SceneTest, AnEndedGameLeavesNothingScheduledOrPostedToTheNext) {
+    int neverTarget = 0;
+    director_.getScheduler()->schedule(&neverTarget, "left", 0, note("timer"));
+    director_.getScheduler()->post(note("reply"));
+    director_.purge();
+    director_.runWithScene(make<Scene>());
+    step(0.1f, 2);
+    EXPECT_EQ(takeEvents(), "");
+    EXPECT_FALSE(director_.getScheduler()->isScheduled(&neverTarget, "left"));
+}
+
 TEST_F(SceneTest, ObserversMayComeAndGoWhileANotificationIsDelivered) {
     Subscription second, late;
     const Subscription first = subscribe("bell", [&] {

@@ -51,6 +51,16 @@ void Scheduler::update(float dt) {
     std::erase_if(timers_, [](const auto& timer) { return !timer->tick; });
 }
 
+void Scheduler::clear() {
+    // Out of the lists first, as what the calls hold may unschedule others when it goes.
+    std::vector<std::function<void()>> tasks;
+    {
+        const std::lock_guard lock(postedMutex_);
+        tasks.swap(posted_);
+    }
+    const auto timers = std::exchange(timers_, {});
+}
+
 void Scheduler::runPostedTasks() {
     std::vector<std::function<void()>> tasks;
     {

@@ -29,6 +29,8 @@ public:
 
     /// What is scheduled during a frame is first called in the next.
     void update(float dt);
+    /// Forgets every call and every posted task, which belong to a game that has ended. Not within a frame.
+    void clear();
 
 private:
     struct Timer {

@@ -53,6 +53,7 @@ void Director::purge() {
     while (!stack_.empty()) dropTopScene();
     changeScene();
     actionManager_->removeAllActions();
+    scheduler_.clear();
     drainFramePool();
     ended_ = false;
 }

@@ -41,7 +41,8 @@ public:
     /// Asks the host to stop after this frame.
     void end() { ended_ = true; }
     bool hasEnded() const { return ended_; }
-    /// Ends every scene now, and makes the director ready to run again. Not to be called from within a frame.
+    /// Ends every scene now, forgets what was scheduled or posted, and makes the director ready to run again. Not to
+    /// be called from within a frame.
     void purge();
 
     /// The drawable's size in pixels; the engine's coordinates are these pixels, from the bottom left.
