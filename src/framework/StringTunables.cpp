@@ -62,8 +62,7 @@ void saveLocale(const std::string& locale) {
 }
 
 void replaceTexts() {
-    texts.clear();
-    scales.clear();
+    StringTunables::unload();
     StringTunables::parseXml();
 }
 
@@ -115,6 +114,11 @@ void StringTunables::parseXml() {
     const std::string code = isLocaleChina() && hasOwnChinese ? "cn_ios" : KslPrefs::getLocale();
     for (const auto& entry : xml::load(corvane::format("data/strings_%s.xml", code)).children("string"))
         readEntry(entry);
+}
+
+void StringTunables::unload() {
+    texts.clear();
+    scales.clear();
 }
 
 std::string StringTunables::getString(const std::string& key) {

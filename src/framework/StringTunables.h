@@ -19,6 +19,8 @@ public:
     /// Changes the language. Labels that exist keep their text and font.
     static void reload(const std::string& locale);
     static void parseXml();
+    /// Forgets every text, as before the first load.
+    static void unload();
 
     /// An unknown key is logged and comes back as it is.
     static std::string getString(const std::string& key);

@@ -10,9 +10,8 @@ using java::Handle;
 std::string AndroidUtil::getPackageName() { return java::getBackend() ? java::getBackend()->getPackageName() : ""; }
 
 std::string AndroidUtil::getLocale() {
-    static std::string locale;
-    if (locale.empty()) locale = java::callString(java::kAndroidUtil, "getLocale", {Handle::Activity}).value_or("");
-    return locale;
+    if (_locale.empty()) _locale = java::callString(java::kAndroidUtil, "getLocale", {Handle::Activity}).value_or("");
+    return _locale;
 }
 
 std::string AndroidUtil::getPhoneNumber() {

@@ -19,6 +19,9 @@ public:
     static bool isInstall(const std::string& packageName);
     static void downloadAppFromMarket(const std::string& packageName);
     static void exitGame();
+
+    /// The first answer of `getLocale`, for the rest of the process.
+    static inline std::string _locale;
 };
 
 /// The system's own short message.

@@ -1,0 +1,63 @@
+#include "support/FreshStart.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "app/bridges/AndroidUtil.h"
+#include "app/bridges/LogIn.h"
+#include "battle/BattleMgr.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "framework/CVUserDefault.h"
+#include "framework/Random.h"
+#include "framework/ResourceUtil.h"
+#include "framework/Singleton.h"
+#include "framework/StringTunables.h"
+#include "modes/EndlessWaveGenerator.h"
+
+using namespace engine;
+
+void freshStart() {
+    http::shutDown();
+    Director::getInstance()->purge();
+    BattleMgr::destroyInstance();
+    EndlessWaveGenerator::destroyInstance();
+    Singletons::destroyAll();
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+    TextureCache::getInstance()->removeAllTextures();
+    drainFramePool();
+
+    corvane::CVUserDefault::_globalKey.clear();
+    AndroidUtil::_locale.clear();
+    LogIn::openId.clear();
+    LogIn::platform.clear();
+    ResourceUtil::forgetDamagedFiles();
+    StringTunables::unload();
+
+    platform::setWallClock({});
+    platform::setLoadsInStep(false);
+    platform::setMessageBox(nullptr);
+    setLogSink(nullptr);
+    setMissingSink(nullptr);
+    srand48(1);
+    qvsrand(1);
+}
+
+namespace {
+
+class FreshStartListener : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { freshStart(); }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshStartListener);
+    return RUN_ALL_TESTS();
+}
