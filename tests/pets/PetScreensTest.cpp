@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
+#include <limits>
 
 #include "battle/UnitFactory.h"
 #include "drive/Inspector.h"
 #include "drive/Session.h"
 #include "economy/CrystalManager.h"
 #include "framework/FileStorage.h"
+#include "framework/ResolutionMgr.h"
 #include "pets/PetAdapter.h"
+#include "pets/PetInfo.h"
 #include "pets/PetProto.h"
 #include "pets/PetSystem.h"
+#include "pets/screens/PetCard.h"
 #include "pets/screens/PetComposeLayer.h"
 #include "pets/screens/PetLayer.h"
 #include "pets/screens/PetMixLayer.h"
@@ -214,6 +218,42 @@ TEST_F(PetLessonTest, LeadsFromThreeFreeEggsToAFreeCompose) {
 
     tap({480, 288});
     EXPECT_THAT(inspect::dialogNames(), IsEmpty());
+}
+
+/// Opens the card drawing to a test; it draws only into the cell that it is given.
+struct CardDrawing : PetCardSource {
+    using PetCardSource::addPetCard;
+};
+
+/// The lowest edge of the node's labels, in the node's space.
+float lowestText(const engine::Node& node) {
+    float lowest = std::numeric_limits<float>::max();
+    for (const auto& child : node.getChildren()) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(child.get()))
+            lowest = std::min(lowest, label->getBoundingBox().minY());
+    }
+    return lowest;
+}
+
+// Every pet's abilities and skill stay on its card, in the most that a pet can have and in every language: the
+// Chinese lines stand further apart, and a line that wraps there must not push the skill past the frame.
+TEST(PetCardTest, EveryLineStaysOnTheCard) {
+    Session session(SessionOptions{});
+    const float frame = 12 * corvane::ResolutionMgr::getInstance()->getYScale();
+    for (const std::string& locale : StringTunables::getLocaleList()) {
+        StringTunables::reload(locale);
+        for (const char* kind : {"gollum", "imp", "mogo", "sapling", "slime", "stonebaby", "turtle"}) {
+            for (int level = 1; level <= PetInfo::kMaxLevel; ++level) {
+                const PetInfo pet =
+                    PetSystem::getInstance()->generatePetInfo(kind, "card", level, PetInfo::kMaxSubLevel);
+                engine::Node* cell = engine::Node::create();
+                engine::Director::getInstance()->getRunningScene()->addChild(cell);
+                CardDrawing::addPetCard(cell, pet);
+                EXPECT_GE(lowestText(*cell), frame) << kind << " " << level << " in " << locale;
+            }
+        }
+    }
+    StringTunables::reload(SessionOptions{}.host.locale);
 }
 
 } // namespace
