@@ -109,6 +109,11 @@ void LevelAdapter::gameOnLose(int index) {
     cvlog("LevelAdapter::gameOnLose(%s), lostTimes = %d", getLevelName(index), recentLoseTimes);
 }
 
+void LevelAdapter::forgetLosses() {
+    recentLoselevelIndex = -1;
+    recentLoseTimes = 0;
+}
+
 float LevelAdapter::getDamageFactor(int index) {
     if (!isStory(index)) return 1;
     const int losses = index == recentLoselevelIndex ? recentLoseTimes : 0;

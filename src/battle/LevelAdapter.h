@@ -47,6 +47,8 @@ public:
     static void gameOnLose(int index);
     static float getDamageFactor(int index);
     static int getRecentLoseTimes() { return recentLoseTimes; }
+    /// As a game that has just started: no level has been lost yet.
+    static void forgetLosses();
 
 private:
     static inline int recentLoselevelIndex = -1;

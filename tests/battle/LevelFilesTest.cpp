@@ -2,6 +2,7 @@
 #include "battle/level/LevelInfo.h"
 #include "battle/map/MapInfo.h"
 #include "framework/Xml.h"
+#include "support/FreshStart.h"
 
 namespace {
 
@@ -117,6 +118,15 @@ TEST(LevelAdapterTest, LosingTheSameLevelAgainAndAgainMakesItEasier) {
         LevelAdapter::gameOnLose(47);
     }
     LevelAdapter::gameOnLoad(48);
+    EXPECT_EQ(LevelAdapter::getDamageFactor(47), 1);
+}
+
+TEST(LevelAdapterTest, ANewGameOwesNothingToTheLossesOfTheLast) {
+    LevelAdapter::gameOnLoad(47);
+    LevelAdapter::gameOnLose(47);
+    ASSERT_GT(LevelAdapter::getDamageFactor(47), 1);
+    freshStart();
+    LevelAdapter::gameOnLoad(47);
     EXPECT_EQ(LevelAdapter::getDamageFactor(47), 1);
 }
 

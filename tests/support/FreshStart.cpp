@@ -7,6 +7,7 @@
 #include "app/bridges/AndroidUtil.h"
 #include "app/bridges/LogIn.h"
 #include "battle/BattleMgr.h"
+#include "battle/LevelAdapter.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
@@ -38,6 +39,7 @@ void freshStart() {
     LogIn::platform.clear();
     ResourceUtil::forgetDamagedFiles();
     StringTunables::unload();
+    LevelAdapter::forgetLosses();
 
     platform::setWallClock({});
     platform::setLoadsInStep(false);
