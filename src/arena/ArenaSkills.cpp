@@ -97,7 +97,7 @@ void Firing::teachArmy(const char* skill, const char* key, const char* setting) 
 }
 
 std::vector<Vec2> Firing::choose(std::vector<Vec2> points) const {
-    corvane::makeOrderless(points);
+    corvane::makeOrderless(points, battleRand);
     points.resize(std::min<std::size_t>(points.size(), count()));
     if (!mine_) std::ranges::transform(points, points.begin(), mirrorInArena);
     return points;

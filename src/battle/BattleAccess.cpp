@@ -39,7 +39,7 @@ Role* role(int id) { return BattleMgr::getInstance()->getRoleByUId(id); }
 bool isPVP() { return LevelAdapter::isPVP(BattleMgr::getInstance()->getLevelIndex()); }
 bool isPVPEdit() { return LevelAdapter::isPVPEdit(BattleMgr::getInstance()->getLevelIndex()); }
 
-int roll(int count) { return qvrand() % count; }
+int roll(int count) { return battleRand() % count; }
 
 Vec2 rollPoint(int xCount, int yCount) {
     const int x = roll(xCount);

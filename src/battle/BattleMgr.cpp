@@ -16,6 +16,7 @@
 #include "battle/map/MapInfo.h"
 #include "battle/map/MapLayer.h"
 #include "economy/EconomyAdapter.h"
+#include "engine/platform/Platform.h"
 #include "equipment/EquipmentSystem.h"
 #include "framework/Game.h"
 #include "framework/Log.h"
@@ -129,6 +130,9 @@ void BattleMgr::loadPrototypes(int levelIndex) {
 }
 
 void BattleMgr::init() {
+    // Each battle draws from generators of its own, seeded afresh, so that nothing that came before it and nothing
+    // around it (a reply, a save, a menu) changes its course.
+    seedBattleRandom(engine::platform::randomSeed());
     game_ = corvane::Game::getInstance();
     game_->setGameSpeed(1);
     game_->setOnGameUpdate([this](float dt) { update(dt); });

@@ -9,6 +9,7 @@
 #include "battle/level/LevelInfo.h"
 #include "engine/Engine.h"
 #include "framework/Log.h"
+#include "framework/Random.h"
 #include "hud/HUDInfo.h"
 #include "hud/MenuController.h"
 #include "hud/MenuLayer.h"
@@ -51,7 +52,7 @@ bool isFound(const Enemy& enemy, Vec2 center, float radius, bool includeHidden, 
     return enemy.isFoundBy(center, radius, includeHidden, ownSide) && !enemy.isEscaped();
 }
 
-bool isLucky(float chance) { return lrand48() % 10000 < chance * 10000; }
+bool isLucky(float chance) { return battleRand48() % 10000 < chance * 10000; }
 
 void score(const Enemy& enemy) {
     MenuLayer* menu = battle::scene().getMenuLayer();

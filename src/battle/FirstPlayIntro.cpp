@@ -116,10 +116,10 @@ void overrunStronghold() {
 
     std::vector<int> towers;
     for (const Tower* tower : battle::towers().getTowers()) towers.push_back(tower->getID());
-    for (int i = static_cast<int>(towers.size()) - 1; i > 0; --i) std::swap(towers[i], towers[qvrand() % (i + 1)]);
+    for (int i = static_cast<int>(towers.size()) - 1; i > 0; --i) std::swap(towers[i], towers[battleRand() % (i + 1)]);
     float wait = 0;
     for (int id : towers) {
-        wait += 0.1f * (1 + static_cast<float>(qvrand()) / 0x1p31f);
+        wait += 0.1f * (1 + static_cast<float>(battleRand()) / 0x1p31f);
         runAfterBattleDelay(wait, call([id] { explodeTower(id); }));
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "framework/AudioResConfig.h"
 #include "framework/Log.h"
+#include "framework/Random.h"
 #include "skills/SkillFactory.h"
 #include "skills/hero/BlowSkills.h"
 
@@ -28,7 +29,7 @@ bool isRobot(std::string_view name) {
 
 } // namespace
 
-Role::Role(int id) : Unit(id), idleInterval_(kShortestIdle + lrand48() % kIdleSpread) {}
+Role::Role(int id) : Unit(id), idleInterval_(kShortestIdle + battleRand48() % kIdleSpread) {}
 
 Role::~Role() { removeTombstone(); }
 
@@ -274,7 +275,7 @@ void Role::idleTimeStep(float dt) {
     idleTime_ += dt;
     if (idleTime_ < idleInterval_) return;
     idleTime_ = 0;
-    idleInterval_ = 6 + lrand48() % 4;
+    idleInterval_ = 6 + battleRand48() % 4;
     setRoleOrientation(isFlippedX() ? RoleOrientation::Left : RoleOrientation::Right);
 }
 

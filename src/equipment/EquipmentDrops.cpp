@@ -10,6 +10,7 @@
 #include "equipment/EquipmentAdapter.h"
 #include "framework/FileStorage.h"
 #include "framework/Log.h"
+#include "framework/Random.h"
 #include "tasks/ActivityItem.h"
 #include "tasks/ActivityMgr.h"
 #include "tasks/DailyTaskMgr.h"
@@ -38,11 +39,11 @@ std::string EquipmentSystem::getFragmentWhenEnemyDie(const std::string& enemy, i
     const auto names = enemyFragments_.find(enemy);
     if (names == enemyFragments_.end()) return {};
 
-    const std::string& name = names->second[lrand48() % names->second.size()];
+    const std::string& name = names->second[lootRand48() % names->second.size()];
     const float chance = dropChance(*equipmentSysProto_.findFragment(name), levelIndex);
     // Until it has dropped once, a fragment gets a second, even chance.
-    const bool drops = static_cast<float>(lrand48() % 10000) < chance * 10000 ||
-                       (EquipmentAdapter::isEquipFragmentFirstDrop(name) && lrand48() % 10 < 5);
+    const bool drops = static_cast<float>(lootRand48() % 10000) < chance * 10000 ||
+                       (EquipmentAdapter::isEquipFragmentFirstDrop(name) && lootRand48() % 10 < 5);
     if (!drops) return {};
 
     EquipmentAdapter::setEquipFragmentFirstDrop(name);

@@ -103,3 +103,38 @@ int Random::getRandomIndex(const std::vector<float>& weights) {
 int qvrand() { return Random::getInstance().nextInt(); }
 
 void qvsrand(int seed) { Random::getInstance().setSeed(seed); }
+
+void Rand48::setSeed(std::uint32_t seed) { state_ = (std::uint64_t{seed} << 16 | 0x330E) & kStateMask; }
+
+long Rand48::next() {
+    state_ = (state_ * kMultiplier + kIncrement) & kStateMask;
+    return static_cast<long>(state_ >> (kStateBits - 31));
+}
+
+void BattleDice::seed(std::uint32_t seed) {
+    game.init(static_cast<int>(seed));
+    chance.setSeed(seed);
+}
+
+BattleDice& battleDice() {
+    static BattleDice dice;
+    return dice;
+}
+
+BattleDice& lootDice() {
+    static BattleDice dice;
+    return dice;
+}
+
+int battleRand() { return battleDice().game.nextInt(); }
+
+long battleRand48() { return battleDice().chance.next(); }
+
+int lootRand() { return lootDice().game.nextInt(); }
+
+long lootRand48() { return lootDice().chance.next(); }
+
+void seedBattleRandom(std::uint32_t seed) {
+    battleDice().seed(seed);
+    lootDice().seed(seed);
+}

@@ -54,21 +54,54 @@ private:
     std::optional<double> cachedGaussian_;
 };
 
+/// The C library's 48-bit generator, draw for draw as `srand48` and `lrand48`, in an instance of its own.
+class Rand48 {
+public:
+    explicit Rand48(std::uint32_t seed = 0) { setSeed(seed); }
+    void setSeed(std::uint32_t seed);
+    /// From 0 up to, not including, 2^31.
+    long next();
+
+private:
+    std::uint64_t state_ = 0;
+};
+
 /// The shared generator's next number, from 0 to 2^31 - 2.
 int qvrand();
 void qvsrand(int seed);
+
+/// A battle's own generators: the game's, and the C library's kind for chances. Nothing outside the battle draws from
+/// them (menus, replies, saves, sounds), so that a battle depends on its seed and the player's touches alone.
+struct BattleDice {
+    void seed(std::uint32_t seed);
+
+    Random game{0};
+    Rand48 chance;
+};
+
+/// The course of the battle.
+BattleDice& battleDice();
+/// What the battle drops, whose number the server's offers change: drawn apart, so that they change nothing else.
+BattleDice& lootDice();
+/// As `qvrand` and `lrand48`.
+int battleRand();
+long battleRand48();
+int lootRand();
+long lootRand48();
+/// Seeds both, as the application seeds the shared generators at its start.
+void seedBattleRandom(std::uint32_t seed);
 
 namespace corvane {
 
 /// One item, drawn by whole-number weights (`weightOf` may be a member pointer). Without any weight it is the first
 /// item, and of an empty list a default one.
-template <class Items, class WeightOf>
-typename Items::value_type random(const Items& items, WeightOf weightOf) {
+template <class Items, class WeightOf, class Draw = int (*)()>
+typename Items::value_type random(const Items& items, WeightOf weightOf, Draw draw = qvrand) {
     if (items.empty()) return {};
     int total = 0;
     for (const auto& item : items) total += std::invoke(weightOf, item);
     if (total <= 0) return *items.begin();
-    int roll = qvrand() % total;
+    int roll = draw() % total;
     for (const auto& item : items) {
         roll -= std::invoke(weightOf, item);
         if (roll < 0) return item;
@@ -76,11 +109,11 @@ typename Items::value_type random(const Items& items, WeightOf weightOf) {
     return *items.begin();
 }
 
-/// Shuffles with the shared generator.
-template <class T>
-void makeOrderless(std::vector<T>& items) {
+/// Shuffles, by default with the shared generator.
+template <class T, class Draw = int (*)()>
+void makeOrderless(std::vector<T>& items, Draw draw = qvrand) {
     for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) {
-        if (const int j = qvrand() % (i + 1); j != i) std::swap(items[i], items[j]);
+        if (const int j = draw() % (i + 1); j != i) std::swap(items[i], items[j]);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "battle/BattleNodes.h"
 #include "battle/BattleScene.h"
 #include "framework/AudioMgr.h"
+#include "framework/Random.h"
 #include "hud/MenuController.h"
 #include "hud/MenuLayer.h"
 #include "hud/bar/BarKit.h"
@@ -57,7 +58,7 @@ void letItSnow(std::function<void()> freeze) {
 void rainFire(const std::vector<Vec2>& points, PVPFaction side) {
     constexpr int kSpreadMilliseconds = 1800;
     for (Vec2 point : points) {
-        runAfterBattleDelay(static_cast<float>(lrand48() % kSpreadMilliseconds) / 1000,
+        runAfterBattleDelay(static_cast<float>(battleRand48() % kSpreadMilliseconds) / 1000,
                             call([=] { battle::menu().callFireRain(point, false, side); }));
     }
 }

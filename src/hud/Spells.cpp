@@ -54,7 +54,7 @@ const Enemy* opponentTarget(Spell spell, Vec2 hero, bool soldiersShoot) {
     if (crowd.size() < (summons ? 4u : 5u)) return nullptr;
     const int preferences = EnemyController::kNearestToExit | (groundOnly ? EnemyController::kNoAir : 0);
     const Enemy* foremost = enemies.searchEnemyInRange(hero, 150, preferences, !summons, PVPFaction::Red);
-    return foremost ? foremost : crowd[qvrand() % crowd.size()];
+    return foremost ? foremost : crowd[battleRand() % crowd.size()];
 }
 
 } // namespace

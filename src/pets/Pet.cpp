@@ -8,6 +8,7 @@
 #include "battle/UnitFactory.h"
 #include "battle/map/MapController.h"
 #include "engine/Engine.h"
+#include "framework/Random.h"
 #include "pets/PetProto.h"
 #include "skills/SkillFactory.h"
 
@@ -60,7 +61,7 @@ Action* Pet::loadLoop(std::string PetAnimationKeys::*key) const {
 
 void Pet::update(float dt) {
     idleTimeStep(dt);
-    if (idleTime_ == 0) idleInterval_ = 6 + lrand48() % 10;
+    if (idleTime_ == 0) idleInterval_ = 6 + battleRand48() % 10;
     updateSkills(dt * haste());
     if (getRoleState() == RoleState::Standing) {
         stepIdle(dt);

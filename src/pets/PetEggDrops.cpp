@@ -53,7 +53,7 @@ float bonusFactor(int levelIndex) {
 /// Distinct kill numbers, largest first; none when there are more eggs than enemies.
 std::vector<int> drawKills(int eggs, int enemies) {
     std::set<int> kills;
-    while (eggs <= enemies && std::ssize(kills) < eggs) kills.insert(static_cast<int>(lrand48() % enemies) + 1);
+    while (eggs <= enemies && std::ssize(kills) < eggs) kills.insert(static_cast<int>(lootRand48() % enemies) + 1);
     return {kills.rbegin(), kills.rend()};
 }
 
@@ -83,7 +83,8 @@ void PetSystem::initEggDropsIndex() {
 int PetSystem::drawEggCount(int levelIndex, int enemyCount, float passedFactor) const {
     const bool normal = LevelAdapter::isNormal(levelIndex);
     const float bonus = bonusFactor(levelIndex);
-    const auto row = corvane::random(petChanceMap_.dropWeights, normal ? &PetEggDropWeight::w1 : &PetEggDropWeight::w2);
+    const auto row =
+        corvane::random(petChanceMap_.dropWeights, normal ? &PetEggDropWeight::w1 : &PetEggDropWeight::w2, lootRand);
     const float eggs = static_cast<float>(enemyCount * row.count) / (normal ? kAverageNormalLevel : kAverageOtherLevel);
     return std::max(0, static_cast<int>(std::ceil(eggs * bonus * passedFactor)));
 }
@@ -92,7 +93,7 @@ void PetSystem::enemyDie(Role* enemy) {
     const int levelIndex = BattleMgr::getInstance()->getLevelIndex();
     if (LevelAdapter::isEndless(levelIndex)) {
         const int killsPerEgg = 400 - 10 * RankListAdapter::convertToEndlessRankingLevelIndex(levelIndex);
-        if (lrand48() % killsPerEgg != 0) return;
+        if (lootRand48() % killsPerEgg != 0) return;
     } else {
         ++killedEnemyCount_;
         if (eggDropsIndex_.empty() || killedEnemyCount_ < eggDropsIndex_.back()) return;

@@ -1,22 +1,22 @@
 #pragma once
 
-#include <cstdlib>
 #include <vector>
 
 #include "engine/core/Geometry.h"
 #include "framework/Random.h"
 
-// The draws that skills make. Chances and angles come from the C library's generator, the rest from the game's.
+// The draws that skills make, from the battle's generators: chances and angles from the kind of the C library's, the
+// rest from the game's.
 
 /// From 0 up to, not including, 1.
-inline float randomUnit() { return static_cast<float>(qvrand() >> 7) / (1 << 24); }
-inline float rollUnit() { return static_cast<float>(lrand48() >> 7) / (1 << 24); }
-inline int rollBelow(int bound) { return static_cast<int>(lrand48() % bound); }
+inline float randomUnit() { return static_cast<float>(battleRand() >> 7) / (1 << 24); }
+inline float rollUnit() { return static_cast<float>(battleRand48() >> 7) / (1 << 24); }
+inline int rollBelow(int bound) { return static_cast<int>(battleRand48() % bound); }
 inline bool rollPercent(float chance) { return rollBelow(100) < chance; }
 
 /// Whole numbers, both ends included.
 struct Spread {
-    int draw() const { return least + qvrand() % (most - least + 1); }
+    int draw() const { return least + battleRand() % (most - least + 1); }
 
     int least;
     int most;

@@ -6,6 +6,7 @@
 #include "battle/BattleScene.h"
 #include "battle/level/EnemyInfo.h"
 #include "battle/map/MapLayer.h"
+#include "framework/Random.h"
 #include "hud/MenuLayer.h"
 #include "skills/Moves.h"
 #include "skills/enemy/Nightmare.h"
@@ -234,7 +235,7 @@ void WDBoss::onProduceEnemy(EnemyInfo& info) {
     for (const Corner corner : kCorners) {
         if (const Enemy* head = alive(getHead(corner))) roads.push_back(head->getRoadIndex());
     }
-    if (roads.size() == 1 || roads.size() == 2) info.roadIndex = roads[qvrand() % roads.size()];
+    if (roads.size() == 1 || roads.size() == 2) info.roadIndex = roads[battleRand() % roads.size()];
 }
 
 WDBossParts WDBoss::getHPsLeft() const {

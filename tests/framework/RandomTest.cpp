@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 using namespace testing;
 
 namespace {
@@ -47,6 +49,30 @@ TEST(Random, ShufflingReachesEveryOrder) {
         orders.insert(items);
     }
     EXPECT_THAT(orders, SizeIs(6));
+}
+
+TEST(Random, TheBattlesChanceGeneratorGivesTheCLibrarysValues) {
+    for (const std::uint32_t seed : {0u, 1u, 1'750'248'000u, 0xFFFFFFFFu}) {
+        srand48(seed);
+        Rand48 ours(seed);
+        for (int i = 0; i < 1000; ++i) ASSERT_EQ(ours.next(), lrand48()) << seed << " at " << i;
+    }
+}
+
+TEST(Random, TheBattlesGeneratorsStandApartFromTheSharedOnes) {
+    seedBattleRandom(7);
+    const int first = battleRand();
+    const long chance = battleRand48();
+    const int loot = lootRand();
+    seedBattleRandom(7);
+    qvsrand(3);
+    qvrand();
+    lrand48();
+    lootRand48();
+    EXPECT_EQ(battleRand(), first);
+    EXPECT_EQ(battleRand48(), chance);
+    // The loot's draws are apart from the battle's course too.
+    EXPECT_EQ(lootRand(), loot);
 }
 
 } // namespace

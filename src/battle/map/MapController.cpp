@@ -12,6 +12,7 @@
 #include "battle/map/Scenery.h"
 #include "battle/routing/MapRouting.h"
 #include "framework/Log.h"
+#include "framework/Random.h"
 #include "units/heroes/Hero.h"
 
 using namespace engine;
@@ -35,7 +36,7 @@ bool approach(Vec2& position, Vec2 point, float& distance) {
 
 template <class T>
 const T& anyOf(const std::vector<T>& items) {
-    return items[lrand48() % items.size()];
+    return items[battleRand48() % items.size()];
 }
 
 } // namespace

@@ -95,7 +95,7 @@ void MapLayer::shake(float duration, float interval, int amplitudeX, int amplitu
         if (elapsed > duration) {
             picture->unschedule(kShakeKey);
         } else {
-            const auto jolt = [](int amplitude) { return qvrand() % (2 * amplitude + 1) - amplitude; };
+            const auto jolt = [](int amplitude) { return battleRand() % (2 * amplitude + 1) - amplitude; };
             offset = toScreen(Vec2{static_cast<double>(jolt(amplitudeX)), static_cast<double>(jolt(amplitudeY))});
         }
         for (Node* layer : {static_cast<Node*>(this), battle::unitLayer(), battle::overlayLayer()})

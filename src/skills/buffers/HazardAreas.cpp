@@ -3,6 +3,7 @@
 #include "battle/BattleMgr.h"
 #include "battle/BattleScene.h"
 #include "battle/map/MapLayer.h"
+#include "framework/Random.h"
 #include "skills/Moves.h"
 #include "skills/buffers/DamageOverTime.h"
 #include "skills/buffers/SpeedBuffers.h"
@@ -43,7 +44,7 @@ void BurnArea::lastTick() { fire_.close("end", 2); }
 void Flame::firstTick() {
     fire_ = Effect("dragon_flame");
     if (!fire_) return;
-    fire_.mirrored(qvrand() % 2 == 0);
+    fire_.mirrored(battleRand() % 2 == 0);
     fire_.scaled(artScale() * (0.6f + 0.6f * randomUnit())).at(getPos(), kGroundZ).open("birth");
 }
 

@@ -4,6 +4,7 @@
 #include "battle/UnitFactory.h"
 #include "battle/WaveController.h"
 #include "battle/map/MapInfo.h"
+#include "framework/Random.h"
 #include "skills/Moves.h"
 #include "units/projectiles/BulletController.h"
 #include "units/projectiles/FireRainBullet.h"
@@ -27,10 +28,10 @@ Effect overMap(const char* name) {
 
 /// The same order for the same seed, while the rest of the battle's randomness goes on.
 void shuffleWithSeed(std::vector<Vec2>& points, int seed) {
-    const int resume = qvrand();
-    qvsrand(seed);
-    corvane::makeOrderless(points);
-    qvsrand(resume);
+    const int resume = battleRand();
+    battleDice().game.setSeed(seed);
+    corvane::makeOrderless(points, battleRand);
+    battleDice().game.setSeed(resume);
 }
 
 } // namespace
@@ -47,7 +48,9 @@ void Volcano::init(const PropertyMap& properties) {
     seed_ = properties.getInt("seed");
 }
 
-float Volcano::getAttackInterval() const { return baseAttackInterval_ + (qvrand() % 3 - 1) * baseAttackIntervalVar_; }
+float Volcano::getAttackInterval() const {
+    return baseAttackInterval_ + (battleRand() % 3 - 1) * baseAttackIntervalVar_;
+}
 
 void Volcano::firstTick() {
     volcano_ = overMap("volcano").loop();
@@ -72,7 +75,7 @@ void Volcano::triggle() {
 
     for (int i = 0; i < shots; ++i) {
         corvane::playEffect("atk_cannon");
-        volcano_.after((qvrand() % 701 + 300) / 1000.0f, whileAlive(this, [this, spot = spots[i], i] {
+        volcano_.after((battleRand() % 701 + 300) / 1000.0f, whileAlive(this, [this, spot = spots[i], i] {
                            shakeGroundHard();
                            dropFire(spot);
                            if (i < kShotsWithBurst) overMap("volcano_exp").playOnce();

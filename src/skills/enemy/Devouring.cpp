@@ -4,6 +4,7 @@
 #include "battle/BattleNodes.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/DrawNode.h"
+#include "framework/Random.h"
 #include "framework/SkAnimate.h"
 #include "skills/Moves.h"
 #include "tasks/AchievementAdapter.h"
@@ -162,7 +163,7 @@ bool Devourer::shouldAutoTriggle() {
         if (std::ranges::none_of(spots_, [spot](Vec2 other) { return other.distance(spot) < kSpotSpacing; }))
             spots_.push_back(spot);
     }
-    corvane::makeOrderless(spots_);
+    corvane::makeOrderless(spots_, battleRand);
     battle->setDevourering(!spots_.empty());
     return !spots_.empty();
 }

@@ -1,5 +1,6 @@
 #include "skills/enemy/Wreckers.h"
 
+#include "framework/Random.h"
 #include "hud/MenuController.h"
 #include "skills/Moves.h"
 #include "skills/buffers/ControlBuffers.h"
@@ -37,7 +38,7 @@ void stamp(const Unit& giant, Vec2 impact, float range, float duration) {
 void blowUpAllTowers(const Unit& boss) {
     std::vector<int> towerIds;
     for (const Tower* tower : allTowers()) towerIds.push_back(tower->getID());
-    corvane::makeOrderless(towerIds);
+    corvane::makeOrderless(towerIds, battleRand);
     float wait = 0;
     for (const int id : towerIds) {
         wait += 0.1f + 0.1f * randomUnit();

@@ -1,6 +1,7 @@
 #include "skills/hero/SendBack.h"
 
 #include "battle/map/MapController.h"
+#include "framework/Random.h"
 #include "skills/Moves.h"
 #include "skills/buffers/SpeedBuffers.h"
 
@@ -14,7 +15,7 @@ auto placeBehind(const Enemy& enemy, float distance) {
 
 Enemy* anyLesserEnemyNear(const Unit& caster) {
     auto enemies = enemiesAround(caster.getPosition(), caster.getAttackRange(), Hidden::Skipped, caster.getpvpFT());
-    corvane::makeOrderless(enemies);
+    corvane::makeOrderless(enemies, battleRand);
     const auto lesser = std::ranges::find(enemies, false, &Enemy::isBoss);
     return lesser == enemies.end() ? nullptr : *lesser;
 }

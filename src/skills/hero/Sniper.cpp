@@ -1,5 +1,6 @@
 #include "skills/hero/Sniper.h"
 
+#include "framework/Random.h"
 #include "skills/Moves.h"
 #include "units/projectiles/BulletController.h"
 #include "units/projectiles/GunBullet.h"
@@ -24,7 +25,7 @@ bool Sniper::findEnemy() {
     const Unit* sniper = owner();
     if (!sniper) return aimAt(nullptr);
     auto enemies = enemiesAround(sniper->getPosition(), maxRange_, Hidden::Skipped, getpvpFT());
-    corvane::makeOrderless(enemies);
+    corvane::makeOrderless(enemies, battleRand);
     for (const Enemy* enemy : enemies) {
         if (enemy->getPosition().distance(sniper->getPosition()) > minRange_) return aimAt(enemy);
     }

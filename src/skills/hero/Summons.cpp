@@ -2,6 +2,7 @@
 
 #include "battle/BattleMgr.h"
 #include "battle/map/MapController.h"
+#include "framework/Random.h"
 #include "skills/Moves.h"
 #include "skills/buffers/SpeedBuffers.h"
 #include "units/heroes/DragonWarrior.h"
@@ -21,7 +22,7 @@ Hero* summonElement(const std::string& name, Vec2 spot, float attack, float life
     element->setIsNPC(true);
     element->setLifeTime(lifeTime);
     auto path = battle::map().findAllRoadPointPositionsInRange(spot, kRoamingRange);
-    corvane::makeOrderless(path);
+    corvane::makeOrderless(path, battleRand);
     element->move(std::move(path), false);
     return element;
 }

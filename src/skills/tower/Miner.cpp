@@ -1,6 +1,7 @@
 #include "skills/tower/Miner.h"
 
 #include "battle/map/MapController.h"
+#include "framework/Random.h"
 #include "skills/Moves.h"
 #include "units/heroes/HeroController.h"
 #include "units/heroes/Mouse.h"
@@ -67,7 +68,7 @@ std::optional<Miner::MinePos> Miner::chooseStretch(const Unit& tower) {
     auto points = roadPointsCoveredBy(tower);
     std::ranges::stable_sort(points, {}, [this](Vec2 point) { return point.distanceSquared(mineBuryPos_); });
     points.resize(std::min(points.size(), kNearestPoints));
-    corvane::makeOrderless(points);
+    corvane::makeOrderless(points, battleRand);
 
     for (const Vec2& from : points) {
         for (const Vec2& to : points) {

@@ -103,7 +103,7 @@ void HeroController::animateHero(const Hero* hero) {
 void HeroController::playEntranceSound() const {
     std::vector<Hero*> heroes;
     std::ranges::copy(heroes_.scan(), std::back_inserter(heroes));
-    corvane::makeOrderless(heroes);
+    corvane::makeOrderless(heroes, battleRand);
     if (const auto first = std::ranges::find_if(heroes, isMain); first != heroes.end()) {
         corvane::playEffect("hero_show_" + (*first)->getName());
     }

@@ -6,6 +6,7 @@
 #include "battle/EnemyController.h"
 #include "engine/Engine.h"
 #include "framework/AudioMgr.h"
+#include "framework/Random.h"
 #include "units/enemies/Enemy.h"
 
 using namespace engine;
@@ -115,7 +116,7 @@ void MissileBullet::rise(float distance, float dt) {
     position_.y += distance;
     if (position_.y - srcPos_.y <= RISE_HEIGHT) return;
     phase_ = Phase::Turning;
-    turnStep_ = (lrand48() % 100 > 50 ? -270 : 270) * dt;
+    turnStep_ = (battleRand48() % 100 > 50 ? -270 : 270) * dt;
 }
 
 void MissileBullet::turn(float distance) {

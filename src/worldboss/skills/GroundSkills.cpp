@@ -3,6 +3,7 @@
 #include "battle/level/EnemyInfo.h"
 #include "framework/DebugDraw.h"
 #include "framework/Format.h"
+#include "framework/Random.h"
 #include "skills/Moves.h"
 #include "skills/buffers/ControlBuffers.h"
 #include "skills/buffers/DamageOverTime.h"
@@ -61,13 +62,13 @@ void onSideBornEnd(RP spot, Vec2 position) {
 void onSpawnKeyFrame(size_t count) {
     std::vector<RP> spots;
     for (int round = 0; round < kBroodPerLeg; ++round) spots.insert(spots.end(), kBroodSpots, std::end(kBroodSpots));
-    corvane::makeOrderless(spots);
+    corvane::makeOrderless(spots, battleRand);
     spots.resize(std::min(count, spots.size()));
     for (const RP spot : spots) {
         const auto points = roadPoints(spot.roadIndex);
         if (spot.pointIndex >= std::ssize(points)) continue;
         const Vec2 position = points[spot.pointIndex].position + scatter({-10, 10}, {-10, 10});
-        Effect::frames("Hopper2_side_born").at(position, kEnemyZ).mirrored(qvrand() % 2 == 0).playOnce([=] {
+        Effect::frames("Hopper2_side_born").at(position, kEnemyZ).mirrored(battleRand() % 2 == 0).playOnce([=] {
             onSideBornEnd(spot, position);
         });
     }
@@ -181,7 +182,7 @@ void WDBossTrample::trigger() {
     quicken(*stamper);
     corvane::playEffect("BOSS_trample");
 
-    const bool heavy = qvrand() % 100 < dizzyChance;
+    const bool heavy = battleRand() % 100 < dizzyChance;
     const float damage = percentOfAttack(*stamper, damagePT) * (heavy ? 2 : 1);
     stamper->useSkillOnce(animationFor(*stamper), 0, std::exchange(isCDReset, false) ? 1.5f : 1);
     stamper->setSkillKeyFrameCallback(
@@ -227,7 +228,7 @@ void WDBossTrample::quicken(const Role& stamper) {
 
 bool WDBossTrample::onStompFinished(Unit& stamper, int legId, float resetChance, const std::string& skillName) {
     setLegLifted(legId, false);
-    if (qvrand() % 100 >= resetChance) return false;
+    if (battleRand() % 100 >= resetChance) return false;
     if (auto* trample = stamper.getEnabledSkill<WDBossTrample>(skillName)) {
         trample->setElapsed(trample->getCoolDownTmp());
         trample->isCDReset = true;

@@ -1,6 +1,7 @@
 #include "worldboss/skills/TowerSkills.h"
 
 #include "framework/Format.h"
+#include "framework/Random.h"
 #include "skills/Moves.h"
 #include "units/towers/BarracksTower.h"
 #include "units/towers/TowerController.h"
@@ -16,7 +17,7 @@ constexpr int kGreatNetSites[] = {3, 8, 16};
 
 std::vector<Tower*> shuffledTowers(const WDBoss& boss, float range) {
     std::vector<Tower*> towers = towersAround(boss.getFootPoint(), range, PVPFaction::None);
-    corvane::makeOrderless(towers);
+    corvane::makeOrderless(towers, battleRand);
     return towers;
 }
 
