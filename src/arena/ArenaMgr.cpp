@@ -98,6 +98,8 @@ void ArenaMgr::submitDefense(Callback callback) {
 
 void ArenaMgr::submitMatchResult(bool win, Callback callback) {
     if (win) ArenaAdapter::setArenaExp(ArenaAdapter::getArenaExp() + 1);
+    // Until this fight's answer comes, an earlier fight's acceptance does not stand for it.
+    matchResult_.status = ArenaMatchResult::kNoStatus;
     json::Object data;
     data.add("mdid", myId()).add("edid", enemyInfo_.did);
     const std::string sharedSalt = GlobalConfig::getInstance()->getValue(kFightSaltKey);

@@ -23,6 +23,10 @@ bool isFinished(const TalentModel::Tree& tree) {
 } // namespace
 
 void TalentModel::init() {
+    // Nothing of an earlier save stays, even when the table cannot be read.
+    skill_.clear();
+    tower_.clear();
+    hero_.clear();
     const xml::Element root = xml::load("data/talent.xml");
     if (!root) return;
     skill_ = parse(root.child("spell"), TalentTree::kSkill);

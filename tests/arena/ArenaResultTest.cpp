@@ -89,6 +89,22 @@ TEST_P(ArenaResultTest, AnAnswerAfterTheScreenHasGoneTouchesNothing) {
     EXPECT_THAT(session_.getMissing(), IsEmpty());
 }
 
+TEST_F(OnlineTest, AFightWhoseResultIsNotTakenIsNotShownAsAcceptedByAnEarlierOne) {
+    ArenaMgr& arena = *ArenaMgr::getInstance();
+    arena.setEnemyInfo({.did = "rival-3"});
+    for (const bool online : {true, false}) {
+        if (!online) goOffline();
+        std::optional<bool> fetched;
+        arena.fetchEnemyDefense("rival-3", [&fetched](bool ok) { fetched = ok; });
+        session_.waitUntil([&fetched] { return fetched.has_value(); }, 2);
+        std::optional<bool> taken;
+        arena.submitMatchResult(true, [&taken](bool ok) { taken = ok; });
+        session_.waitUntil([&taken] { return taken.has_value(); }, 2);
+        EXPECT_EQ(taken, online);
+        EXPECT_EQ(arena.getMatchResult().status == ArenaMatchResult::kAccepted, online);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Outcomes, ArenaResultTest,
                          Values(Outcome{"WonOnline", true, true}, Outcome{"LostOnline", false, true},
                                 Outcome{"WonOffline", true, false}, Outcome{"LostOffline", false, false}),

@@ -71,6 +71,15 @@ TEST_F(TalentTest, ValuesComeAsAStepOrAsAList) {
     }
 }
 
+TEST_F(TalentTest, ATableThatCannotBeReadLeavesNoTalentsOfTheLastSave) {
+    talent("power_shot").upgrade();
+    ASSERT_EQ(TalentAdapter::getTalentLevel("power_shot"), 1);
+    writeData("talent.xml", "not a table");
+    TalentModel::getInstance()->init();
+    EXPECT_EQ(TalentAdapter::getTalentLevel("power_shot"), 0);
+    EXPECT_EQ(TalentModel::getInstance()->produceTalent("max_life"), nullptr);
+}
+
 TEST_F(TalentTest, ATalentWaitsForItsParentAndLevelsSurviveARestart) {
     TalentController::upgradeTalent("power_shot");
     EXPECT_FALSE(TalentModel::getInstance()->isUnlock("bunker_research"));
