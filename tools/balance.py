@@ -29,8 +29,12 @@ def expedition_profile(index):
     return 20 + 3 * (index - min(EXPEDITIONS))
 
 
-def play(programs, index, *flags, profile=None, health=None):
-    """The bot's report. Another `health` is tried through the save folder, whose data files the game prefers."""
+SEEDS = (1, 2, 3, 4, 5)
+
+
+def play(programs, index, *flags, profile=None, health=None, seed=1):
+    """The bot's report, from a game that talks to its local server as a player's does. Another `health` is tried
+    through the save folder, whose data files the game prefers."""
     with tempfile.TemporaryDirectory() as folder:
         if health:
             path = Path(folder, LEVELS[index].path)
@@ -38,8 +42,8 @@ def play(programs, index, *flags, profile=None, health=None):
             path.write_text(replace(LEVELS[index], health=health).xml())
             subprocess.run([programs / "fenbrook-pack", "encipher", path], check=True)
         profile = profile or (index if index in STORY else expedition_profile(index))
-        run = subprocess.run([programs / "fenbrook-drive", "--offline", "--save-dir", folder, "--profile", str(profile),
-                              "autoplay", str(index), *flags], capture_output=True, text=True)
+        run = subprocess.run([programs / "fenbrook-drive", "--seed", str(seed), "--save-dir", folder, "--profile",
+                              str(profile), "autoplay", str(index), *flags], capture_output=True, text=True)
     if not run.stdout:
         raise RuntimeError(f"level {index} ended with status {run.returncode}: {run.stderr}")
     return json.loads(run.stdout)
@@ -49,22 +53,49 @@ def limit(programs, index):
     low, high = 0.4, 10
     for _ in range(6):
         health = math.sqrt(low * high)
-        report = play(programs, index, health=health)
-        if report["outcome"] == "win" and report["lives"] >= COMFORTABLE_LIVES:
+        if all(report["outcome"] == "win" and report["lives"] >= COMFORTABLE_LIVES
+               for report in (play(programs, index, health=health, seed=seed) for seed in SEEDS)):
             low = health
         else:
             high = health
     return f"{index}: {low:.2f} (now {LEVELS[index].health})"
 
 
-def row(programs, index):
-    def result(report):
-        return report["lives"] if report["outcome"] == "win" else f"{report['outcome']} ({report['wave']})"
+def worst(reports):
+    """The fewest lives won with, or the first of the battles that were not won."""
+    failed = [report for report in reports if report["outcome"] != "win"]
+    if failed:
+        return f"{failed[0]['outcome']} ({failed[0]['wave']})"
+    return min(report["lives"] for report in reports)
 
-    level, report = LEVELS[index], play(programs, index)
-    cells = (index, level.name, len(level.waves), level.health, f"{report['battle_seconds'] / 60:.1f}", result(report),
-             result(play(programs, index, "--idle")))
+
+def idle(reports):
+    """The latest wave in which doing nothing loses, or the first battle in which it does not."""
+    unlost = [report for report in reports if report["outcome"] != "lose"]
+    if unlost:
+        return f"{unlost[0]['outcome']} ({unlost[0]['wave']})"
+    return f"lose ({max(report['wave'] for report in reports)})"
+
+
+def row(programs, index):
+    level = LEVELS[index]
+    bots = [play(programs, index, seed=seed) for seed in SEEDS]
+    idles = [play(programs, index, "--idle", seed=seed, profile=None if index in STORY else "veteran") for seed in SEEDS]
+    minutes = max(report["battle_seconds"] for report in bots) / 60
+    cells = (index, level.name, len(level.waves), level.health, f"{minutes:.1f}", worst(bots), idle(idles))
     return f"| {' | '.join(map(str, cells))} |"
+
+
+def survey(programs, index):
+    """Each seed's outcome, for the bot and for a player who does nothing."""
+    def result(report):
+        return f"{report['outcome']} {report['lives']} ({report['wave']}, {report['battle_seconds'] / 60:.1f})"
+
+    # An idle player in an expedition has a veteran's heroes.
+    idler = None if index in STORY else "veteran"
+    cells = [f"seed {seed}: bot {result(play(programs, index, seed=seed))}, "
+             f"idle {result(play(programs, index, '--idle', seed=seed, profile=idler))}" for seed in SEEDS]
+    return f"{index}: " + "; ".join(cells)
 
 
 def curve(programs, index):
@@ -89,14 +120,15 @@ def mixed(programs, index):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("measure", choices=("table", "limit", "curve", "mixed"),
+    parser.add_argument("measure", choices=("table", "limit", "curve", "mixed", "survey"),
                         help="the rows of the table; the most health that the bot beats with ease; how a beginner and "
-                             "each kind of tower alone fare; the health at which only a mix of towers wins")
+                             "each kind of tower alone fare; the health at which only a mix of towers wins; each "
+                             "seed's outcome")
     parser.add_argument("levels", nargs="*", type=int, default=list(LEVELS))
     parser.add_argument("--programs", type=Path, default=ROOT / "build/release/bin")
     parser.add_argument("--jobs", type=int, default=4)
     options = parser.parse_intermixed_args()
-    measure = {"table": row, "limit": limit, "curve": curve, "mixed": mixed}[options.measure]
+    measure = {"table": row, "limit": limit, "curve": curve, "mixed": mixed, "survey": survey}[options.measure]
     with ThreadPoolExecutor(options.jobs) as pool:
         for line in pool.map(lambda index: measure(options.programs, index), options.levels):
             print(line, flush=True)
