@@ -71,6 +71,7 @@ TEST(Random, TheBattlesGeneratorsStandApartFromTheSharedOnes) {
     lootRand48();
     EXPECT_EQ(battleRand(), first);
     EXPECT_EQ(battleRand48(), chance);
+    battleRand();
     // The loot's draws are apart from the battle's course too.
     EXPECT_EQ(lootRand(), loot);
 }
