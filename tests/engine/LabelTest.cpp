@@ -50,6 +50,12 @@ TEST_F(Labels, BreaksBetweenAnyLettersButNotBeforeAFullStop) {
     text->setString("中中中中。");
     EXPECT_EQ(text->getContentSize(), Size(30, 40));
     EXPECT_EQ(text->getStringLength(), 5);
+    // A run of Latin letters goes to the next line whole, as a number would.
+    for (const auto& [string, size] : {std::pair("中中aa", Size(20, 40)), {"中aaaa", Size(30, 60)}}) {
+        auto* run = label(string, 30);
+        run->setLineBreakWithoutSpace(true);
+        EXPECT_EQ(run->getContentSize(), size) << string << ": a run longer than a line is still cut";
+    }
 }
 
 TEST_F(Labels, WrapWidthIsMeasuredInTheParent) {

@@ -33,6 +33,12 @@ bool neverStartsLine(char32_t letter) {
            std::u32string_view(U"，。、！？：；）》」”,.!?:;)%").find(letter) != std::u32string_view::npos;
 }
 
+/// Where lines may break between any letters, a run of Latin letters, figures and signs stays whole, as a number
+/// or a word split over two lines can no longer be read.
+bool joinsLatin(char32_t previous, char32_t letter) {
+    return previous < 0x80 && letter < 0x80 && !isSpace(previous) && !isSpace(letter);
+}
+
 /// Left or top is 0, the middle 1/2, and right or bottom 1.
 template <class Alignment>
 float shareOf(Alignment alignment) {
@@ -164,7 +170,8 @@ std::vector<Label::Line> Label::breakLines(float longestLine) {
 
         if (previous) pen += font_->getKerning(previous, letter) + kerning_;
         if (glyph->texture) {
-            if (isSpace(previous) || (breaksAnywhere_ && !neverStartsLine(letter))) lastBreak = line;
+            if (isSpace(previous) || (breaksAnywhere_ && !neverStartsLine(letter) && !joinsLatin(previous, letter)))
+                lastBreak = line;
             letters_.push_back({glyph, {pen, 0}, index});
             // A word that is longer than a line is cut where the line is full.
             while (pen + glyph->advance > longestLine && line.end > first) {
