@@ -6,6 +6,9 @@
 /// The home screen: the title, the way into the game, the settings, and the way out.
 class MainmenuLayer final : public GameUILayer {
 public:
+    /// 1 once the home screen has been entered for the life of the process (the build with analytics leaves it 0).
+    static inline int s_enterCount = 0;
+
     static MainmenuLayer* create() { return engine::create<MainmenuLayer>(); }
     MainmenuLayer();
     ~MainmenuLayer() override;
@@ -38,8 +41,6 @@ private:
     void addNickname();
     void showNoticeOnce();
     void onAvatarDownloaded(const std::string& path);
-
-    static inline int s_enterCount = 0;
 
     engine::Label* settingLabel_ = nullptr;
     engine::Label* contactLabel_ = nullptr;

@@ -4,6 +4,7 @@
 #include "drive/Session.h"
 #include "modes/EndlessModeMgr.h"
 #include "modes/screens/EndlessMapLayer.h"
+#include "support/FreshStart.h"
 #include "tutorial/TutorialAdapter.h"
 #include "tutorial/TutorialKey.h"
 #include "ui/Layout.h"
@@ -53,6 +54,20 @@ TEST_F(EndlessLessonTest, TheArenasHintStaysOutOfThePicker) {
     tap("open");
     tap("Priest");
     EXPECT_EQ(EndlessModeMgr::getInstance()->getHeroBoardStatus(1, 1), "Priest");
+}
+
+// The lessons above lean on it: a map screen opens the same promotion in every game that a process plays.
+TEST(EndlessMapTest, OpensThePromotionOfTheFirstGameOfTheProcessInALaterGame) {
+    const auto promotionOnEntering = [] {
+        Session session{{.profile = "veteran"}};
+        ui::pushScreen(EndlessMapLayer::create());
+        session.wait(1);
+        return inspect::dialogNames();
+    };
+    const auto first = promotionOnEntering();
+    ASSERT_FALSE(first.empty());
+    freshStart();
+    EXPECT_EQ(promotionOnEntering(), first);
 }
 
 } // namespace

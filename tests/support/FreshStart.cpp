@@ -20,6 +20,8 @@
 #include "framework/Singleton.h"
 #include "framework/StringTunables.h"
 #include "modes/EndlessWaveGenerator.h"
+#include "tasks/screens/ActivityPromptDialog.h"
+#include "ui/MainmenuLayer.h"
 
 using namespace engine;
 
@@ -40,6 +42,10 @@ void freshStart() {
     ResourceUtil::forgetDamagedFiles();
     StringTunables::unload();
     LevelAdapter::forgetLosses();
+    MainmenuLayer::s_enterCount = 0;
+    ActivityPromptDialog::isShowShopDiscount = true;
+    ActivityPromptDialog::isShowPetMix = true;
+    ActivityPromptDialog::isShowExpDrop = true;
 
     platform::setWallClock({});
     platform::setLoadsInStep(false);
