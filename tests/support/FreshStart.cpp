@@ -9,6 +9,7 @@
 #include "battle/BattleMgr.h"
 #include "battle/LevelAdapter.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/SpriteFrame.h"
@@ -31,6 +32,9 @@ void freshStart() {
     BattleMgr::destroyInstance();
     EndlessWaveGenerator::destroyInstance();
     Singletons::destroyAll();
+    // What they posted on their way out, such as the failure of a last save into the removed folder of the test that
+    // ended, is not for the next game.
+    Director::getInstance()->getScheduler()->clear();
     SpriteFrameCache::getInstance()->removeSpriteFrames();
     TextureCache::getInstance()->removeAllTextures();
     drainFramePool();
