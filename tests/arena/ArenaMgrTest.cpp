@@ -88,10 +88,10 @@ TEST_F(ArenaMgrTest, TheLogNeverShowsTheUserId) {
         upload();
         challenge(RankListAdapter::getUniqueUserId());
         report(true);
-        for (const auto& list : {&ArenaMgr::getUserInfo, &ArenaMgr::getChallengeList, &ArenaMgr::getRankList,
-                                 &ArenaMgr::getHistoryMatchList}) {
-            succeeds([&](auto done) { (arena_.*list)(done); });
-        }
+        succeeds([this](auto done) { arena_.getUserInfo(done); });
+        succeeds([this](auto done) { arena_.getChallengeList(done); });
+        succeeds([this](auto done) { arena_.getRankList(done); });
+        succeeds([this](auto done) { arena_.getHistoryMatchList(done); });
     });
     for (const char* request :
          {"submitDefense, url", "fetchEnemyDefense, url", "submitMatchResult, url", "getUserInfo, ret",
