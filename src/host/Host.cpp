@@ -56,7 +56,8 @@ std::unique_ptr<Surface> openSurface(const HostOptions& options) {
 }
 
 /// What the game can make again, kept apart from the saves.
-fs::path cacheFolder(const fs::path& saveFolder) {
+fs::path cacheFolder(const HostOptions& options, const fs::path& saveFolder) {
+    if (!options.cacheFolder.empty()) return options.cacheFolder;
     const char* cache = std::getenv("XDG_CACHE_HOME");
     if (cache && fs::path(cache).is_absolute()) return fs::path(cache) / "fenbrook";
     const char* home = std::getenv("HOME");
@@ -163,12 +164,12 @@ void Host::connectServer() {
         return http::mapOrigin(kGameOrigin, options_.offline ? "" : options_.serverUrl);
     }
     try {
-        server_ =
-            std::make_unique<server::GameServer>(server::Options{.assetsFolder = fs::absolute(options_.assetsFolder),
-                                                                 .dataFolder = saveFolder_.getPath(),
-                                                                 .cacheFolder = cacheFolder(saveFolder_.getPath()),
-                                                                 .channel = options_.channel,
-                                                                 .clock = platform::wallClockSeconds});
+        server_ = std::make_unique<server::GameServer>(
+            server::Options{.assetsFolder = fs::absolute(options_.assetsFolder),
+                            .dataFolder = saveFolder_.getPath(),
+                            .cacheFolder = cacheFolder(options_, saveFolder_.getPath()),
+                            .channel = options_.channel,
+                            .clock = platform::wallClockSeconds});
     } catch (const std::exception& error) {
         writeLogLine(std::string("Playing offline, as the local server did not start: ") + error.what());
     }

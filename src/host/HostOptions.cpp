@@ -32,6 +32,7 @@ void HostOptions::addFlags(CLI::App& app) {
     app.add_option_function<std::string>("--size", setSize, sizeHelp)->type_name("WxH");
     app.add_flag("--fullscreen", fullScreen, "Start in full screen; F11 switches");
     app.add_option("--save-dir", saveFolder, "Where progress is kept")->type_name("DIR");
+    app.add_option("--cache-dir", cacheFolder, "Where what the game can make again is kept")->type_name("DIR");
     app.add_option("--assets", assetsFolder, "Where the built assets are")->type_name("DIR");
     app.add_option("--channel", channel, "Play the edition of another distribution channel")->type_name("NAME");
     app.add_option("--locale", locale, "The device's locale: us, cn, tw, ru, de, pt or es")->type_name("CODE");

@@ -16,6 +16,8 @@ struct HostOptions {
     engine::Size size{1280, 768};
     bool fullScreen = false;
     std::string saveFolder;
+    /// Where what the game can make again is kept; empty for the user's cache folder.
+    std::string cacheFolder;
     std::string assetsFolder;
     std::string channel;
     std::string locale;

@@ -25,7 +25,8 @@ endforeach()
 
 add_test(NAME Journey.EveryScreenOpens COMMAND fenbrook-drive screens)
 
-foreach(case FailsWhatDoesNotHold FailsOnAMissingPicture FailsOnADamagedTable PlaysTheSameDrawnOrNot MonkeyPlaysItsWholeTime)
+foreach(case FailsWhatDoesNotHold FailsOnAMissingPicture FailsOnADamagedTable PlaysTheSameDrawnOrNot KeepsItsCacheApart
+             MonkeyPlaysItsWholeTime)
     add_test(NAME Driver.${case}
              COMMAND ${CMAKE_CURRENT_LIST_DIR}/driver.sh $<TARGET_FILE:fenbrook-drive> ${CMAKE_BINARY_DIR}/assets ${case})
 endforeach()

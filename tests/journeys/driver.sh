@@ -53,6 +53,15 @@ PlaysTheSameDrawnOrNot() {
     [[ $first != "$(play "$script" --seed 2)" ]] || { echo "the seed changed nothing"; exit 1; }
 }
 
+KeepsItsCacheApart() {
+    # What one run packs into a cache is not to be found by the next, unless the run names the folder.
+    export XDG_CACHE_HOME=$scratch/user-cache
+    expect_exit 0 "" 'wait 3'
+    [[ ! -e $XDG_CACHE_HOME/fenbrook ]] || { echo "the run wrote to the user's cache folder"; exit 1; }
+    expect_exit 0 "" 'wait 3' --cache-dir "$scratch/named"
+    compgen -G "$scratch/named/*.zip" >/dev/null || { echo "nothing was kept in the named cache folder"; exit 1; }
+}
+
 MonkeyPlaysItsWholeTime() {
     # The back key on the home screen and "Leave the game?" close the game; the monkey is to keep it open to the end.
     local seed log ended

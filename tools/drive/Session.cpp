@@ -58,7 +58,10 @@ T* runningScene() {
 Session::Session(const SessionOptions& options)
     : drawsEveryFrame_(options.host.display == HostOptions::Display::Window) {
     HostOptions hostOptions = options.host;
-    if (hostOptions.saveFolder.empty()) hostOptions.saveFolder = temporaryFolder_ = makeTemporaryFolder();
+    // Nothing of an earlier run is to change this one: the saves and the cache go to a folder of its own.
+    if (hostOptions.saveFolder.empty() || hostOptions.cacheFolder.empty()) temporaryFolder_ = makeTemporaryFolder();
+    if (hostOptions.saveFolder.empty()) hostOptions.saveFolder = temporaryFolder_ / "save";
+    if (hostOptions.cacheFolder.empty()) hostOptions.cacheFolder = temporaryFolder_ / "cache";
     wallClock = options.now * static_cast<std::int64_t>(kMicroseconds);
     platform::setWallClock([] { return wallClock.load(); });
     platform::setRandomSeed(options.seed);
