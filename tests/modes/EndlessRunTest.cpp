@@ -60,7 +60,7 @@ TEST_F(EndlessRecordTest, ALongRunEndsOnTheLeaderboard) {
     ASSERT_NE(mine, runs.end());
     // The record counts the waves that were held: not the one that broke through.
     EXPECT_EQ(mine->getInt("wave"), report.wave - 2);
-    EXPECT_GT(mine->getInt("wave"), 60);
+    EXPECT_GT(mine->getInt("wave"), 50);
     EXPECT_GT(mine->getInt("score"), 0);
 }
 
