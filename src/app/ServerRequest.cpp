@@ -2,7 +2,6 @@
 
 #include "app/BuildConfig.h"
 #include "app/GlobalConfig.h"
-#include "arena/RankListAdapter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
 #include "framework/Log.h"
@@ -37,9 +36,6 @@ void ServerRequest::setTimeouts(int connectSeconds, int readSeconds) {
 void ServerRequest::conceal(Text secret) {
     if (!secret.empty()) secrets_.push_back(secret);
 }
-
-// Only an id that exists can be in a request or its reply: logging one makes none.
-void ServerRequest::concealUserId() { conceal(RankListAdapter::getStoredUserId()); }
 
 std::string ServerRequest::forLog(std::string text) const {
     for (const std::string& secret : secrets_) {

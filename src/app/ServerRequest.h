@@ -39,8 +39,6 @@ public:
     void setTimeouts(int connectSeconds, int readSeconds);
     /// Keeps a credential that the address or the body carries out of the log: `forLog` masks it.
     void conceal(Text secret);
-    /// Conceals the player's id, the only credential that the game's requests carry.
-    void concealUserId();
     std::string forLog(std::string text) const;
 
     Text getName() const { return name_; }

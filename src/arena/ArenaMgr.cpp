@@ -31,7 +31,7 @@ std::string withoutSecrets(const std::string& text) {
 ServerRequest makeSubmission(const std::string& name, const std::string& urlKey, const std::string& bodyPattern,
                              const json::Object& data) {
     auto request = ServerRequest::post(name, urlKey, bodyPattern, data.str());
-    request.concealUserId();
+    RankListAdapter::concealUserId(request);
     cvlog("%s, url = %s, postData = %s", name, request.getUrl(),
           request.forLog(format(bodyPattern, withoutSecrets(data.str()))));
     return request;
@@ -114,7 +114,7 @@ void ArenaMgr::send(const ServerRequest& request, Callback& slot, Callback callb
                     std::function<bool(const json::Value&)> read) {
     slot = std::move(callback);
     ServerRequest shown = request;
-    shown.concealUserId();
+    RankListAdapter::concealUserId(shown);
     shown.send([&slot, read = std::move(read), shown](const ServerReply& reply) {
         if (!reply.body.empty()) {
             cvlog("%s, ret = %s", shown.getName(), shown.forLog(withoutSecrets(reply.body)));

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/BuildConfig.h"
+#include "app/ServerRequest.h"
 #include "app/bridges/LogIn.h"
 #include "battle/LevelAdapter.h"
 #include "framework/BuildSettings.h"
@@ -57,6 +58,9 @@ std::string RankListAdapter::getUniqueUserId() {
 }
 
 std::string RankListAdapter::getStoredUserId() { return CVUserDefault::getEncryptStringForKey(kUserIdKey, ""); }
+
+// Only an id that exists can be in a request or its reply: logging one makes none.
+void RankListAdapter::concealUserId(ServerRequest& request) { request.conceal(getStoredUserId()); }
 
 std::string RankListAdapter::getUserRegion() {
     std::string region = CVUserDefault::getEncryptStringForKey(kRegionKey, "");

@@ -25,7 +25,7 @@ bool LeaderboardClient::isListFresh(const std::string& tag) const { return !need
 void LeaderboardClient::fetchList(const ServerRequest& request, const std::string& tag, const std::string& query,
                                   Reader read, const char* notification) {
     ServerRequest shown = request;
-    shown.concealUserId();
+    RankListAdapter::concealUserId(shown);
     shown.send([=, this, read = std::move(read)](const ServerReply& reply) {
         if (reply.body.empty()) return;
         cvlog("%s, %s ret = \n%s", shown.getName(), query, shown.forLog(reply.body));
@@ -43,7 +43,7 @@ bool LeaderboardClient::fetchStanding(const std::string& urlKey, Reader read, bo
     const std::string name = name_ + "::fetchMyRanking";
     if (!needRefreshMyRanking_ && isFresh(name)) return true;
     auto request = ServerRequest::get(name, urlKey, RankListAdapter::getUniqueUserId());
-    request.concealUserId();
+    RankListAdapter::concealUserId(request);
     request.send([=, this, shown = request, read = std::move(read)](const ServerReply& reply) {
         if (reply.body.empty()) return;
         cvlog("%s, ret = \n%s", name, shown.forLog(reply.body));
@@ -57,7 +57,7 @@ bool LeaderboardClient::fetchStanding(const std::string& urlKey, Reader read, bo
 
 void LeaderboardClient::submit(const ServerRequest& request, bool resubmit, const std::function<void(int)>& record) {
     ServerRequest shown = request;
-    shown.concealUserId();
+    RankListAdapter::concealUserId(shown);
     cvlog("%s, url = %s", shown.getName(), shown.forLog(shown.getBody()));
     request.send([=, this](const ServerReply& reply) {
         if (!reply.arrived && resubmit) submit(request, false, record);
