@@ -87,7 +87,6 @@ Host::Host(const HostOptions& options)
 
 Host::~Host() {
     if (launched_) AppDelegate::end();
-    http::shutDown();
     Director::getInstance()->purge();
     // What the scenes sent as they went goes with them, and no thread of the requests outlives the game.
     http::shutDown();
