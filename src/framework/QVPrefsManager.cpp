@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
 #include "framework/BuildSettings.h"
 #include "framework/FileUtil.h"
@@ -190,7 +191,12 @@ void QVPrefsManager::writeIfDirty() {
     const std::lock_guard lock(fileMutex_);
     if (!dirty_.exchange(false) || path_.empty()) return;
     const std::string content = toJson();
-    if (FileUtil::replaceFile(path_, temporaryPath_, toXml(getVerifyMd5String(content), content))) return noteWrite(0);
+    // The check ties the save to the user's id, which may come from such a file: a save that outlived its id would
+    // fail its check at the next start.
+    if (platform::writeKeptFiles() &&
+        FileUtil::replaceFile(path_, temporaryPath_, toXml(getVerifyMd5String(content), content))) {
+        return noteWrite(0);
+    }
     const int error = errno != 0 ? errno : EIO;
     log("QVPrefsManager::asnycFlush failed, path = %s, error = %d, errno = %s", path_.c_str(), error,
         lastSystemError().c_str());

@@ -8,8 +8,10 @@
 #include "app/bridges/LogIn.h"
 #include "app/bridges/Pay.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
+#include "framework/MD5.h"
 #include "framework/QVEditBox.h"
 #include "host/SystemUi.h"
 #include "host/VideoStock.h"
@@ -36,16 +38,43 @@ T argument(const Call& call, int skip = 0) {
 
 std::string text(const Call& call, int skip = 0) { return argument<std::string>(call, skip); }
 
-/// Fifteen digits, made once. The save is tied to them.
+constexpr char kDeviceIdFile[] = "device-id";
+constexpr std::uint64_t kIdFloor = 100'000'000'000'000;
+constexpr std::uint64_t kIdSpan = 900'000'000'000'000;
+
+/// Fifteen digits, or empty.
+std::string asDeviceId(std::string_view text) {
+    text = text.substr(0, text.find('\n'));
+    const bool digits = text.size() == 15 && text.find_first_not_of("0123456789") == std::string_view::npos;
+    return digits ? std::string(text) : std::string();
+}
+
+/// The machine's id, hashed for this game alone so that it tells nothing of the machine.
+std::string fromMachineId() {
+    const std::string machine = platform::machineId();
+    if (machine.empty()) return {};
+    const std::string digest = MD5String(machine + '+' + DesktopPhone::kPackageName);
+    return std::to_string(kIdFloor + std::stoull(digest.substr(0, 15), nullptr, 16) % kIdSpan);
+}
+
+std::string madeUpId() {
+    const std::int64_t now = platform::wallClockMicroseconds();
+    std::seed_seq seed{std::int64_t{platform::randomSeed()}, now, now >> 32};
+    std::mt19937_64 generator(seed);
+    return std::to_string(kIdFloor + generator() % kIdSpan);
+}
+
+/// Fifteen digits, the same in every run on this machine. The save's check is tied to them, so they have a file of
+/// their own, apart from the settings that a player may clear, and no save is written before that file is.
 std::string deviceId() {
-    std::string id = platform::getSetting(kDeviceIdKey);
-    if (id.empty()) {
-        const std::int64_t now = platform::wallClockMicroseconds();
-        std::seed_seq seed{std::int64_t{platform::randomSeed()}, now, now >> 32};
-        std::mt19937_64 generator(seed);
-        id = std::to_string(100'000'000'000'000 + generator() % 900'000'000'000'000);
-        platform::setSetting(kDeviceIdKey, id);
-    }
+    const std::string path = files::getWritablePath() + kDeviceIdFile;
+    const std::string kept = asDeviceId(platform::readKeptFile(path).value_or(""));
+    if (!kept.empty()) return kept;
+    // Where earlier versions kept it, so that their saves still pass their check.
+    std::string id = asDeviceId(platform::getSetting(kDeviceIdKey));
+    if (id.empty()) id = fromMachineId();
+    if (id.empty()) id = madeUpId();
+    if (!platform::keepFile(path, id + "\n")) log("cannot write %s yet", path.c_str());
     return id;
 }
 

@@ -17,7 +17,9 @@ public:
     ~DesktopPhone() override;
 
     std::optional<java::Result> call(const java::Call& call) override;
-    std::string getPackageName() override { return "com.fenbrook.td"; }
+    static constexpr char kPackageName[] = "com.fenbrook.td";
+
+    std::string getPackageName() override { return kPackageName; }
 
     /// Puts up the sign-in of the channel that waits for one.
     void askForLogin();

@@ -1,5 +1,7 @@
 #include "engine/platform/Platform.h"
 
+#include <cerrno>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
 #include "support/ScratchAssets.h"
@@ -42,6 +44,30 @@ TEST_F(Settings, KeepAnyTextAndOutliveADamagedFile) {
     platform::setSetting("b", "");
     EXPECT_EQ(platform::getSetting("a"), "<\"&中>");
     EXPECT_EQ(platform::getSetting("b", "none"), "");
+}
+
+TEST_F(Settings, ThatCannotBeWrittenAreHeldAndWrittenOnceTheyCanBe) {
+    files::setWritablePath(folder_ / "later");
+    platform::setSetting("a", "1");
+    EXPECT_EQ(platform::getSetting("a"), "1") << "held";
+    EXPECT_FALSE(platform::writeKeptFiles());
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_FALSE(platform::writeKeptFiles()) << "held until written";
+
+    std::filesystem::create_directory(folder_ / "later");
+    EXPECT_TRUE(platform::writeKeptFiles());
+    platform::forgetKeptFiles();
+    EXPECT_EQ(platform::getSetting("a"), "1") << "on the disk";
+    EXPECT_TRUE(platform::writeKeptFiles()) << "nothing is left to write";
+}
+
+TEST_F(Files, TheMachineIdIsTheMachinesUnlessTheHostGivesOne) {
+    const std::string own = platform::machineId();
+    EXPECT_THAT(own, AnyOf(IsEmpty(), MatchesRegex("[0-9a-f]{32}")));
+    platform::setMachineId("");
+    EXPECT_EQ(platform::machineId(), "");
+    platform::setMachineId(std::nullopt);
+    EXPECT_EQ(platform::machineId(), own);
 }
 
 TEST_F(Sound, WithoutADeviceIsSilentButStillNamesWhatIsMissing) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Platform.h"
 #include "framework/CVUserDefault.h"
 #include "framework/FileStorage.h"
 #include "framework/KslPrefs.h"
@@ -128,6 +129,24 @@ TEST_F(PreferenceStore, AFullDiskLeavesTheOldFileAndTheWriteIsMadeUpFor) {
 
     open();
     EXPECT_EQ(KslPrefs::getCoin(), 2);
+}
+
+TEST_F(PreferenceStore, NoSaveIsWrittenBeforeTheFilesItReliesOn) {
+    KslPrefs::setCoin(1);
+    store_.saveNow();
+    const std::string before = file();
+    EXPECT_FALSE(platform::keepFile(folder_ / "later/id", "7"));
+
+    KslPrefs::setCoin(2);
+    store_.saveNow();
+    EXPECT_EQ(file(), before) << "a save tied to an id that may be lost";
+    EXPECT_EQ(store_.getWriteError(), ENOENT);
+
+    std::filesystem::create_directory(folder_ / "later");
+    store_.saveNow();
+    EXPECT_EQ(files::read(folder_ / "later/id"), "7");
+    EXPECT_THAT(file(), HasSubstr("\"wnam33dy\":2"));
+    EXPECT_EQ(store_.getWriteError(), 0);
 }
 
 class PreferenceStoreOnASmallDisk : public PreferenceStore {

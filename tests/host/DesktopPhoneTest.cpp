@@ -3,6 +3,7 @@
 #include "app/bridges/Advertising.h"
 #include "app/bridges/AndroidUtil.h"
 #include "app/bridges/Pay.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Platform.h"
 #include "framework/Notifications.h"
 #include "framework/QVEditBox.h"
@@ -51,6 +52,50 @@ TEST_F(Phone, KeepsItsDeviceId) {
     restart();
     EXPECT_EQ(AndroidUtil::getIMEI(), id);
     EXPECT_FALSE(java::call(java::kAndroidUtil, "vibrate"));
+}
+
+TEST_F(Phone, TheDeviceIdOutlivesTheSettings) {
+    for (const std::optional<std::string>& machine : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        std::filesystem::remove(folder_ / "device-id");
+        platform::setMachineId(machine);
+        restart();
+        const std::string id = AndroidUtil::getIMEI();
+        std::filesystem::remove(folder_ / "settings.xml");
+        now_ += 1000;
+        restart();
+        EXPECT_EQ(AndroidUtil::getIMEI(), id) << machine.has_value();
+    }
+}
+
+TEST_F(Phone, TheIdOfAnEarlierVersionStaysSoThatItsSavesStillPass) {
+    platform::setSetting("device_id", "123456789012345");
+    EXPECT_EQ(AndroidUtil::getIMEI(), "123456789012345");
+    EXPECT_EQ(files::read(folder_ / "device-id"), "123456789012345\n");
+}
+
+TEST_F(Phone, TheMachinesIdIsHashedForThisGame) {
+    platform::setMachineId("3d1219c7c4c5404aaa1f6d2a48adfda4");
+    const std::string id = AndroidUtil::getIMEI();
+    EXPECT_THAT(id, MatchesRegex("[0-9]{15}"));
+    std::filesystem::remove(folder_ / "device-id");
+    now_ += 1000;
+    restart();
+    EXPECT_EQ(AndroidUtil::getIMEI(), id) << "made again from the machine's";
+    platform::setMachineId("0d1219c7c4c5404aaa1f6d2a48adfda4");
+    std::filesystem::remove(folder_ / "device-id");
+    EXPECT_NE(AndroidUtil::getIMEI(), id);
+}
+
+TEST_F(Phone, AnIdThatCannotBeWrittenYetStaysTheSameForTheRun) {
+    platform::setMachineId("");
+    files::setWritablePath(folder_ / "later");
+    const std::string id = AndroidUtil::getIMEI();
+    now_ += 1000;
+    restart();
+    EXPECT_EQ(AndroidUtil::getIMEI(), id);
+    std::filesystem::create_directory(folder_ / "later");
+    EXPECT_TRUE(platform::writeKeptFiles());
+    EXPECT_EQ(files::read(folder_ / "later/device-id"), id + "\n");
 }
 
 TEST_F(Phone, PaysOnlyForAConfirmedPurchase) {

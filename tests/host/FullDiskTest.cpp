@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "drive/Session.h"
+#include "engine/platform/Platform.h"
 #include "framework/KslPrefs.h"
 #include "framework/QVPrefsManager.h"
 #include "host/SystemUi.h"
@@ -46,6 +47,44 @@ TEST(FullDisk, ThePlayerIsToldOnceWhyProgressCannotBeKeptAndTheGameGoesOn) {
         }
         EXPECT_EQ(QVPrefsManager::getInstance()->getWriteError(), 0) << "the game saves again once there is room";
         EXPECT_THAT(std::filesystem::file_size(folder / "qvps.xml"), Gt(1000u));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(FullDisk, ASaveWrittenOnceThereIsRoomStillPassesItsCheckAtTheNextStart) {
+    const auto folder = std::filesystem::temp_directory_path() / ("fenbrook-full-id-" + std::to_string(getpid()));
+    SessionOptions options{.host = {.display = HostOptions::Display::None,
+                                    .size = {960, 576},
+                                    .saveFolder = folder,
+                                    .locale = "us",
+                                    .offline = true}};
+    int coins = 0;
+    {
+        SmallDisk disk(folder, 256 * 1024);
+        if (!disk.isMounted()) GTEST_SKIP() << disk.getProblem();
+        std::ofstream(folder / "lock").flush();
+        disk.fill();
+        {
+            Session session(options);
+            session.wait(1);
+            disk.empty();
+            coins = KslPrefs::getCoin() + 40;
+            KslPrefs::setCoin(coins);
+            KslPrefs::flush();
+            for (int waited = 0; waited < 100 && !std::filesystem::exists(folder / "qvps.xml"); ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                session.wait(0.1f);
+            }
+            ASSERT_TRUE(std::filesystem::exists(folder / "qvps.xml"));
+        }
+        // As a new process, and at another time, which would make another id.
+        engine::platform::forgetKeptFiles();
+        options.now += 3600;
+        {
+            Session session(options);
+            EXPECT_EQ(KslPrefs::getCoin(), coins);
+            EXPECT_FALSE(std::filesystem::exists(folder / "qvps.xml.rejected"));
+        }
     }
     std::filesystem::remove_all(folder);
 }

@@ -54,6 +54,8 @@ void freshStart() {
     platform::setWallClock({});
     platform::setLoadsInStep(false);
     platform::setMessageBox(nullptr);
+    platform::setMachineId(std::nullopt);
+    platform::forgetKeptFiles();
     setLogSink(nullptr);
     setMissingSink(nullptr);
     srand48(1);

@@ -65,6 +65,8 @@ Session::Session(const SessionOptions& options)
     wallClock = options.now * static_cast<std::int64_t>(kMicroseconds);
     platform::setWallClock([] { return wallClock.load(); });
     platform::setRandomSeed(options.seed);
+    // The device's id then comes from the seed as well.
+    platform::setMachineId("");
     platform::setLoadsInStep(true);
     setMissingSink([this](std::string_view kind, std::string_view name) {
         missing_.insert(std::string(kind) + " " + std::string(name));

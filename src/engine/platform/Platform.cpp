@@ -2,9 +2,13 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <map>
+#include <mutex>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -17,6 +21,19 @@ std::function<std::int64_t()> hostClock;
 std::optional<std::uint32_t> hostSeed;
 std::atomic<bool> loadingInStep = false;
 std::function<void(const std::string&, const std::string&)> hostMessageBox;
+std::optional<std::string> hostMachineId;
+
+/// The kept files that are not yet on the disk, by path. The save's writer reads them from its own thread.
+struct HeldFiles {
+    std::mutex mutex;
+    std::map<std::string, std::string> bytes;
+};
+
+/// Never destroyed, as a save may still be written while the program's statics are.
+HeldFiles& held() {
+    static auto* instance = new HeldFiles;
+    return *instance;
+}
 
 using Settings = std::map<std::string, std::string>;
 
@@ -24,7 +41,7 @@ std::string settingsPath() { return files::getWritablePath() + "settings.xml"; }
 
 Settings readSettings() {
     tinyxml2::XMLDocument document;
-    document.Parse(files::read(settingsPath()).value_or("").c_str());
+    document.Parse(readKeptFile(settingsPath()).value_or("").c_str());
     Settings settings;
     const auto* root = document.RootElement();
     for (auto* item = root ? root->FirstChildElement() : nullptr; item; item = item->NextSiblingElement()) {
@@ -45,7 +62,11 @@ void writeSettings(const Settings& settings) {
         printer.CloseElement();
     }
     printer.CloseElement();
-    if (!files::write(settingsPath(), printer.CStr())) log("cannot write %s", settingsPath().c_str());
+    if (!keepFile(settingsPath(), printer.CStr())) log("cannot write %s yet", settingsPath().c_str());
+}
+
+bool isHexadecimal(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); });
 }
 
 } // namespace
@@ -70,6 +91,54 @@ void showMessageBox(const std::string& text, const std::string& title) {
 
 void setMessageBox(std::function<void(const std::string&, const std::string&)> show) {
     hostMessageBox = std::move(show);
+}
+
+std::string machineId() {
+    if (hostMachineId) return *hostMachineId;
+    for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        const std::string text = files::read(path).value_or("");
+        const std::string_view id = std::string_view(text).substr(0, text.find('\n'));
+        if (id.size() == 32 && isHexadecimal(id)) return std::string(id);
+    }
+    return {};
+}
+
+void setMachineId(std::optional<std::string> id) { hostMachineId = std::move(id); }
+
+bool keepFile(const std::string& path, const std::string& bytes) {
+    const std::lock_guard lock(held().mutex);
+    held().bytes[path] = bytes;
+    if (!files::write(path, bytes)) return false;
+    held().bytes.erase(path);
+    return true;
+}
+
+bool writeKeptFiles() {
+    const std::lock_guard lock(held().mutex);
+    int reason = 0;
+    for (auto file = held().bytes.begin(); file != held().bytes.end();) {
+        if (files::write(file->first, file->second)) {
+            file = held().bytes.erase(file);
+        } else {
+            reason = errno != 0 ? errno : EIO;
+            ++file;
+        }
+    }
+    errno = reason;
+    return reason == 0;
+}
+
+std::optional<std::string> readKeptFile(const std::string& path) {
+    {
+        const std::lock_guard lock(held().mutex);
+        if (const auto file = held().bytes.find(path); file != held().bytes.end()) return file->second;
+    }
+    return files::read(path);
+}
+
+void forgetKeptFiles() {
+    const std::lock_guard lock(held().mutex);
+    held().bytes.clear();
 }
 
 std::string getSetting(const std::string& key, const std::string& fallback) {

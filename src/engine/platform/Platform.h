@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 /// What the game asks of the machine. The host may answer in the machine's place, which makes a run repeatable.
@@ -23,7 +24,22 @@ void setLoadsInStep(bool inStep);
 void showMessageBox(const std::string& text, const std::string& title);
 void setMessageBox(std::function<void(const std::string& text, const std::string& title)> show);
 
-/// Plain settings in the writable folder, written at each change.
+/// The machine's own id (systemd's), as 32 hexadecimal digits; empty where it has none or the host has given none.
+std::string machineId();
+/// An empty optional gives the machine's again.
+void setMachineId(std::optional<std::string> id);
+
+/// Writes a small file that the saves rely on, whole, by a draft and a rename. One that cannot be written now is held
+/// and written again at each `writeKeptFiles`, which comes before every save, until it is on the disk; till then
+/// `readKeptFile` gives the held bytes. False when it is held.
+bool keepFile(const std::string& path, const std::string& bytes);
+/// False, with `errno` set, while any kept file is still not on the disk.
+bool writeKeptFiles();
+std::optional<std::string> readKeptFile(const std::string& path);
+/// Drops what is held, as a new process would have nothing held.
+void forgetKeptFiles();
+
+/// Plain settings in the writable folder, kept as `keepFile` keeps files.
 std::string getSetting(const std::string& key, const std::string& fallback = {});
 void setSetting(const std::string& key, const std::string& value);
 
