@@ -200,6 +200,20 @@ const char* saveFailureReason(int error) {
     }
 }
 
+/// Where a save that failed its check was kept, until the player has been told of it.
+std::string rejectedSave;
+
+void noteRejectedSave(const Value& payload) { rejectedSave = payload.asString(); }
+
+/// Once the texts are loaded.
+void tellRejectedSave() {
+    if (rejectedSave.empty()) return;
+    cvlog("AppDelegate::tellRejectedSave %s", rejectedSave);
+    platform::showMessageBox(StringTunables::format("save_rejected_content", rejectedSave),
+                             StringTunables::getString("save_rejected_title"));
+    rejectedSave.clear();
+}
+
 void tellSaveFailed(const Value& payload) {
     const int* error = payload.as<int>();
     const std::string reason = StringTunables::getString(saveFailureReason(error ? *error : EIO));
@@ -222,6 +236,7 @@ bool AppDelegate::applicationDidFinishLaunching(const std::string& channel) {
         {Notify::kPrefXxteaDecryptFailed,
          reportDamagedSave("onPrefxxteaDecryptFailed", "um_event_pref_xxtea_decrypt_failed")},
         {Notify::kPrefWriteFailed, tellSaveFailed},
+        {Notify::kPrefRejected, noteRejectedSave},
         {Notify::kLogInfo, logInfo},
         {Notify::kEndApp, end},
         {Notify::kTapJoyAddCoin, onTapJoyAddCoin},
@@ -263,6 +278,7 @@ void AppDelegate::initialize() {
     BuildConfig::getInstance()->loadWithFile("build_config.xml");
     if (!initialized) startCrashReports(userId);
     loadTunablesAndTexts();
+    tellRejectedSave();
     cachePaymentsWhileLoading();
     StatManager::getInstance()->syncServerTime(userId);
     DailyBonusManager::getInstance()->init(userId);

@@ -10,6 +10,7 @@ inline constexpr char kPrefMd5VerifyFailed[] = "event:prefmd5verifyFailed";
 inline constexpr char kPrefBase64DecodeFailed[] = "event:prefbase64decodeFailed";
 inline constexpr char kPrefXxteaDecryptFailed[] = "event:prefxxtea_decryptFailed";
 inline constexpr char kPrefWriteFailed[] = "event:prefWriteFailed"; ///< the system's error number
+inline constexpr char kPrefRejected[] = "event:prefRejected";       ///< where the rejected file is kept
 inline constexpr char kPaidOk[] = "event:paidOk";                   ///< a dictionary of "productId" and "paySource"
 inline constexpr char kTapJoyAddCoin[] = "event:tapJoyAddCoin";     ///< the coins
 inline constexpr char kVungleVideoCompleted[] = "event:vungleVideoCompleted";

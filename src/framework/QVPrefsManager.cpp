@@ -75,8 +75,9 @@ void QVPrefsManager::init(const std::string& folder, const std::string& userId) 
 
     // A file that could not be set aside must still not be taken in.
     const bool isSound = verify(path_);
-    if (!isSound) setAsideRejectedFile();
+    const std::string rejected = isSound ? std::string() : setAsideRejectedFile();
     if (isSound || !files::exists(path_)) loadPref();
+    if (!rejected.empty()) postNotification(Notify::kPrefRejected, Value(rejected));
     cvlog("QVPrefsManager:: init listener!");
     afterDraw_ = Director::getInstance()->getEvents()->subscribe(kEventAfterDraw, [this] { onAfterDraw(); });
     cvlog("QVPrefsManager::init");
@@ -253,15 +254,16 @@ bool QVPrefsManager::verify(const std::string& path) const {
 }
 
 /// It may be the only copy of a player's progress, so it neither goes nor displaces one set aside earlier.
-void QVPrefsManager::setAsideRejectedFile() const {
+std::string QVPrefsManager::setAsideRejectedFile() const {
     std::string aside = path_ + ".rejected";
     for (int number = 2; files::exists(aside); ++number) aside = format("%s.rejected%d", path_, number);
-    if (std::rename(path_.c_str(), aside.c_str()) == 0) return;
+    if (std::rename(path_.c_str(), aside.c_str()) == 0) return aside;
     const std::string error = lastSystemError();
-    if (!files::exists(path_)) return;
+    if (!files::exists(path_)) return {};
     log("QVPrefsManager::verify could not set the file aside, path = %s, errno = %s", aside.c_str(), error.c_str());
     // Then at least a copy survives the next write over it.
-    if (const auto bytes = files::read(path_)) files::write(aside, *bytes);
+    const auto bytes = files::read(path_);
+    return bytes && files::write(aside, *bytes) ? aside : path_;
 }
 
 void QVPrefsManager::loadPref() {

@@ -25,7 +25,7 @@ public:
     ~QVPrefsManager();
 
     /// Opens a user's store, in a folder of the writable path that is empty or ends in "/". A file that fails its
-    /// check is set aside, and the store starts empty.
+    /// check is set aside, the store starts empty, and `Notify::kPrefRejected` tells where the file is kept.
     void init(const std::string& folder, const std::string& userId);
 
     int getInt(const std::string& key, int fallback = 0) const;
@@ -67,7 +67,8 @@ private:
     void set(Table<T>& table, const std::string& key, const T& value);
 
     bool verify(const std::string& path) const;
-    void setAsideRejectedFile() const;
+    /// Where the file is kept then; empty when there was none.
+    std::string setAsideRejectedFile() const;
     void loadPref();
     void onAfterDraw();
     void asyncFlush(std::stop_token quit);

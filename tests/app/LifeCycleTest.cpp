@@ -67,6 +67,26 @@ TEST_F(LifeCycle, AnEditedSaveIsReportedAndKept) {
     EXPECT_EQ(files::read(folder_ / "qvps.xml.rejected"), save);
 }
 
+TEST_F(LifeCycle, ASaveThatCannotBeReadIsKeptAndThePlayerIsToldOnceWhere) {
+    run([] { spend(10); });
+    const std::string save = files::read(folder_ / "qvps.xml").value();
+    std::string edited = save;
+    edited[edited.find("\"wnam33dy\":") + 11] ^= 1;
+    const std::pair<std::string, std::string> damages[] = {{edited, "qvps.xml.rejected"},
+                                                           {save.substr(0, save.size() / 2), "qvps.xml.rejected2"}};
+    for (const auto& [damaged, keptAs] : damages) {
+        writeFile("qvps.xml", damaged);
+        run([&, keptAs = keptAs] {
+            EXPECT_EQ(gain(), 0);
+            EXPECT_THAT(log_, Contains(AllOf(HasSubstr("message box: Saved progress unreadable: "),
+                                             HasSubstr((folder_ / keptAs).string()))));
+            EXPECT_THAT(log_, Contains(HasSubstr("message box: ")).Times(1));
+        });
+        EXPECT_EQ(files::read(folder_ / keptAs), damaged);
+    }
+    run([this] { EXPECT_THAT(log_, Not(Contains(HasSubstr("message box: ")))) << "told once"; });
+}
+
 TEST_F(LifeCycle, OnlyATimeSignedForThisUserCorrectsTheClock) {
     const long tomorrow = SysUtil::currentTimeSeconds() + 86400;
     const auto reply = [&](const char* user) {
