@@ -34,13 +34,14 @@ bool RevivalLayer::init() {
                 : StringTunables::format("game_revive", static_cast<int>(EconomyAdapter::getSaveMeCost()));
     wrap(addLabel(board_, offer, FntName::Content, at(32, 243).anchored(0, 1).scaled(0.833f).tinted(kInk)), 505);
     for (int life = 0; life < kLivesGiven; ++life) addPicture(board_, "ui_hp.png", {173.0 + 55 * life, 120});
-    addAnswer("ui_button_yes", 402, [this, byVideo] { accept(byVideo); });
-    addAnswer("ui_button_no", 166, [this] { resumeSilently(); });
+    addAnswer("ui_button_yes", "ui_button.png", 402, [this, byVideo] { accept(byVideo); });
+    // Declining is the lesser answer, and looks it, as Cancel does beside Buy.
+    addAnswer("ui_button_no", "ui_btn_grey.png", 166, [this] { resumeSilently(); });
     return true;
 }
 
-void RevivalLayer::addAnswer(const char* captionKey, float x, std::function<void()> onTap) {
-    addCaption(addPlainButton(board_, "ui_button.png", {x, 25}, std::move(onTap)), captionKey, FntName::Button, 0.916f);
+void RevivalLayer::addAnswer(const char* captionKey, const char* picture, float x, std::function<void()> onTap) {
+    addCaption(addPlainButton(board_, picture, {x, 25}, std::move(onTap)), captionKey, FntName::Button, 0.916f);
 }
 
 void RevivalLayer::onEnter() {

@@ -14,7 +14,7 @@ public:
     void revival();
 
 private:
-    void addAnswer(const char* captionKey, float x, std::function<void()> onTap);
+    void addAnswer(const char* captionKey, const char* picture, float x, std::function<void()> onTap);
     void accept(bool byVideo);
     void onVideoCompleted();
 };

@@ -127,6 +127,16 @@ TEST_F(BattleDialogsTest, OneRevivalIsSoldForABalanceThatEqualsItsPrice) {
     tap("wave_flag");
     loseAllLives();
     ASSERT_THAT(inspect::dialogNames(), ElementsAre("RevivalLayer"));
+    // Declining looks the lesser answer.
+    const auto pictureUnder = [](const std::string& caption) {
+        const engine::Vec2 spot = inspect::findText(caption).value();
+        for (const inspect::Item& button : inspect::buttons()) {
+            if (button.position.distance(spot) < 2) return button.name;
+        }
+        return std::string("none");
+    };
+    EXPECT_EQ(pictureUnder("Yes"), "ui_button.png");
+    EXPECT_EQ(pictureUnder("No"), "ui_btn_grey.png");
 
     session_.tap(inspect::findText("Yes").value());
     EXPECT_EQ(blue(), 0);
