@@ -150,6 +150,10 @@ void MXUtil::purchase(const std::string& productId) {
     }
 }
 
+float MXUtil::priceOf(const std::string& productId) {
+    return PayAdapter::getInstance()->productPrice(discountedProduct(productId));
+}
+
 std::string MXUtil::formateMaxCrystalPayCode(bool blue, int n) {
     return (blue ? "blue_crystal" : "purple_crystal") + std::to_string(n);
 }

@@ -21,6 +21,8 @@ public:
 
     /// Settles the heroes sold for purple crystals or world-boss score at once; the rest goes to `PayAdapter`.
     static void purchase(const std::string& productId);
+    /// What `purchase` charges for a product of the payment flow: its price in the channel's store.
+    static float priceOf(const std::string& productId);
     /// The product id of the n-th pack of a colour, counted from 1.
     static std::string formateMaxCrystalPayCode(bool blue, int n);
     /// Buys the largest pack of a colour.

@@ -12,6 +12,7 @@
 #include "economy/SupplyTunables.h"
 #include "economy/screens/BigGiftLayer.h"
 #include "economy/screens/BuyHeroAdapter.h"
+#include "economy/screens/BuyHeroDialog.h"
 #include "economy/screens/CrazyDiscountLayer.h"
 #include "economy/screens/FreeCodeLayer.h"
 #include "economy/screens/GiftFactory.h"
@@ -143,9 +144,11 @@ TEST_F(StoreScreensTest, ANewcomerDialogSellsOnlyThePacksThatTheStoreHas) {
 
         show(NewerGiftLayer::create(nullptr));
         EXPECT_EQ(buyButtons(), gifts);
+        // Each button names the price that the store lists for its pack.
+        EXPECT_EQ(reads("Buy for $5.00"), gifts >= 1);
         EXPECT_EQ(inspect::findNamed("newer_gift_or.png").has_value(), gifts == 2);
         // The words on the pictures are written from the texts.
-        EXPECT_EQ(reads("or"), gifts == 2);
+        EXPECT_EQ(std::ranges::count(inspect::texts(), std::string("or"), &inspect::Item::name), gifts == 2 ? 1 : 0);
         EXPECT_EQ(reads("Purse"), gifts >= 1);
         EXPECT_EQ(reads("Coffer"), gifts == 2);
         session.pressBack();
@@ -241,6 +244,21 @@ TEST_F(StoreScreensTest, ThePlainGiftDialogsSellTheirPacksToo) {
     EXPECT_GT(buy(BigGiftLayer::create(nullptr)), 0);
     EXPECT_GE(buy(MysteriousGiftLayer::create(nullptr)), MysteriousGift::getBaseBonus());
     EXPECT_THAT(inspect::dialogNames(), ElementsAre("MysteriousGiftLayer"));
+}
+
+TEST_F(StoreScreensTest, EveryOfferForMoneyNamesItsPrice) {
+    const auto shows = [this](engine::Node* dialog, std::initializer_list<const char*> prices) {
+        show(dialog);
+        for (const char* price : prices) EXPECT_TRUE(reads(price)) << price;
+        session.pressBack();
+        session.wait(1);
+    };
+    shows(MysteriousGiftLayer::create(nullptr), {"Buy for $1.99"});
+    shows(MysteriousGiftLayerGp::create(nullptr), {"Buy for $1.99"});
+    shows(NewerGiftLayer::create(nullptr), {"Buy for $1.99", "Buy for $9.99"});
+    // The hero on sale goes for its sale's price, and the poster says so.
+    shows(HeroBuyWithAwardDialog::create(nullptr, "Assassin"), {"Hire Wren for $9.99"});
+    ASSERT_THAT(inspect::dialogNames(), IsEmpty());
 }
 
 TEST_F(StoreScreensTest, TheWeekendIsAnnouncedOnceAndItsDialogEndsWithTheSecondPurchase) {

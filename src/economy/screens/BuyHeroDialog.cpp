@@ -11,6 +11,19 @@ using namespace ui;
 
 namespace {
 
+// Under the poster's own words, where they start, and clear of the hero on its right.
+constexpr Vec2 kPosterPriceSpot{25, 110};
+constexpr float kPosterPriceWidth = 360;
+
+/// The heroes that are paid for in money, as the hero's page words it.
+std::string priceText(const std::string& hero) {
+    const float price = MXUtil::priceOf("buy_" + hero);
+    const std::string key = hero + "_price_des";
+    if (hero != "BombMan") return StringTunables::format(key, price);
+    return StringTunables::format(key, price,
+                                  GlobalConfigAdapter::getInstance()->getFloatValue("BombMan_pay_count_price"));
+}
+
 MenuCallback buyAndClose(NoTouchLayer* dialog, const std::string& hero) {
     return [=](Ref* button) {
         MXUtil::purchase("buy_" + hero);
@@ -31,6 +44,8 @@ bool BuyHeroDialog::init(const std::string& hero) {
     addTitle(StringTunables::getString("dialog_tip_title"));
     addBody(StringTunables::format("dialog_buy_" + hero,
                                    GlobalConfigAdapter::getInstance()->getFloatValue(hero + "_price")));
+    // Whom the player hires, between the words and the button.
+    addPicture(contentPanel_, hero + "_head.png", at(contentPanel_->getContentCenter().x, 132).scaled(1.4f));
     addMainButton(hero == "DragonWarrior" ? "ui_button_exchange_quick" : "ui_button_buy_quick",
                   buyAndClose(this, hero));
     popIn();
@@ -49,6 +64,8 @@ bool HeroBuyWithAwardDialog::init(const std::string& hero) {
 
     Sprite* poster = Sprite::createWithTexture(picture);
     ActivityPoster::annotate(poster, *sale, ActivityPoster::Place::HeroDialog);
+    shrinkToWidth(addLabel(poster, priceText(hero), FntName::Tab, Spot(kPosterPriceSpot, 13.0f / 18).anchored(0, 0.5)),
+                  kPosterPriceWidth);
     MenuItem* button = MenuItem::create(poster, nullptr, nullptr, buyAndClose(this, hero));
     put(nullptr, button, centerOf(contentPanel_).shifted(0, -20).scaled(ActivityPoster::kDialogScale).named("poster"));
     contentPanel_->addChild(Menu::create(button));

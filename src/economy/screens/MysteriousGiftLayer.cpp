@@ -19,6 +19,7 @@ using namespace ui;
 
 namespace {
 
+constexpr char kProduct[] = "mysterious_gift";
 constexpr Vec2 kStageCenter{321, 232.5f};
 constexpr const char* kTierBones[] = {"x100", "x1000", "x5000"};
 // What the hero's name may take of its card, in the space of the card's bone, leaving the card's rim clear.
@@ -49,9 +50,12 @@ bool MysteriousGiftDialog::initStage(const Variant& variant) {
     addPrizes(variant.baseBonusFont);
     loopAnimation(addSkeleton(contentPanel_, "ui", "mysterious_gift_a1.json", kStageCenter));
 
-    MenuItem* buyButton = addBuyButton({321, 23}, [this] {
-        if (canBuy()) MXUtil::purchase("mysterious_gift");
-    });
+    MenuItem* buyButton = addBuyButton(
+        {321, 23},
+        [this] {
+            if (canBuy()) MXUtil::purchase(kProduct);
+        },
+        buyFor(MXUtil::priceOf(kProduct)));
     addClock({240, 350}, variant.timeKey, [this, buyButton, secondsLeft = variant.secondsLeft] {
         const int seconds = secondsLeft();
         buyButton->setVisible(seconds >= 0);

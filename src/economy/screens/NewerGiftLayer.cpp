@@ -44,7 +44,7 @@ bool NewerGiftLayer::init() {
         }
         addAmount(packs[pack].blueCrystal, Vec2(labelX - 136, 94), 0.6944f);
         addAmount(packs[pack].purpleCrystal, Vec2(labelX, 94), 0.6944f);
-        addBuyButton(Vec2(x, 18), productId(pack));
+        addBuyButton(Vec2(x, 18), productId(pack), buyFor(packs[pack].money.getValue()));
     }
     if (packs.size() > 1) {
         addCaption(addPicture(contentPanel_, "newer_gift_or.png", {319, 190}), "newer_gift_or", FntName::Button, 0.9f);

@@ -1,6 +1,7 @@
 #include "economy/screens/OfferDialog.h"
 
 #include "economy/MXUtil.h"
+#include "economy/StoreManager.h"
 #include "engine/render/TextureCache.h"
 #include "framework/SysUtil.h"
 #include "ui/Layout.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr Size kStageSize{642, 435};
 constexpr int kFrameZ = 1;
 constexpr float kTitleScale = 0.8055f;
+// The caption keeps clear of the button's rounded ends.
+constexpr float kCaptionMargin = 24;
 
 } // namespace
 
@@ -60,9 +63,14 @@ void OfferDialog::addPoster(const std::string& file, Vec2 position) {
 MenuItem* OfferDialog::addBuyButton(Vec2 position, std::function<void()> buy, const std::string& caption) {
     MenuItem* button =
         addButton(contentPanel_, "gift_buy_btn.png", Spot(position).z(kFrameZ), withSound(std::move(buy)));
-    addLabel(button, caption.empty() ? StringTunables::getString("ui_button_buy") : caption, FntName::Button,
-             centerOf(button));
+    Label* label = addLabel(button, caption.empty() ? StringTunables::getString("ui_button_buy") : caption,
+                            FntName::Button, centerOf(button));
+    shrinkToWidth(label, button->getContentSize().width - kCaptionMargin);
     return button;
+}
+
+std::string OfferDialog::buyFor(float price) {
+    return StringTunables::format("gift_btn_buy_price", StoreManager::getInstance()->priceTostring(price));
 }
 
 MenuItem* OfferDialog::addBuyButton(Vec2 position, const std::string& productId, const std::string& caption) {

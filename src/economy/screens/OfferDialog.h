@@ -29,6 +29,8 @@ protected:
     engine::MenuItem* addBuyButton(engine::Vec2 position, std::function<void()> buy, const std::string& caption = {});
     engine::MenuItem* addBuyButton(engine::Vec2 position, const std::string& productId,
                                    const std::string& caption = {});
+    /// A buy button's caption that names the price, in the currency of the channel's store.
+    static std::string buyFor(float price);
     /// Each is anchored at its left: "x3", and a key's text.
     void addAmount(int amount, engine::Vec2 position, float scale);
     engine::Label* addLine(const std::string& text, engine::Vec2 position, float scale);
