@@ -62,7 +62,7 @@ Number startOfWeek(Number now) {
 struct Content::Archive {
     fs::path path;
     Number modified = 0;
-    std::string bytes;
+    std::shared_ptr<const std::string> bytes;
     std::string digest;
 };
 
@@ -122,8 +122,8 @@ std::shared_ptr<const Content::Archive> Content::getArchive() const {
     const std::lock_guard lock(archiveMutex_);
     if (archive_ && archive_->path == path && archive_->modified == modified) return archive_;
     if (modifiedTime(path) < modified || countEntries(path) != names.size()) pack(names, path);
-    std::string bytes = readFile(path);
-    std::string digest = MD5String(bytes);
+    auto bytes = std::make_shared<const std::string>(readFile(path));
+    std::string digest = MD5String(*bytes);
     archive_ = std::make_shared<const Archive>(Archive{path, modified, std::move(bytes), std::move(digest)});
     return archive_;
 }

@@ -15,6 +15,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "arena/FightDigest.h"
@@ -39,6 +40,23 @@ constexpr std::chrono::seconds kWholeRequest{5};
 constexpr std::size_t kLeastBytesASecond = 64 * 1024;
 /// Connections handled at once; more wait their turn.
 constexpr std::size_t kMostWorkers = 256;
+/// Connections that wait for a thread; more are turned away at once.
+constexpr std::size_t kMostWaiting = 256;
+/// The request line and the header lines together. The library bounds only the length of each line, and keeps every
+/// one of them.
+constexpr std::size_t kLongestHead = 32 * 1024;
+constexpr std::size_t kMostHeadLines = 100;
+/// What is read and dropped of a refused request after the refusal, and how long the wait for more of it is.
+constexpr std::size_t kMostDrained = 64 * 1024;
+constexpr int kDrainMilliseconds = 100;
+/// How much of a shared reply is written at a time.
+constexpr std::size_t kSlice = 64 * 1024;
+constexpr char kHeadTooLarge[] =
+    "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+constexpr char kTooBusy[] = "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+
+/// Set on the thread that takes the connections while it turns one away.
+thread_local bool isTurningAway = false;
 
 std::filesystem::path prepareDatabaseFile(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
@@ -73,7 +91,13 @@ void write(const Reply& reply, const httplib::Request& request, httplib::Respons
             return;
         }
     }
-    response.set_content(reply.body, reply.type);
+    if (!reply.sharedBody) return response.set_content(reply.body, reply.type);
+    // Handed out a slice at a time from the one copy, however many take it at once.
+    response.set_content_provider(
+        reply.sharedBody->size(), reply.type,
+        [body = reply.sharedBody](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            return sink.write(body->data() + offset, std::min(length, kSlice));
+        });
 }
 
 std::string readBody(const httplib::Request& request, const httplib::ContentReader& read) {
@@ -100,24 +124,58 @@ public:
 
     explicit PatientConnection(socket_t socket) : socket_(socket) {}
 
-    bool is_readable() const override { return next_ < end_ || waitFor(POLLIN, readBy_); }
+    bool is_readable() const override { return taken_ < pending_.size() || waitFor(POLLIN, readBy_); }
 
     bool is_writable() const override { return waitFor(POLLOUT, writeBy()); }
 
-    ssize_t read(char* bytes, std::size_t count) override {
-        if (next_ == end_) {
-            if (!waitFor(POLLIN, readBy_)) return -1;
-            ssize_t got = 0;
-            do got = ::recv(socket_, buffer_.data(), buffer_.size(), 0);
-            while (got < 0 && errno == EINTR);
-            if (got <= 0) return got;
-            if (!readBy_) readBy_ = Clock::now() + kWholeRequest;
-            next_ = 0;
-            end_ = static_cast<std::size_t>(got);
+    enum class Head { kWhole, kTooLarge, kBrokenOff };
+
+    /// Takes in the request line and the header lines, up to the blank line that ends them, before the library reads
+    /// any of it, so that a request can't make the server keep more of them than kLongestHead and kMostHeadLines.
+    Head readHead() {
+        std::size_t lineStart = 0;
+        std::size_t lines = 0;
+        for (std::size_t next = 0;; ++next) {
+            while (next == pending_.size()) {
+                if (pending_.size() >= kLongestHead) return Head::kTooLarge;
+                if (receive() <= 0) return Head::kBrokenOff;
+            }
+            if (pending_[next] != '\n') continue;
+            // As the library reads them, only a line of "\r\n" ends the header lines.
+            if (lines > 0 && next == lineStart + 1 && pending_[lineStart] == '\r') return Head::kWhole;
+            if (++lines > kMostHeadLines) return Head::kTooLarge;
+            lineStart = next + 1;
         }
-        const std::size_t taken = std::min(count, end_ - next_);
-        std::memcpy(bytes, buffer_.data() + next_, taken);
-        next_ += taken;
+    }
+
+    /// Answers with a whole reply of its own, such as kHeadTooLarge, and takes a little more of what the client is
+    /// still sending, so that closing does not reset the connection before the client has read the reply.
+    void refuse(std::string_view reply) {
+        for (std::size_t sent = 0; sent < reply.size();) {
+            const ssize_t more = write(reply.data() + sent, reply.size() - sent);
+            if (more <= 0) return;
+            sent += static_cast<std::size_t>(more);
+        }
+        ::shutdown(socket_, SHUT_WR);
+        std::array<char, 4096> ignored;
+        for (std::size_t drained = 0; drained < kMostDrained;) {
+            pollfd entry{.fd = socket_, .events = POLLIN, .revents = 0};
+            if (::poll(&entry, 1, kDrainMilliseconds) != 1) return;
+            const ssize_t got = ::recv(socket_, ignored.data(), ignored.size(), 0);
+            if (got <= 0) return;
+            drained += static_cast<std::size_t>(got);
+        }
+    }
+
+    ssize_t read(char* bytes, std::size_t count) override {
+        if (taken_ == pending_.size()) {
+            pending_.clear();
+            taken_ = 0;
+            if (const ssize_t got = receive(); got <= 0) return got;
+        }
+        const std::size_t taken = std::min(count, pending_.size() - taken_);
+        std::memcpy(bytes, pending_.data() + taken_, taken);
+        taken_ += taken;
         return static_cast<ssize_t>(taken);
     }
 
@@ -138,6 +196,19 @@ public:
     socket_t socket() const override { return socket_; }
 
 private:
+    /// Adds what has come to what is pending.
+    ssize_t receive() {
+        if (!waitFor(POLLIN, readBy_)) return -1;
+        std::array<char, 4096> buffer;
+        ssize_t got = 0;
+        do got = ::recv(socket_, buffer.data(), buffer.size(), 0);
+        while (got < 0 && errno == EINTR);
+        if (got <= 0) return got;
+        if (!readBy_) readBy_ = Clock::now() + kWholeRequest;
+        pending_.append(buffer.data(), static_cast<std::size_t>(got));
+        return got;
+    }
+
     std::optional<Clock::time_point> writeBy() const {
         if (!replyStarted_) return std::nullopt;
         return *replyStarted_ + kWholeRequest + std::chrono::seconds(written_ / kLeastBytesASecond);
@@ -170,9 +241,9 @@ private:
     }
 
     socket_t socket_;
-    std::array<char, 4096> buffer_{};
-    std::size_t next_ = 0;
-    std::size_t end_ = 0;
+    /// What has come and the library has not yet taken.
+    std::string pending_;
+    std::size_t taken_ = 0;
     std::optional<Clock::time_point> readBy_;
     std::optional<Clock::time_point> replyStarted_;
     std::size_t written_ = 0;
@@ -186,11 +257,20 @@ public:
     ~Workers() override { stop(); }
 
     void enqueue(std::function<void()> job) override {
-        const std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-        if (!ending_ && jobs_.size() > idle_ && threads_.size() < kMostWorkers)
-            threads_.emplace_back([this] { work(); });
-        arrived_.notify_one();
+        {
+            const std::lock_guard lock(mutex_);
+            if (threads_.size() < kMostWorkers || jobs_.size() < kMostWaiting) {
+                jobs_.push_back(std::move(job));
+                if (!ending_ && jobs_.size() > idle_ && threads_.size() < kMostWorkers)
+                    threads_.emplace_back([this] { work(); });
+                arrived_.notify_one();
+                return;
+            }
+        }
+        // Every thread is busy and the queue is full: the connection is closed at once, here.
+        isTurningAway = true;
+        job();
+        isTurningAway = false;
     }
 
     void shutdown() override { stop(); }
@@ -286,9 +366,21 @@ private:
     /// Answers one request on the connection and closes it: an idle connection would hold on to a thread, and delay
     /// the end of the game.
     bool process_and_close_socket(socket_t socket) override {
-        PatientConnection connection(socket);
-        bool closedByClient = false;
-        const bool answered = process_request(connection, true, closedByClient, nullptr);
+        bool answered = false;
+        if (isTurningAway) {
+            ::send(socket, kTooBusy, sizeof kTooBusy - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        } else {
+            PatientConnection connection(socket);
+            switch (connection.readHead()) {
+                case PatientConnection::Head::kWhole: {
+                    bool closedByClient = false;
+                    answered = process_request(connection, true, closedByClient, nullptr);
+                    break;
+                }
+                case PatientConnection::Head::kTooLarge: connection.refuse(kHeadTooLarge); break;
+                case PatientConnection::Head::kBrokenOff: break;
+            }
+        }
         ::shutdown(socket, SHUT_RDWR);
         ::close(socket);
         return answered;

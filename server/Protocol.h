@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "framework/Json.h"
@@ -52,11 +53,16 @@ struct Reply {
     Reply(const json::Encoded& value) : body(value.str()) {}
     Reply(std::string body, std::string type, Number modified)
         : body(std::move(body)), type(std::move(type)), modified(modified) {}
+    /// A large body that every reply shares, so that many slow readers of it cost no more than one.
+    Reply(std::shared_ptr<const std::string> shared, std::string type, Number modified)
+        : type(std::move(type)), modified(modified), sharedBody(std::move(shared)) {}
 
     std::string body;
     std::string type = "application/json";
     /// When a file last changed.
     std::optional<Number> modified;
+    /// In place of `body` when it is set.
+    std::shared_ptr<const std::string> sharedBody;
 };
 
 /// What the server answers, by method and path. A path that ends in a slash takes everything below it.

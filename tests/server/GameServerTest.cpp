@@ -207,10 +207,16 @@ TEST_F(GameServerTest, LosesNoDamageOfFiftyPlayersAtOnce) {
     EXPECT_EQ(warRanks("49").getInt("mydamage"), 52);
 }
 
-/// A connection that sends the start of a request, or nothing, and then no more.
+/// A connection that sends the start of a request, or nothing, and then no more. With a small `receiveBuffer` it
+/// is slow to take its reply too.
 class StalledClient {
 public:
-    StalledClient(const std::string& url, const std::string& start) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    StalledClient(const std::string& url, const std::string& start, int receiveBuffer = 0)
+        : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        // A send that the server no longer takes gives up.
+        const timeval patience{.tv_sec = 2, .tv_usec = 0};
+        setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        if (receiveBuffer > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))));
@@ -228,6 +234,40 @@ public:
 
     /// Sends one more byte of the request; false once the server has closed the connection.
     bool send(char byte) const { return ::send(socket_, &byte, 1, MSG_NOSIGNAL) == 1; }
+    /// Sends more of the request; false once the server no longer takes it.
+    bool send(std::string_view text) const {
+        while (!text.empty()) {
+            const ssize_t sent = ::send(socket_, text.data(), text.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+            text.remove_prefix(static_cast<std::size_t>(sent));
+        }
+        return true;
+    }
+
+    /// Whether the server has closed the connection already, with or without a word.
+    bool isDropped() const {
+        char bytes[512];
+        ssize_t got = 0;
+        while ((got = ::recv(socket_, bytes, sizeof bytes, MSG_DONTWAIT)) > 0) continue;
+        return got == 0;
+    }
+
+    /// What the server answers, up to its closing the connection or for a second at most.
+    std::string answer() const {
+        std::string answer;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+            pollfd entry{.fd = socket_, .events = POLLIN, .revents = 0};
+            if (::poll(&entry, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(end - now).count())) !=
+                1)
+                break;
+            char bytes[512];
+            const ssize_t got = ::recv(socket_, bytes, sizeof bytes, 0);
+            if (got <= 0) break;
+            answer.append(bytes, static_cast<std::size_t>(got));
+        }
+        return answer;
+    }
 
     /// Whether the server has closed the connection by then, with or without a word.
     bool isDroppedWithin(std::chrono::milliseconds wait) const {
@@ -314,6 +354,49 @@ TEST_F(GameServerTest, AConnectionBeyondTheLastThreadWaitsItsTurn) {
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(6));
 }
 
+TEST_F(GameServerTest, ConnectionsBeyondTheQueueAreTurnedAwayAtOnce) {
+    // A thread for each of the first 256 and a place in the queue for as many again; the rest are closed at once
+    // rather than kept until their turn.
+    constexpr int kBeyond = 40;
+    std::vector<StalledClient> stalled;
+    for (int i = 0; i < 2 * 256 + kBeyond; ++i) {
+        stalled.emplace_back(server_.url(), "");
+        ASSERT_TRUE(stalled.back().isConnected());
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto turnedAway =
+        std::ranges::count_if(stalled, [](const StalledClient& client) { return client.isDropped(); });
+    EXPECT_THAT(turnedAway, AllOf(Ge(kBeyond - 10), Le(2 * kBeyond)));
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string whole;
+    for (int i = 0; i < times; ++i) whole += text;
+    return whole;
+}
+
+TEST_F(GameServerTest, RefusesAHeaderBlockOfTooManyOrTooLongLines) {
+    const std::string start = "GET /mx4/updata.xml HTTP/1.1\r\nHost: a\r\n";
+    const std::string refused = "HTTP/1.1 431 ";
+    const struct {
+        const char* what;
+        std::string lines;
+        bool isRefused;
+    } cases[] = {
+        {"a few", "Accept: */*\r\n", false},
+        {"one too many", repeated("X-Line: a\r\n", 99), true},
+        {"too long together", repeated("X-Line: " + std::string(4000, 'a') + "\r\n", 9), true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const StalledClient client(server_.url(), start + each.lines + "\r\n");
+        EXPECT_EQ(client.answer().starts_with(refused), each.isRefused);
+    }
+    // A block that does not end is refused as soon as it is too long, not when it ends.
+    const StalledClient endless(server_.url(), start + repeated("X-Line: a\r\n", 120));
+    EXPECT_THAT(endless.answer(), StartsWith(refused));
+}
+
 TEST_F(GameServerTest, AWarThatRunsOutIsRankedAndTheNextAnnounced) {
     client_.strike("ann", {500, 0, 0, 0, 0});
     now_ += WorldBoss::kWarSeconds;
@@ -377,6 +460,65 @@ TEST(ServerProgram, KeepsWhatItAcknowledgedThroughAKill) {
                     AllOf(Ge(acknowledged[player].load()), Le(sent[player].load())))
             << did;
         EXPECT_GT(acknowledged[player], 0);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+/// The figures of memory that the server program stays under, in MiB.
+constexpr double kMostMemory = 256;
+constexpr double kMostGrowth = 64;
+
+/// Whether a login is answered within a second.
+bool logsInQuickly(const Caller& client) {
+    const auto asked = std::chrono::steady_clock::now();
+    return client.post("/games/mx4/google/login.php", "gid=ann").status == 200 &&
+           std::chrono::steady_clock::now() - asked < std::chrono::seconds(1);
+}
+
+TEST(ServerProgram, StaysSmallUnderAFloodOfHeaderLines) {
+    constexpr int kClients = 60;
+    constexpr int kLines = 600;
+    const std::string line = "X-Filler: " + std::string(4096, 'f') + "\r\n";
+    const auto folder = ServerProgram::makeFolder("header-flood");
+    {
+        const ServerProgram server(folder);
+        const Caller client(server.url());
+        ASSERT_EQ(client.get("/mx4/data.zip").status, 200);
+        const double before = server.peakMiB();
+        std::vector<StalledClient> flood;
+        for (int i = 0; i < kClients; ++i) flood.emplace_back(server.url(), "GET /mx4/updata.xml HTTP/1.1\r\n");
+        {
+            std::vector<std::jthread> senders;
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            for (const StalledClient& each : flood) {
+                senders.emplace_back([&] {
+                    for (int sent = 0; sent < kLines && std::chrono::steady_clock::now() < end && each.send(line);)
+                        ++sent;
+                });
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            EXPECT_TRUE(logsInQuickly(client)) << "meanwhile";
+        }
+        // Each has sent what it could, and holds on to its connection.
+        EXPECT_LT(server.peakMiB(), std::min(kMostMemory, before + kMostGrowth)) << "from " << before;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ServerProgram, StaysSmallWhileManyAreSlowToTakeTheArchive) {
+    constexpr int kClients = 60;
+    const auto folder = ServerProgram::makeFolder("slow-readers");
+    {
+        const ServerProgram server(folder);
+        const Caller client(server.url());
+        ASSERT_THAT(client.get("/mx4/data.zip").body, SizeIs(Gt(1'000'000u)));
+        const double before = server.peakMiB();
+        std::vector<StalledClient> readers;
+        for (int i = 0; i < kClients; ++i)
+            readers.emplace_back(server.url(), "GET /mx4/data.zip HTTP/1.1\r\nHost: a\r\n\r\n", 4096);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(logsInQuickly(client)) << "meanwhile";
+        EXPECT_LT(server.peakMiB(), std::min(kMostMemory, before + kMostGrowth)) << "from " << before;
     }
     std::filesystem::remove_all(folder);
 }

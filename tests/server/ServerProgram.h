@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,15 @@ public:
     ~ServerProgram() { kill(); }
 
     const std::string& url() const { return url_; }
+    /// The most memory that it has held at once since it started, as the system counts it (its resident set).
+    double peakMiB() const {
+        std::ifstream status("/proc/" + std::to_string(process_) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+        }
+        ADD_FAILURE() << "no memory figure for the server";
+        return 0;
+    }
     /// Ends it at once, with no chance to finish what it was doing.
     void kill() {
         if (process_ > 0) ::kill(std::exchange(process_, 0), SIGKILL);
