@@ -6,8 +6,10 @@
 #include <unzip.h>
 #include <zip.h>
 
+#include <array>
 #include <atomic>
-
+#include <cerrno>
+#include <csignal>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -27,6 +29,7 @@ constexpr char kTunables[] = "data/global_config.xml";
 constexpr char kActivities[] = "data/activity.xml";
 constexpr char kBinary[] = "application/octet-stream";
 constexpr char kArchivePrefix[] = "served_data-";
+constexpr std::size_t kChunkSize = 64 * 1024;
 constexpr Number kDay = 24 * 3600;
 constexpr int kPromoField = 100;
 
@@ -45,11 +48,44 @@ Number modifiedTime(const fs::path& path) {
     return stat(path.c_str(), &facts) == 0 ? facts.st_mtime : 0;
 }
 
-/// The entries of a sound archive; 0 for one that is missing or damaged.
-std::size_t countEntries(const fs::path& path) {
+/// What is wrong with a kept archive of the tables `names`, read through and each entry's checksum compared; "" when
+/// nothing is.
+std::string findDamage(const fs::path& path, const std::set<std::string>& names) {
     const std::unique_ptr<void, int (*)(unzFile)> archive(unzOpen(path.c_str()), unzClose);
     unz_global_info facts{};
-    return archive && unzGetGlobalInfo(archive.get(), &facts) == UNZ_OK ? facts.number_entry : 0;
+    if (!archive || unzGetGlobalInfo(archive.get(), &facts) != UNZ_OK) return "it cannot be opened";
+    if (facts.number_entry != names.size())
+        return "it holds " + std::to_string(facts.number_entry) + " of " + std::to_string(names.size()) + " tables";
+    std::string chunk(kChunkSize, '\0');
+    for (int at = unzGoToFirstFile(archive.get()); at != UNZ_END_OF_LIST_OF_FILE; at = unzGoToNextFile(archive.get())) {
+        std::array<char, 512> name{};
+        unz_file_info entry{};
+        if (at != UNZ_OK ||
+            unzGetCurrentFileInfo(archive.get(), &entry, name.data(), name.size(), nullptr, 0, nullptr, 0) != UNZ_OK)
+            return "its list of entries is damaged";
+        if (!names.contains(name.data())) return std::string("it holds ") + name.data() + ", which is no table";
+        if (unzOpenCurrentFile(archive.get()) != UNZ_OK) return std::string("its ") + name.data() + " cannot be read";
+        int read = 0;
+        while ((read = unzReadCurrentFile(archive.get(), chunk.data(), kChunkSize)) > 0) continue;
+        // Closing is what compares the checksum.
+        if (unzCloseCurrentFile(archive.get()) != UNZ_OK || read < 0)
+            return std::string("its ") + name.data() + " is damaged";
+    }
+    return {};
+}
+
+/// Drafts of an archive that a server in another process was writing when it ended. One whose server still runs may
+/// still be finished: several can share a folder.
+void removeAbandonedDrafts(const fs::path& folder) {
+    static const std::regex draft(std::string(kArchivePrefix) + R"(.*\.zip\.(\d{1,9})-\d+\.part)");
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename();
+        std::smatch parts;
+        if (!std::regex_match(name, parts, draft)) continue;
+        const pid_t writer = std::stoi(parts.str(1));
+        if (writer != getpid() && ::kill(writer, 0) != 0 && errno == ESRCH) fs::remove(entry, error);
+    }
 }
 
 Number startOfWeek(Number now) {
@@ -66,8 +102,11 @@ struct Content::Archive {
     std::string digest;
 };
 
-Content::Content(fs::path assets, fs::path cacheFolder, std::string channel, Routes& routes)
-    : assets_(std::move(assets)), cacheFolder_(std::move(cacheFolder)), channel_(std::move(channel)) {
+Content::Content(fs::path assets, fs::path cacheFolder, std::string channel, Log log, Routes& routes)
+    : assets_(std::move(assets)),
+      cacheFolder_(std::move(cacheFolder)),
+      channel_(std::move(channel)),
+      log_(std::move(log)) {
     if (channel_.empty()) channel_ = readFile(assets_ / "qvchannel.txt");
     const auto serve = [this](const Request& request) { return serveFile(request); };
     routes.insert({
@@ -121,7 +160,15 @@ std::shared_ptr<const Content::Archive> Content::getArchive() const {
 
     const std::lock_guard lock(archiveMutex_);
     if (archive_ && archive_->path == path && archive_->modified == modified) return archive_;
-    if (modifiedTime(path) < modified || countEntries(path) != names.size()) pack(names, path);
+    removeAbandonedDrafts(cacheFolder_);
+    // What a run serves it reads first, whole: a damaged one would fail every game's check, and be fetched for ever.
+    if (modifiedTime(path) < modified) {
+        pack(names, path);
+    } else if (const std::string damage = findDamage(path, names); !damage.empty()) {
+        if (fs::exists(path))
+            log_("the served archive " + path.string() + " is damaged (" + damage + "); it is packed again");
+        pack(names, path);
+    }
     auto bytes = std::make_shared<const std::string>(readFile(path));
     std::string digest = MD5String(*bytes);
     archive_ = std::make_shared<const Archive>(Archive{path, modified, std::move(bytes), std::move(digest)});

@@ -12,9 +12,13 @@ namespace server {
 /// activities with their pictures, and the key that proves a promo code.
 class Content {
 public:
+    using Log = std::function<void(const std::string&)>;
+
     /// `channel` picks the store file; empty, it is that of the assets. The data archive is kept in `cacheFolder`,
-    /// one for each data version, so that it is packed only when the tables change.
-    Content(std::filesystem::path assets, std::filesystem::path cacheFolder, std::string channel, Routes& routes);
+    /// one for each data version, so that it is packed only when the tables change or it is found damaged, which
+    /// `log` is told.
+    Content(std::filesystem::path assets, std::filesystem::path cacheFolder, std::string channel, Log log,
+            Routes& routes);
 
     /// A value of the game's tunables, as the assets have them. Throws `std::runtime_error` if it is not there.
     std::string tunable(const std::string& key) const;
@@ -24,7 +28,7 @@ private:
     Reply describeVersion() const;
     Reply packData() const;
     struct Archive;
-    /// Packs the tables only when the kept archive is missing or older than they are.
+    /// Packs the tables only when the kept archive is missing, older than they are or damaged.
     std::shared_ptr<const Archive> getArchive() const;
     void pack(const std::set<std::string>& names, const std::filesystem::path& path) const;
     /// With the dated activities moved to this week's end.
@@ -38,6 +42,7 @@ private:
     std::filesystem::path assets_;
     std::filesystem::path cacheFolder_;
     std::string channel_;
+    Log log_;
     mutable std::mutex archiveMutex_;
     mutable std::shared_ptr<const Archive> archive_;
 };

@@ -319,7 +319,7 @@ public:
         : clock_(options.clock),
           database_(Database::openSettingAsideDamage(prepareDatabaseFile(options.dataFolder), options.log)),
           content_(options.assetsFolder, options.cacheFolder.empty() ? options.dataFolder : options.cacheFolder,
-                   options.channel, routes_) {
+                   options.channel, options.log, routes_) {
         database_.transact([this] {
             leaderboards_.emplace(database_, routes_);
             arena_.emplace(database_, routes_, [this] { return content_.tunable(kFightSaltKey); });

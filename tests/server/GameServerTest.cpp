@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -575,9 +576,12 @@ TEST(ServerDatabase, ADamagedOneIsSetAsideAndTheServerStartsOnANewOne) {
 }
 
 /// The real server on the built assets, with its database and its cache where a test says.
-std::unique_ptr<server::GameServer> startServer(const std::filesystem::path& data, const std::filesystem::path& cache) {
+std::unique_ptr<server::GameServer> startServer(const std::filesystem::path& data, const std::filesystem::path& cache,
+                                                std::vector<std::string>* log = nullptr) {
     return std::make_unique<server::GameServer>(server::Options{
-        .assetsFolder = BUILT_ASSETS, .dataFolder = data, .cacheFolder = cache, .log = [](const std::string&) {}});
+        .assetsFolder = BUILT_ASSETS, .dataFolder = data, .cacheFolder = cache, .log = [log](const std::string& line) {
+            if (log) log->push_back(line);
+        }});
 }
 
 std::vector<std::string> filesIn(const std::filesystem::path& folder) {
@@ -625,6 +629,66 @@ TEST(ServedArchive, IsPackedOnceForEachDataVersionAndKeptBetweenRuns) {
         EXPECT_EQ(Caller(server->getUrl()).get("/mx4/data.zip").body, served) << "a damaged one is packed anew";
         EXPECT_THAT(filesIn(cache), ElementsAre(kept.filename())) << "and the older version's goes";
     }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ServedArchive, OneDamagedWithinAnEntryIsPackedAgain) {
+    const auto folder = ServerProgram::makeFolder("archive-damaged");
+    const auto cache = folder / "cache";
+    std::string served;
+    {
+        const auto server = startServer(folder / "data", cache);
+        served = Caller(server->getUrl()).get("/mx4/data.zip").body;
+    }
+    ASSERT_THAT(filesIn(cache), SizeIs(1));
+    const auto kept = cache / filesIn(cache).front();
+    const auto packedAt = std::filesystem::last_write_time(kept);
+
+    // Inside one table, with the archive's size, its count of entries and its time as they were.
+    const std::string table = readBytes(std::filesystem::path(BUILT_ASSETS) / "data/global_config.xml");
+    std::string damaged = served;
+    const std::size_t at = damaged.find(table);
+    ASSERT_NE(at, std::string::npos);
+    for (std::size_t i = 0; i < 64; ++i) damaged[at + table.size() / 2 + i] ^= 0x5a;
+    std::ofstream(kept, std::ios::binary | std::ios::trunc) << damaged;
+    std::filesystem::last_write_time(kept, packedAt);
+
+    std::vector<std::string> log;
+    {
+        const auto server = startServer(folder / "data", cache, &log);
+        const Caller client(server->getUrl());
+        EXPECT_EQ(client.get("/mx4/data.zip").body, served);
+        EXPECT_EQ(xml::parse(client.get("/mx4/updata.xml").body).child("data_md5").text(), MD5String(served));
+    }
+    EXPECT_THAT(log, ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr(kept.string()))));
+    EXPECT_EQ(readBytes(kept), served);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ServedArchive, DraftsOfServersThatAreGoneAreRemoved) {
+    const auto folder = ServerProgram::makeFolder("archive-drafts");
+    const auto cache = folder / "cache";
+    std::string archive;
+    {
+        const auto server = startServer(folder / "data", cache);
+        Caller(server->getUrl()).get("/mx4/data.zip");
+        archive = filesIn(cache).front();
+    }
+    // A process that has ended, and one that can't be.
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string gone[] = {archive + "." + std::to_string(ended) + "-1.part", archive + ".999999999-3.part",
+                                "served_data-0.9.zip.999999998-1.part"};
+    // A server that still runs may yet finish its draft.
+    const std::string running = archive + "." + std::to_string(getppid()) + "-2.part";
+    for (const std::string& draft : gone) std::ofstream(cache / draft) << "part of an archive";
+    std::ofstream(cache / running) << "part of an archive";
+    {
+        const auto server = startServer(folder / "data", cache);
+        EXPECT_EQ(Caller(server->getUrl()).get("/mx4/data.zip").status, 200);
+    }
+    EXPECT_THAT(filesIn(cache), UnorderedElementsAre(archive, running));
     std::filesystem::remove_all(folder);
 }
 
