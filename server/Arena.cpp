@@ -16,8 +16,12 @@ constexpr int kSecondsBetweenRaids = 6 * 3600;
 constexpr int kLongestList = 200;
 constexpr std::size_t kLongestDefense = 16 * 1024;
 
+json::Object accepted() { return json::Object().add("status", 0); }
+
+} // namespace
+
 // A fight has a row for each of its two players, told from that player's side.
-constexpr char kSchema[] = R"(
+const char Arena::kSchema[] = R"(
     CREATE TABLE IF NOT EXISTS players (did TEXT PRIMARY KEY, name TEXT DEFAULT '', region TEXT DEFAULT '',
                                         level INT DEFAULT 1, power INT DEFAULT 0, score INT, wins INT DEFAULT 0,
                                         losses INT DEFAULT 0, defense TEXT DEFAULT '', has_towers INT DEFAULT 0,
@@ -31,13 +35,8 @@ constexpr char kSchema[] = R"(
     CREATE INDEX IF NOT EXISTS fights_by_player ON fights (did);
 )";
 
-json::Object accepted() { return json::Object().add("status", 0); }
-
-} // namespace
-
 Arena::Arena(Database& database, Routes& routes, std::function<std::string()> sharedSalt)
     : db_(database), sharedSalt_(std::move(sharedSalt)) {
-    db_.execute(kSchema);
     if (db_.queryNumber("SELECT count(*) FROM players") == 0) seed();
     routes.insert({
         {"GET /arena/user", [this](const Request& request) { return describePlayer(request); }},

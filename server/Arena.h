@@ -11,6 +11,10 @@ namespace server {
 class Arena {
 public:
     /// `sharedSalt` gives the salt that the game mixes into a result's digest, which is one of its tunables.
+    /// The tables and views that it keeps, which the database is made with.
+    static const char kSchema[];
+
+    /// On a database made with `kSchema`.
     Arena(Database& database, Routes& routes, std::function<std::string()> sharedSalt);
 
 private:

@@ -58,10 +58,13 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
     }
 }
 
-Database Database::openSettingAsideDamage(const std::filesystem::path& file,
+Database Database::openSettingAsideDamage(const std::filesystem::path& file, const std::string& schema,
                                           const std::function<void(const std::string&)>& log) {
     try {
-        return Database(file);
+        Database opened(file);
+        opened.checkShape(schema);
+        opened.execute(schema.c_str());
+        return opened;
     } catch (const DamagedDatabase& damage) {
         std::filesystem::path aside = file.string() + ".damaged";
         for (int number = 2; std::filesystem::exists(aside); ++number) {
@@ -74,7 +77,45 @@ Database Database::openSettingAsideDamage(const std::filesystem::path& file,
         log("the database " + file.string() + " was damaged (" + damage.what() + "); it is kept as " + aside.string() +
             ", and a new one is made");
     }
-    return Database(file);
+    Database made(file);
+    made.execute(schema.c_str());
+    return made;
+}
+
+void Database::checkShape(const std::string& schema) {
+    Database model(":memory:");
+    model.execute(schema.c_str());
+    for (const Row& made : model.query("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'view')")) {
+        const std::string name = made.text("name");
+        const auto found = queryOne("SELECT type FROM sqlite_master WHERE name = ?1", {name});
+        if (!found) continue;
+        if (found->text("type") != made.text("type"))
+            throw DamagedDatabase("database: " + name + " is a " + found->text("type"));
+        const auto columns = columnsOf(name);
+        if (!columns) throw DamagedDatabase("database: the " + made.text("type") + " " + name + " cannot be read");
+        const std::vector<std::string> wanted = model.columnsOf(name).value();
+        for (const std::string& column : wanted) {
+            if (std::ranges::find(*columns, column) == columns->end())
+                throw DamagedDatabase("database: the " + made.text("type") + " " + name + " has no column " + column);
+        }
+    }
+}
+
+std::optional<std::vector<std::string>> Database::columnsOf(const std::string& name) {
+    sqlite3_stmt* prepared = nullptr;
+    const int result =
+        sqlite3_prepare_v2(connection_.get(), "SELECT name FROM pragma_table_info(?1)", -1, &prepared, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+    if (result != SQLITE_OK) fail();
+    if (sqlite3_bind_text(prepared, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC) != SQLITE_OK) fail();
+    std::vector<std::string> columns;
+    for (int step; (step = sqlite3_step(prepared)) != SQLITE_DONE;) {
+        // A view over a column that its table lacks.
+        if (step == SQLITE_ERROR) return std::nullopt;
+        if (step != SQLITE_ROW) fail();
+        columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0)));
+    }
+    return columns;
 }
 
 void Database::execute(const char* script) {

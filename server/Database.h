@@ -46,9 +46,10 @@ public:
 
     /// Throws `DamagedDatabase` when the file is not a sound database.
     explicit Database(const std::filesystem::path& file);
-    /// Opens the file; a damaged one is renamed (it is kept, with its journal) and a new one made in its place, and
-    /// `log` is told where the old one went.
-    static Database openSettingAsideDamage(const std::filesystem::path& file,
+    /// Opens the file and makes what `schema` asks that it lacks. A damaged one, or one whose tables and views are of
+    /// another shape than `schema` makes them, is renamed (it is kept, with its journal) and a new one made in its
+    /// place, and `log` is told where the old one went.
+    static Database openSettingAsideDamage(const std::filesystem::path& file, const std::string& schema,
                                            const std::function<void(const std::string&)>& log);
 
     /// Any number of statements without values.
@@ -63,6 +64,10 @@ public:
     void transact(const std::function<void()>& work);
 
 private:
+    /// Throws `DamagedDatabase` when a table or view that `schema` makes is here already, in another shape.
+    void checkShape(const std::string& schema);
+    /// The names of a table's or view's columns; none when it can't be read as the database stands.
+    std::optional<std::vector<std::string>> columnsOf(const std::string& name);
     [[noreturn]] void fail() const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;

@@ -29,6 +29,7 @@ namespace server {
 namespace {
 
 constexpr std::size_t kLongestBody = 48 * 1024;
+const std::string kSchema = std::string(Leaderboards::kSchema) + Arena::kSchema + WorldBoss::kSchema;
 constexpr int kTimeField = 100;
 constexpr int kNotModified = 304;
 constexpr int kFault = 500;
@@ -317,7 +318,7 @@ class GameServer::Listener : private httplib::Server {
 public:
     explicit Listener(const server::Options& options)
         : clock_(options.clock),
-          database_(Database::openSettingAsideDamage(prepareDatabaseFile(options.dataFolder), options.log)),
+          database_(Database::openSettingAsideDamage(prepareDatabaseFile(options.dataFolder), kSchema, options.log)),
           content_(options.assetsFolder, options.cacheFolder.empty() ? options.dataFolder : options.cacheFolder,
                    options.channel, options.log, routes_) {
         database_.transact([this] {

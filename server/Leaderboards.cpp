@@ -9,7 +9,9 @@ constexpr int kLevels = 15;
 constexpr int kSeededPlayers = 30;
 constexpr int kLongestList = 200;
 
-constexpr char kSchema[] = R"(
+} // namespace
+
+const char Leaderboards::kSchema[] = R"(
     CREATE TABLE IF NOT EXISTS runs (did TEXT, level INT, name TEXT, wave INT, score INT, count INT DEFAULT 1,
                                      PRIMARY KEY (level, did));
     CREATE VIEW IF NOT EXISTS ranked_runs AS
@@ -22,10 +24,7 @@ constexpr char kSchema[] = R"(
         FROM stages GROUP BY did;
 )";
 
-} // namespace
-
 Leaderboards::Leaderboards(Database& database, Routes& routes) : db_(database) {
-    db_.execute(kSchema);
     if (db_.queryNumber("SELECT count(*) FROM runs") == 0) seed();
     routes.insert({
         {"GET /endless/ranks", [this](const Request& request) { return listEndless(request.fields); }},

@@ -8,6 +8,10 @@ namespace server {
 /// Of equal results the earlier ranks higher.
 class Leaderboards {
 public:
+    /// The tables and views that it keeps, which the database is made with.
+    static const char kSchema[];
+
+    /// On a database made with `kSchema`.
     Leaderboards(Database& database, Routes& routes);
 
 private:

@@ -14,17 +14,6 @@ constexpr int kLongestList = 200;
 constexpr int kRivalFighters = 40;
 constexpr int kRivalsPercent = 94;
 
-// A fighter is told once the final ranking has been sent to them, and paid once a later war has opened. The game
-// forgets an award by then, and would pay it again if it were shown the same rank.
-constexpr char kSchema[] = R"(
-    CREATE TABLE IF NOT EXISTS wars (id INTEGER PRIMARY KEY, start INT, killer TEXT,
-                                     hp0 INT, hp1 INT, hp2 INT, hp3 INT, hp4 INT);
-    CREATE TABLE IF NOT EXISTS fighters (war INT, did TEXT, name TEXT, region TEXT, damage INT, is_rival INT,
-                                         told INT DEFAULT 0, paid INT DEFAULT 0, PRIMARY KEY (war, did));
-    CREATE VIEW IF NOT EXISTS ranked_fighters AS
-        SELECT *, row_number() OVER (PARTITION BY war ORDER BY damage DESC, rowid) AS rank FROM fighters;
-)";
-
 Number sumOf(const WorldBoss::Parts& parts) { return std::accumulate(parts.begin(), parts.end(), Number{0}); }
 
 json::Array toJson(const WorldBoss::Parts& parts) {
@@ -47,10 +36,20 @@ WorldBoss::Parts spread(Number damage, const WorldBoss::Parts& health) {
 
 } // namespace
 
+// A fighter is told once the final ranking has been sent to them, and paid once a later war has opened. The game
+// forgets an award by then, and would pay it again if it were shown the same rank.
+const char WorldBoss::kSchema[] = R"(
+    CREATE TABLE IF NOT EXISTS wars (id INTEGER PRIMARY KEY, start INT, killer TEXT,
+                                     hp0 INT, hp1 INT, hp2 INT, hp3 INT, hp4 INT);
+    CREATE TABLE IF NOT EXISTS fighters (war INT, did TEXT, name TEXT, region TEXT, damage INT, is_rival INT,
+                                         told INT DEFAULT 0, paid INT DEFAULT 0, PRIMARY KEY (war, did));
+    CREATE VIEW IF NOT EXISTS ranked_fighters AS
+        SELECT *, row_number() OVER (PARTITION BY war ORDER BY damage DESC, rowid) AS rank FROM fighters;
+)";
+
 Number WorldBoss::War::healthLeft() const { return sumOf(health); }
 
 WorldBoss::WorldBoss(Database& database, Routes& routes) : db_(database) {
-    db_.execute(kSchema);
     routes.insert({
         {"GET /worldboss/match", [this](const Request& request) { return describeMatch(request.now); }},
         {"GET /worldboss/ranks", [this](const Request& request) { return listRanks(request.fields, request.now); }},

@@ -17,6 +17,10 @@ public:
     static constexpr Number kWarSeconds = 12 * 60;
     static constexpr Number kRestSeconds = 3 * 60;
 
+    /// The tables and views that it keeps, which the database is made with.
+    static const char kSchema[];
+
+    /// On a database made with `kSchema`.
     WorldBoss(Database& database, Routes& routes);
 
 private:

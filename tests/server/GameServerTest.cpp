@@ -575,6 +575,41 @@ TEST(ServerDatabase, ADamagedOneIsSetAsideAndTheServerStartsOnANewOne) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(ServerDatabase, OneOfAnotherShapeIsSetAsideAndANewOneMade) {
+    const auto folder = ServerProgram::makeFolder("other-shape");
+    const auto database = folder / "server.db";
+    const struct {
+        const char* what;
+        const char* schema;
+        const char* named;
+    } shapes[] = {
+        {"a table without a column", "CREATE TABLE players (did TEXT PRIMARY KEY, name TEXT, score INT)", "players"},
+        {"a view in place of a table", "CREATE TABLE other (did TEXT); CREATE VIEW fights AS SELECT did FROM other",
+         "fights"},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.what);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        server::Database(database).execute(shape.schema);
+        const std::string before = readBytes(database);
+        std::vector<std::string> log;
+        {
+            const server::GameServer server(
+                server::Options{.assetsFolder = BUILT_ASSETS,
+                                .dataFolder = folder,
+                                .clock = [] { return std::int64_t{4'102'876'800}; },
+                                .log = [&log](const std::string& line) { log.push_back(line); }});
+            const Caller client(server.getUrl());
+            EXPECT_EQ(client.get("/arena/user?did=ann").status, 200);
+            EXPECT_EQ(uploadDefense(client, "ann").status, 200);
+        }
+        EXPECT_THAT(log, ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr(shape.named), HasSubstr(".damaged"))));
+        EXPECT_EQ(readBytes(database.string() + ".damaged"), before);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 /// The real server on the built assets, with its database and its cache where a test says.
 std::unique_ptr<server::GameServer> startServer(const std::filesystem::path& data, const std::filesystem::path& cache,
                                                 std::vector<std::string>* log = nullptr) {
