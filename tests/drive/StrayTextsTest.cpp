@@ -33,6 +33,13 @@ protected:
         return found;
     }
 
+    static std::vector<std::string> covered() {
+        std::vector<std::string> found;
+        for (const inspect::CoveredText& text : inspect::coveredTexts())
+            found.push_back(text.text + " under " + text.board);
+        return found;
+    }
+
     Session session_;
     GameUILayer* screen_ = nullptr;
 };
@@ -70,6 +77,32 @@ TEST_F(StrayTextsTest, ACaptionUnderAnIconAndATextScrolledOutOfViewAreNoStrays) 
     addLabel(view->getContainer(), "Scrolled out", FntName::Content, at(100, 10));
     session_.wait(0.1f);
     EXPECT_THAT(strays(), IsEmpty());
+}
+
+TEST_F(StrayTextsTest, ATextThatABoardOfItsScreenIsDrawnOverIsCovered) {
+    addLabel(screen_, "Under a plate laid on it", FntName::Content, screenCenter().shifted(0, 40));
+    addPanel(screen_, "toast_bg.png", screenSize(200, 20), screenCenter().shifted(0, 40));
+    // Written on a board, or on one that stands beside it, a text is in view; so is one under a board whose
+    // picture is clear, and one under a dialog, which is meant to hide the screen.
+    addLabel(addBoard({160, 40}), "On its board", FntName::Content, at(80, 20));
+    addLabel(screen_, "Beside a plate", FntName::Content, screenCenter().shifted(0, -40));
+    addPanel(screen_, "toast_bg.png", screenSize(100, 20), screenCenter().shifted(140, -40));
+    addLabel(screen_, "Under a clear plate", FntName::Content, screenCenter().shifted(0, -80));
+    addPanel(screen_, "toast_bg.png", screenSize(200, 20), screenCenter().shifted(0, -80))->setOpacity(0);
+    addLabel(screen_, "Under a dialog", FntName::Content, screenCenter().shifted(0, 120));
+    Layer* dialog = add(screen_, Layer::create(), at(0, 0).z(5));
+    addPanel(dialog, "ui_paper_9.png", screenSize(300, 60), screenCenter().shifted(0, 120));
+    session_.wait(0.1f);
+    EXPECT_THAT(covered(), ElementsAre("Under a plate laid on it under toast_bg.png"));
+}
+
+TEST_F(StrayTextsTest, ATextUnderTheBoardOfASkeletonsArtIsCovered) {
+    // A line at the foot of the screen, as the one that asks for a tap to go on, and a parchment of a skeleton
+    // that comes down over it.
+    addLabel(screen_, "Tap to go on", FntName::Title, screenCenter());
+    addSkeleton(screen_, "ui_battle", "victory.json", screenCenter().shifted(0, 150));
+    session_.wait(0.1f);
+    EXPECT_THAT(covered(), ElementsAre("Tap to go on under paper"));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "economy/CrystalManager.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/widgets/ScrollView.h"
 #include "framework/Game.h"
 #include "framework/Json.h"
@@ -260,7 +261,62 @@ float overrun(const Rect& inner, const Rect& outer) {
                      inner.maxY() - outer.maxY()});
 }
 
+/// The shown nodes in the order in which they are drawn: a node's children below it (a negative z) come before it.
+void collectDrawn(const Node& node, std::vector<const Node*>& found) {
+    if (!node.isVisible()) return;
+    auto child = node.getChildren().begin();
+    for (; child != node.getChildren().end() && (*child)->getLocalZOrder() < 0; ++child) collectDrawn(**child, found);
+    found.push_back(&node);
+    for (; child != node.getChildren().end(); ++child) collectDrawn(**child, found);
+}
+
+/// A picture that hides what lies under it, with the name that a report gives it.
+struct Cover {
+    std::string name;
+    Rect box;
+};
+
+/// What a node draws that hides the texts drawn before it: the picture of a board, a nine-slice panel, or the boards
+/// in a skeleton's art. A button is seen through its pictures, which come after it; a clear one hides nothing.
+std::vector<Cover> coversOf(const Node& node) {
+    if (node.getDisplayedOpacity() == 0) return {};
+    std::vector<Cover> covers;
+    if (const auto* skeleton = dynamic_cast<const SkeletonAnimation*>(&node)) {
+        const Affine toWorld = skeleton->getNodeToWorldTransform();
+        for (const auto& [slot, box] : skeleton->getShownPictures())
+            if (isBoardPicture(slot)) covers.push_back({slot, unclipped(node, toWorld.apply(box))});
+    } else if (dynamic_cast<const Scale9Sprite*>(&node) || (!dynamic_cast<const MenuItem*>(&node) && isBoard(node))) {
+        covers.push_back({boardName(node), unclipped(node, node.getWorldBoundingBox())});
+    }
+    return covers;
+}
+
 } // namespace
+
+std::vector<CoveredText> coveredTexts() {
+    std::vector<CoveredText> found;
+    std::vector<const Node*> drawn;
+    if (scene()) collectDrawn(*scene(), drawn);
+    const float toDesign = 1 / artScale();
+    for (auto label = drawn.begin(); label != drawn.end(); ++label) {
+        const auto* text = dynamic_cast<const Label*>(*label);
+        if (!text || text->getDisplayedOpacity() == 0 ||
+            text->getString().find_first_not_of(" \n") == std::string::npos)
+            continue;
+        const Rect ink = unclipped(*text, text->getNodeToWorldTransform().apply(text->getInkRect()));
+        if (ink.isEmpty()) continue;
+        const Node* layer = layerOf(*text);
+        for (auto above = std::next(label); above != drawn.end(); ++above) {
+            if (layerOf(**above) != layer || isWithin(**above, text)) continue;
+            for (const auto& [name, box] : coversOf(**above)) {
+                const Rect under = ink.overlap(box);
+                const float depth = std::min(under.size.width, under.size.height) * toDesign;
+                if (!under.isEmpty() && depth > kEdgeSlack) found.push_back({text->getString(), name, depth});
+            }
+        }
+    }
+    return found;
+}
 
 std::vector<StrayText> strayTexts() {
     std::vector<StrayText> found;

@@ -35,6 +35,16 @@ struct StrayText {
 /// The nearest board of a label is the closest ancestor that is a button, a panel or a picture of a board.
 std::vector<StrayText> strayTexts();
 
+/// A label that a board of its own screen or dialog, drawn after it, lies over.
+struct CoveredText {
+    std::string text;
+    /// The picture of the board, or the part of a skeleton's art.
+    std::string board;
+    /// How much of the letters lies under it, in design units: the smaller of the width and the height.
+    float depth;
+};
+std::vector<CoveredText> coveredTexts();
+
 /// The topmost label with that text, or else that holds it.
 std::optional<engine::Vec2> findText(const std::string& text);
 /// The topmost node with that name, or that shows a picture of that name.

@@ -30,20 +30,32 @@ int drive(const SessionOptions& options, const std::function<void(Session&)>& pl
     }
 }
 
-/// Opens every screen, and fails at the end if a text on any of them ran outside its board or off the screen.
+/// Opens every screen, and fails at the end if a text on any of them ran outside its board or off the screen, or lay
+/// under a board drawn over it.
 void showScreens(Session& session, const HostOptions& host, const std::filesystem::path& shots) {
-    int strays = 0;
+    int strays = 0, covered = 0;
     for (const auto& [name, open] : Screens::all()) {
         std::cout << name << std::endl;
         Screens::open(session, name);
         if (!shots.empty()) session.saveScreenshot(shots / (name + ".png"));
+        const auto where = [&] {
+            return name + " (" + host.locale + ", " + std::to_string(std::lround(host.size.width)) + 'x' +
+                   std::to_string(std::lround(host.size.height)) + "): \"";
+        };
         for (const inspect::StrayText& stray : inspect::strayTexts()) {
-            std::cerr << name << " (" << host.locale << ", " << host.size.width << 'x' << host.size.height << "): \""
-                      << stray.text << "\" runs " << std::lround(stray.overrun) << " over " << stray.board << '\n';
+            std::cerr << where() << stray.text << "\" runs " << std::lround(stray.overrun) << " over " << stray.board
+                      << '\n';
             ++strays;
         }
+        for (const inspect::CoveredText& text : inspect::coveredTexts()) {
+            std::cerr << where() << text.text << "\" lies " << std::lround(text.depth) << " under " << text.board
+                      << '\n';
+            ++covered;
+        }
     }
-    if (strays > 0) throw DriveError(std::to_string(strays) + " texts run outside their boards");
+    if (strays > 0 || covered > 0)
+        throw DriveError(std::to_string(strays) + " texts run outside their boards, " + std::to_string(covered) +
+                         " lie under a board");
 }
 
 } // namespace

@@ -12,6 +12,9 @@ LOOT_HEIGHT = 72
 ICON, TEXT, GEM, AMOUNT = -168, -138, 62, 88
 STARS = ((-92, 196, 14, 0.8), (0, 212, 0, 1), (92, 196, -14, 0.8))
 OPEN = 0.35
+# A victory's board stands this much higher, so that the foot of the tallest, the campaign's, stays clear of the line
+# that asks for a tap below it.
+VICTORY_RISE = 12
 
 sprite(SHEET, "sp", (54, 54), bind(tile, DARK_WOOD))
 
@@ -55,12 +58,12 @@ def total_field(c):
 class Board:
     """A parchment under a ribbon, filled row by row from the top. All of it hangs on the bone "board"."""
 
-    def __init__(self, name, rows, colour, title, backdrop=None, loot=False):
+    def __init__(self, name, rows, colour, title, backdrop=None, loot=False, rise=0):
         self.rig = rig = skeleton("ui_battle", name)
         height = 112 + ROW_HEIGHT * rows + (LOOT_HEIGHT if loot else 0)
         self.bottom = TOP - height
         self.rows = []
-        rig.bone("board")
+        rig.bone("board", 0, rise)
         if backdrop:
             backdrop(rig)
         rig.part("paper", panel, 0, TOP - height / 2, "board", size=(WIDTH, height))
@@ -134,7 +137,7 @@ def nest_board(c):
 
 
 def victory(name, rows, fill, star_counts=range(4), with_egg=False, loot=True):
-    board = Board(name, rows, RED, "victory_title", glory, loot)
+    board = Board(name, rows, RED, "victory_title", glory, loot, VICTORY_RISE)
     rig = board.rig
     fill(board)
     for number, (x, y, lean, size) in enumerate(STARS, 1):

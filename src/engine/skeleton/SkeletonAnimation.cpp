@@ -1,5 +1,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -186,6 +188,25 @@ std::optional<Rect> SkeletonAnimation::getSlotRect(std::string_view name) const 
         attachment = findAttachment(slot, variant, skin_);
     }
     return attachment->box;
+}
+
+std::vector<SkeletonAnimation::ShownPicture> SkeletonAnimation::getShownPictures() const {
+    std::vector<ShownPicture> pictures;
+    const Pose& current = pose();
+    const Color4 nodeColor = premultiplied(getDisplayedColor(), getDisplayedOpacity());
+    for (std::size_t i = 0; i < current.slots.size(); ++i) {
+        const auto& [tint, attachment] = current.slots[i];
+        const auto& slot = data_->slots[i];
+        if (!attachment || !attachment->texture || slot.additive || shade(tint, nodeColor).a == 0) continue;
+        const Quad& quad = attachment->quad;
+        const auto [low, high] = std::minmax({quad.topLeft.position.x, quad.bottomLeft.position.x,
+                                              quad.topRight.position.x, quad.bottomRight.position.x});
+        const auto [bottom, top] = std::minmax({quad.topLeft.position.y, quad.bottomLeft.position.y,
+                                                quad.topRight.position.y, quad.bottomRight.position.y});
+        const Rect inBone{low, bottom, high - low, top - bottom};
+        pictures.push_back({slot.name, current.bones[slot.bone].toSkeleton.apply(inBone)});
+    }
+    return pictures;
 }
 
 void SkeletonAnimation::bindNodeToBone(Node* node, std::string_view bone) {

@@ -68,6 +68,14 @@ public:
     Vec2 getBoneLocalPosition(std::string_view name) const;
     /// The box that a slot holds (or, while it shows none, its first box), from the box's own vertices.
     std::optional<Rect> getSlotRect(std::string_view slot) const;
+    /// A picture that the skeleton draws in its pose: its slot's name and the picture's box, from the skeleton's
+    /// origin.
+    struct ShownPicture {
+        std::string slot;
+        Rect box;
+    };
+    /// In drawing order; the ones that add light, and the ones that the tint makes clear, are left out.
+    std::vector<ShownPicture> getShownPictures() const;
     /// Sets the node's scale to 0, and gives it the bone's position and scale (not its rotation) at every `advance`;
     /// so on an unknown bone it is never seen. A node without a parent becomes a child.
     void bindNodeToBone(Node* node, std::string_view bone);
