@@ -145,12 +145,16 @@ void HeroBagInfoWidget::onExchange() {
     } else if (!CrystalManager::getInstance()->canAfford(CrystalType::Purple, price)) {
         offerCrystals(CrystalType::Purple);
     } else if (KslPrefs::getIsFragementBuyWarn()) {
-        const auto text = StringTunables::format("fragement_exchange_content", price, localNameOf(selectedFragment_));
-        showOnScene(
-            WarnLayer::create(card_.getGameUILayer(), text, whileAlive(this, [this, price] { buyFragement(price); })));
+        showOnScene(WarnLayer::create(card_.getGameUILayer(), exchangeQuestion(selectedFragment_),
+                                      whileAlive(this, [this, price] { buyFragement(price); })));
     } else {
         buyFragement(price);
     }
+}
+
+std::string HeroBagInfoWidget::exchangeQuestion(const std::string& fragment) {
+    return StringTunables::format("fragement_exchange_content", FragmentGrade::of(fragment).getPrice(),
+                                  localNameOf(fragment));
 }
 
 void HeroBagInfoWidget::buyFragement(int price) {

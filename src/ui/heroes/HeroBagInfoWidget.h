@@ -18,6 +18,8 @@ public:
     void show() override;
     /// Selects a fragment. One without a cell is ignored.
     void setViewData(const std::string& fragment);
+    /// What the player is asked before crystals are exchanged for one of the fragment.
+    static std::string exchangeQuestion(const std::string& fragment);
 
 private:
     struct Cell {

@@ -13,11 +13,14 @@
 #include "ui/campaign/GameMode.h"
 #include "ui/campaign/LevelLayer.h"
 #include "ui/campaign/MissionLayer.h"
+#include "ui/heroes/HeroBagInfoWidget.h"
 
 using ui::replaceScreen;
 using ui::showOnScene;
 
 namespace {
+
+constexpr char kFragment[] = "bog_iron";
 
 /// Each award is in full view only for a moment as it fades in, before it rises and fades out: the last of the row
 /// comes into view as the screen is looked at.
@@ -36,9 +39,16 @@ const Screens menus{
     {"SettingLayer", [](Session&) { showOnScene(SettingLayer::create(Screens::owner())); }},
     {"SelectLanguageDialog", [](Session&) { showOnScene(SelectLanguageDialog::create(KslPrefs::getLocale())); }},
     {"RateUsDialog", [](Session&) { showOnScene(RateUsDialog::create(Screens::owner())); }},
-    {"WarnLayer", [](Session&) { showOnScene(WarnLayer::create(Screens::owner(), "Exchange?", {})); }},
+    // Each with the words that the hero's bag gives it for a fragment.
+    {"WarnLayer",
+     [](Session&) {
+         showOnScene(WarnLayer::create(Screens::owner(), HeroBagInfoWidget::exchangeQuestion(kFragment), {}));
+     }},
     {"ToBattleDialog",
-     [](Session&) { showOnScene(ToBattleDialog::create(Screens::owner(), 2, 3, GameMode::kHard, "Iron")); }},
+     [](Session&) {
+         showOnScene(
+             ToBattleDialog::create(Screens::owner(), 2, 3, GameMode::kHard, StringTunables::getString(kFragment)));
+     }},
     {"GlobalAwardUtil", showAwards},
 };
 

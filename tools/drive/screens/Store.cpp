@@ -1,6 +1,7 @@
 #include "drive/Screens.h"
 #include "drive/Session.h"
 #include "economy/screens/BigGiftLayer.h"
+#include "economy/screens/BuyHeroAdapter.h"
 #include "economy/screens/BuyHeroDialog.h"
 #include "economy/screens/BuyMaxCrystalDialog.h"
 #include "economy/screens/CrazyDiscountLayer.h"
@@ -18,6 +19,7 @@
 #include "tasks/screens/DailyTaskLayer.h"
 #include "ui/DialogLayer.h"
 #include "ui/Layout.h"
+#include "ui/campaign/MissionLayer.h"
 
 namespace {
 
@@ -41,13 +43,30 @@ void openWithPost(Session& session) {
     dialog<ActivityAndMessageLayer>()(session);
 }
 
+/// As the hero screens offer a hero for hire: with its poster while its sale runs, which a save below the sale's
+/// level never sees, and plainly otherwise.
+void buyHero(Session& session) {
+    session.wait(2);
+    BuyHeroAdapter::onBuy(Screens::owner(), "BombMan", true);
+}
+
+/// As the campaign map announces the extra drops. A save below the event's level meets no notice, only the map.
+void announceDrops(Session& session) {
+    session.wait(2);
+    if (ActivityMgr::getInstance()->getValidActivity(ActivityName::kExtDrop)) {
+        ui::showOnScene(ActivityPromptDialog::create(Screens::owner(), ActivityPromptType::ExtDrop));
+    } else {
+        ui::replaceScreen(MissionLayer::create());
+    }
+}
+
 const Screens store{
     {"ShopLayer", [](Session&) { ui::pushScreen(ShopLayer::create(true, false)); }},
     {"PropsLayer", [](Session&) { ui::pushScreen(PropsLayer::create()); }},
     {"AchievementLayer", [](Session&) { ui::pushScreen(AchievementLayer::create()); }},
     {"BuyMaxCrystalDialog", dialog<BuyMaxCrystalDialog>(true)},
     {"BuyHeroDialog", dialog<BuyHeroDialog>("Priest")},
-    {"HeroBuyWithAwardDialog", dialog<HeroBuyWithAwardDialog>("BombMan")},
+    {"HeroBuyWithAwardDialog", buyHero},
     {"CrazyDiscountLayer", dialog<CrazyDiscountLayer>()},
     {"DailyBonusLayer", dialog<DailyBonusLayer>()},
     {"LotteryLayer", dialog<LotteryLayer>()},
@@ -63,7 +82,7 @@ const Screens store{
     {"DialogLayer.offer", notice(DialogType::VideoOffer)},
     {"DialogLayer.reward", notice(DialogType::VideoReward)},
     {"DailyTaskLayer", dialog<DailyTaskLayer>()},
-    {"ActivityPromptDialog", dialog<ActivityPromptDialog>(ActivityPromptType::ExtDrop)},
+    {"ActivityPromptDialog", announceDrops},
     {"ActivityAndMessageLayer", openWithPost},
 };
 
