@@ -242,6 +242,8 @@ bool AppDelegate::applicationDidFinishLaunching(const std::string& channel) {
         {Notify::kTapJoyAddCoin, onTapJoyAddCoin},
     };
     for (const auto& [name, observer] : observers) subscriptions_.push_back(subscribe(name, observer));
+    // The device's own words are read from the data files before a login has opened a save.
+    ResourceEncryptUtil::setEncryptKey(BuildSettings::resourceKey());
 
     auto* build = BuildConfig::getInstance();
     build->readChannelWithFile("qvchannel.txt");

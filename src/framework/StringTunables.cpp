@@ -34,12 +34,8 @@ constexpr float kAlphabeticLineHeight = 0.9f;
 std::unordered_map<std::string, std::string> texts;
 std::unordered_map<std::string, float> scales;
 
-std::string firstLocale() {
-    const BuildConfig& build = *BuildConfig::getInstance();
-    const bool googlePlay = build.isGooglePlayChannel();
-    if (!googlePlay && !build.isIOS()) return kChinese;
-
-    const char* simplified = googlePlay ? kTraditionalChinese : kChinese;
+/// The language of a device's locale, with the one that its simplified Chinese is to be; null for one of no language.
+const char* findLanguage(const std::string& deviceLocale, const char* simplified) {
     const std::unordered_map<std::string, const char*> byDeviceLocale{{"us", kEnglish},
                                                                       {"cn", simplified},
                                                                       {"zh-Hans", simplified},
@@ -52,9 +48,20 @@ std::string firstLocale() {
                                                                       {"ch", kGerman},
                                                                       {"pt", kPortuguese},
                                                                       {"es", kSpanish}};
-    const auto found = byDeviceLocale.find(AndroidUtil::getLocale());
-    return found != byDeviceLocale.end() ? found->second : googlePlay ? kEnglish : kChinese;
+    const auto found = byDeviceLocale.find(deviceLocale);
+    return found != byDeviceLocale.end() ? found->second : nullptr;
 }
+
+std::string firstLocale() {
+    const BuildConfig& build = *BuildConfig::getInstance();
+    const bool googlePlay = build.isGooglePlayChannel();
+    if (!googlePlay && !build.isIOS()) return kChinese;
+
+    const char* language = findLanguage(AndroidUtil::getLocale(), googlePlay ? kTraditionalChinese : kChinese);
+    return language ? language : googlePlay ? kEnglish : kChinese;
+}
+
+std::string tableFile(const std::string& locale) { return corvane::format("data/strings_%s.xml", locale); }
 
 void saveLocale(const std::string& locale) {
     KslPrefs::setLocale(locale);
@@ -112,8 +119,20 @@ void StringTunables::parseXml() {
     const BuildConfig& build = *BuildConfig::getInstance();
     const bool hasOwnChinese = build.isIOS() || build.isGooglePlayChannel();
     const std::string code = isLocaleChina() && hasOwnChinese ? "cn_ios" : KslPrefs::getLocale();
-    for (const auto& entry : xml::load(corvane::format("data/strings_%s.xml", code)).children("string"))
-        readEntry(entry);
+    for (const auto& entry : xml::load(tableFile(code)).children("string")) readEntry(entry);
+}
+
+std::unordered_map<std::string, std::string> StringTunables::readTexts(const std::string& locale) {
+    std::unordered_map<std::string, std::string> read;
+    for (const auto& entry : xml::load(tableFile(locale)).children("string")) {
+        if (entry.has("name")) read.try_emplace(entry.getString("name"), entry.text());
+    }
+    return read;
+}
+
+std::string StringTunables::languageOfDevice(const std::string& deviceLocale) {
+    const char* language = findLanguage(deviceLocale, kChinese);
+    return language ? language : kEnglish;
 }
 
 void StringTunables::unload() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Forward.h"
@@ -21,6 +22,10 @@ public:
     static void parseXml();
     /// Forgets every text, as before the first load.
     static void unload();
+    /// A language's texts by key, read apart from the current ones; empty when its table cannot be read.
+    static std::unordered_map<std::string, std::string> readTexts(const std::string& locale);
+    /// The language of a device's locale, such as "tw", which need not be the game's: English for one of no language.
+    static std::string languageOfDevice(const std::string& deviceLocale);
 
     /// An unknown key is logged and comes back as it is.
     static std::string getString(const std::string& key);

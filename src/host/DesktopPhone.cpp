@@ -11,8 +11,10 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
+#include "framework/Format.h"
 #include "framework/MD5.h"
 #include "framework/QVEditBox.h"
+#include "framework/StringTunables.h"
 #include "host/SystemUi.h"
 #include "host/VideoStock.h"
 
@@ -23,7 +25,7 @@ namespace {
 
 constexpr char kDeviceIdKey[] = "device_id";
 constexpr char kSpecialPackBoughtKey[] = "special_pack_bought";
-constexpr char kPromotionText[] = "There are no other games to show you here.";
+constexpr char kPromotionTextKey[] = "device_no_more_games";
 constexpr int kPaySource = 2;
 constexpr int kOfferCoins = 50;
 
@@ -106,15 +108,38 @@ std::optional<Result> DesktopPhone::call(const Call& call) {
 }
 
 void DesktopPhone::askForLogin() {
-    ui_->show({.title = "Sign in",
-               .text = "Each way of signing in has a save of its own on this computer. No real account is used.",
-               .choices = {{"WeChat", [this] { signIn("wx", "WeChat player"); }},
-                           {"QQ", [this] { signIn("qq", "QQ player"); }},
-                           {"Visitor",
+    ui_->show({.title = word("device_sign_in_title"),
+               .text = word("device_sign_in_text"),
+               .choices = {{word("device_sign_in_wechat"), [this] { signIn("wx", word("device_nickname_wechat")); }},
+                           {word("device_sign_in_qq"), [this] { signIn("qq", word("device_nickname_qq")); }},
+                           {word("device_sign_in_visitor"),
                             [] {
                                 LogIn::onLogin({{"platform", "visitor"}});
                             }}},
                .cancellable = false});
+}
+
+void DesktopPhone::notify(const std::string& title, const std::string& text) {
+    // The texts may be what is damaged, and the notice that says so is still to be closed.
+    ui_->show({title, text, {{findWord("device_ok").value_or("OK")}}});
+}
+
+void DesktopPhone::confirmExit(const std::string& text, std::function<void()> exit) {
+    ui_->show({word("device_leave_title"), text, {{word("device_leave"), std::move(exit)}, {word("device_stay")}}});
+}
+
+std::string DesktopPhone::word(const std::string& key) {
+    if (auto found = findWord(key)) return *std::move(found);
+    reportMissing("text", key);
+    return key;
+}
+
+std::optional<std::string> DesktopPhone::findWord(const std::string& key) {
+    if (StringTunables::hasString(key)) return StringTunables::getString(key);
+    // Before the game has read its texts, as at a sign-in, the device speaks its own language.
+    if (deviceWords_.empty()) deviceWords_ = StringTunables::readTexts(StringTunables::languageOfDevice(locale_));
+    if (const auto found = deviceWords_.find(key); found != deviceWords_.end()) return found->second;
+    return std::nullopt;
 }
 
 std::string DesktopPhone::toDeviceLocale(std::string_view posixLocale) {
@@ -147,22 +172,22 @@ void DesktopPhone::defineDevice() {
     define(kAndroidUtil, "getVersionName", [] { return FENBROOK_VERSION; });
     define(kAndroidUtil, "getVersionCode", [] { return "1"; });
     define(kAndroidUtil, "isInstall", [] { return 0; });
-    define(kAndroidUtil, "downloadAppFromMarket", [this] { sayUnavailable("an app store"); });
-    define(kMXUtil, "openGooglePlay", [this] { sayUnavailable("an app store"); });
-    define(kMXUtil, "openFB", [this] { sayUnavailable("the game's social page"); });
+    define(kAndroidUtil, "downloadAppFromMarket", [this] { ui_->showToast(word("device_no_store")); });
+    define(kMXUtil, "openGooglePlay", [this] { ui_->showToast(word("device_no_store")); });
+    define(kMXUtil, "openFB", [this] { ui_->showToast(word("device_no_social_page")); });
     define(kMXUtil, "logout", [this] { askForLogin(); });
     define(kGameActivity, "exitGame", AppDelegate::end);
 }
 
 void DesktopPhone::defineDialogs() {
     define(kToastUtil, "alertShort", [this](const Call& call) { ui_->showToast(text(call)); });
-    define(kMXUtil, "showUpdateDialog", [this](const Call& call) { ui_->show({text(call), text(call, 1)}); });
+    define(kMXUtil, "showUpdateDialog", [this](const Call& call) { notify(text(call), text(call, 1)); });
     define(kMXUtil, "showAboutDialog", [this] {
-        ui_->show({"Fenbrook " FENBROOK_VERSION, "A tower-defence game.\nIcons from game-icons.net, CC BY 3.0."});
+        notify(corvane::format(word("device_about_title"), FENBROOK_VERSION), word("device_about_text"));
     });
     define(kEditBox, "showEditBox", [this](const Call& call) {
         ui_->show({.title = text(call),
-                   .choices = {{"OK", QVEditBox::onOK}, {"Cancel"}},
+                   .choices = {{word("device_ok"), QVEditBox::onOK}, {word("device_cancel")}},
                    .field = Prompt::Field{text(call, 1), argument<int>(call)}});
     });
 }
@@ -170,12 +195,13 @@ void DesktopPhone::defineDialogs() {
 void DesktopPhone::definePayments() {
     define(kPaymentUtil, "pay", [this](const Call& call) {
         const std::string product = text(call);
-        ui_->show({"Pretend purchase",
-                   "No money moves: this stands in for a phone's payment service.\nProduct: " + product,
-                   {{"Buy", [product] { Pay::getInstance()->paidOk(product, kPaySource); }}, {"Cancel"}}});
+        ui_->show({word("device_pay_title"),
+                   corvane::format(word("device_pay_text"), product),
+                   {{word("device_pay_buy"), [product] { Pay::getInstance()->paidOk(product, kPaySource); }},
+                    {word("device_cancel")}}});
     });
     define(kPaymentUtil, "onExitGame", [this] { confirmExit("", [] { Pay::getInstance()->exitConfirmed(); }); });
-    define(kPaymentUtil, "onMoreGame", [this] { ui_->showToast(kPromotionText); });
+    define(kPaymentUtil, "onMoreGame", [this] { ui_->showToast(word(kPromotionTextKey)); });
     define(kPaymentUtil, "isMusicEnabled", [] { return -1; });
 
     define(kSpecialPackageManager, "setEnable", [this] { specialPackOffered_ = true; });
@@ -193,23 +219,30 @@ void DesktopPhone::defineVideos() {
 }
 
 void DesktopPhone::defineAdverts() {
-    define(kAdUtil, "display", [this] { ui_->showToast("On a phone a banner advertisement would stand here."); });
+    define(kAdUtil, "display", [this] { ui_->showToast(word("device_banner")); });
     define(kAdUtil, "hide", [] {});
     define(kAdUtil, "isFullScreenAdReady", [] { return 1; });
-    define(kAdUtil, "displayFullScreen", [this] { ui_->show({"Advertisement", "On a phone one would show now."}); });
+    define(kAdUtil, "displayFullScreen", [this] { notify(word("device_advert_title"), word("device_advert_text")); });
 
     define(kTapJoyUtil, "openOfferWall", [this] {
-        ui_->show({"Offer wall",
-                   "This pretend offer pays " + std::to_string(kOfferCoins) + " blue crystals.",
-                   {{"Take it", [] { TapJoy::getInstance()->addCoin(kOfferCoins); }}, {"Close"}}});
+        ui_->show({word("device_offer_title"),
+                   corvane::format(word("device_offer_text"), kOfferCoins),
+                   {{word("device_offer_take"), [] { TapJoy::getInstance()->addCoin(kOfferCoins); }},
+                    {word("device_close")}}});
     });
 
-    define(kCrossPromotionUtil, "displayDialog", [this] {
-        confirmExit(kPromotionText, [] { CrossPromotion::getInstance()->exitConfirmed(); });
+    // The promotion's own question before the game closes, whether the home screen asks for its dialog or for its
+    // exit.
+    const auto askToLeave = [this] {
+        confirmExit(word(kPromotionTextKey), [] { CrossPromotion::getInstance()->exitConfirmed(); });
+    };
+    define(kCrossPromotionUtil, "displayDialog", [askToLeave] {
+        askToLeave();
         return 1;
     });
+    define(kCrossPromotionUtil, "onExit", askToLeave);
     define(kCrossPromotionUtil, "displayFullScreen", [] { return 0; });
-    const auto isPromoting = [this] { return ui_->getPrompt() && ui_->getPrompt()->text == kPromotionText; };
+    const auto isPromoting = [this] { return ui_->getPrompt() && ui_->getPrompt()->text == word(kPromotionTextKey); };
     define(kCrossPromotionUtil, "isDisplaying", [isPromoting] { return int{isPromoting()}; });
     define(kCrossPromotionUtil, "dismiss", [this, isPromoting] {
         if (isPromoting()) ui_->answer(false);
@@ -225,14 +258,14 @@ void DesktopPhone::defineReports() {
 }
 
 void DesktopPhone::playVideo() {
-    if (!videoStock::isReady()) return ui_->showToast("No video is ready just now.");
+    if (!videoStock::isReady()) return ui_->showToast(word("device_no_video"));
     const auto finish = [] {
         videoStock::takeOne();
         VungleVideo::getInstance()->completedVideo();
     };
-    ui_->show({"Rewarded video",
-               "On a phone a video would play now. Only one that is watched to its end is rewarded.",
-               {{"Watch to the end", finish}, {"Skip"}}});
+    ui_->show({word("device_video_title"),
+               word("device_video_text"),
+               {{word("device_video_watch"), finish}, {word("device_video_skip")}}});
 }
 
 void DesktopPhone::signIn(const std::string& platform, const std::string& nickname) {
@@ -241,12 +274,4 @@ void DesktopPhone::signIn(const std::string& platform, const std::string& nickna
     LogIn::onLogin({{"platform", platform}, {"openid", platform + deviceId()}});
     Director::getInstance()->getScheduler()->scheduleOnce(this, "profile", kProfileDelay,
                                                           [nickname] { LogIn::onGetUserInfo(nickname, ""); });
-}
-
-void DesktopPhone::confirmExit(const std::string& text, std::function<void()> exit) {
-    ui_->show({"Leave the game?", text, {{"Leave", std::move(exit)}, {"Stay"}}});
-}
-
-void DesktopPhone::sayUnavailable(const std::string& what) {
-    ui_->showToast("On a phone this would open " + what + ".");
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 #include "app/bridges/Java.h"
 #include "engine/core/Ref.h"
@@ -23,6 +24,13 @@ public:
 
     /// Puts up the sign-in of the channel that waits for one.
     void askForLogin();
+    /// A notice that the player closes.
+    void notify(const std::string& title, const std::string& text);
+    /// Asks whether the player would leave, and calls `exit` if so.
+    void confirmExit(const std::string& text, std::function<void()> exit);
+    /// The device's own words, such as its dialogs' captions, by key. They speak the language that the game speaks,
+    /// and the device's own before the game has read its texts.
+    std::string word(const std::string& key);
 
     /// The device locale for a POSIX one such as "zh_TW.UTF-8".
     static std::string toDeviceLocale(std::string_view posixLocale);
@@ -40,13 +48,14 @@ private:
     void defineAdverts();
     void defineReports();
 
+    std::optional<std::string> findWord(const std::string& key);
     void playVideo();
     void signIn(const std::string& platform, const std::string& nickname);
-    void confirmExit(const std::string& text, std::function<void()> exit);
-    void sayUnavailable(const std::string& what);
 
     engine::RefPtr<SystemUi> ui_;
     std::string locale_;
+    /// The texts of the device's language by key, read when the first word is asked for before the game's texts.
+    std::unordered_map<std::string, std::string> deviceWords_;
     bool specialPackOffered_ = false;
     /// By class and name. It never changes after construction, so any thread may look a method up.
     std::map<std::pair<std::string_view, std::string_view>, Method> methods_;

@@ -80,7 +80,7 @@ Host::Host(const HostOptions& options)
     files::setWritablePath(saveFolder_.getPath());
     Director::getInstance()->setWinSize(options.size);
     if (options.display == HostOptions::Display::Window && !options.mute) audio::open();
-    platform::setMessageBox([this](const std::string& text, const std::string& title) { ui_->show({title, text}); });
+    platform::setMessageBox([this](const std::string& text, const std::string& title) { phone_->notify(title, text); });
     java::setBackend(phone_);
     connectServer();
 }

@@ -51,6 +51,7 @@ public:
 
     /// The device's dialogs, for typing and answering.
     SystemUi& getSystemUi() { return *ui_; }
+    DesktopPhone& getPhone() { return *phone_; }
     /// Null in a run without drawing.
     engine::Surface* getSurface() { return surface_.get(); }
 

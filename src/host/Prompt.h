@@ -25,8 +25,8 @@ struct Prompt {
 
     std::string title;
     std::string text;
-    /// The first is the answer "yes" and the last the answer "no".
-    std::vector<Choice> choices{{"OK"}};
+    /// The first is the answer "yes" and the last the answer "no". A dialog without any cannot be answered.
+    std::vector<Choice> choices;
     std::optional<Field> field;
     /// Whether the back key answers "no"; otherwise that key goes to the game.
     bool cancellable = true;

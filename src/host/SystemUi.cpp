@@ -127,7 +127,9 @@ void SystemUi::showToast(const std::string& text) {
 }
 
 void SystemUi::answer(bool yes) {
-    if (const Prompt* prompt = getPrompt()) choose(yes ? 0 : prompt->choices.size() - 1);
+    if (const Prompt* prompt = getPrompt(); prompt && !prompt->choices.empty()) {
+        choose(yes ? 0 : prompt->choices.size() - 1);
+    }
 }
 
 void SystemUi::tap(Vec2 from, Vec2 to) {

@@ -4,7 +4,9 @@
 #include "battle/LevelAdapter.h"
 #include "battle/level/LevelInfo.h"
 #include "drive/Session.h"
+#include "engine/platform/FileUtils.h"
 #include "framework/StringTunables.h"
+#include "framework/Xml.h"
 #include "ui/campaign/LevelTunables.h"
 
 using namespace testing;
@@ -63,6 +65,27 @@ TEST_P(Texts, StateTheWoodThatAnExpeditionAsksFor) {
             << level;
     }
     EXPECT_GT(asking, 0);
+}
+
+// A language that lacks a text shows the English one in its place.
+TEST(TextTables, EachLanguageHasEveryTextThatAnotherHas) {
+    const std::filesystem::path texts = FENBROOK_TEXTS;
+    std::map<std::string, std::set<std::string>> keysByLanguage;
+    std::set<std::string> every;
+    for (const char* language : {"us", "de", "cn", "cht", "ru", "pt", "sp"}) {
+        auto& keys = keysByLanguage[language];
+        for (const auto& file : std::filesystem::directory_iterator(texts / language)) {
+            const xml::Element root = xml::parse(engine::files::read(file.path()).value());
+            ASSERT_TRUE(root) << file.path();
+            for (const auto& entry : root.children("string")) keys.insert(entry.getString("name"));
+        }
+        every.insert(keys.begin(), keys.end());
+    }
+    for (const auto& [language, keys] : keysByLanguage) {
+        std::vector<std::string> lacking;
+        std::ranges::set_difference(every, keys, std::back_inserter(lacking));
+        EXPECT_THAT(lacking, IsEmpty()) << language;
+    }
 }
 
 // A screen is called by the same word on its button and on its title.

@@ -7,6 +7,7 @@
 #include "engine/platform/Platform.h"
 #include "framework/Notifications.h"
 #include "framework/QVEditBox.h"
+#include "framework/ResourceUtil.h"
 #include "host/SystemUi.h"
 #include "host/VideoStock.h"
 #include "support/ScratchAssets.h"
@@ -20,10 +21,17 @@ class Phone : public ScratchAssets {
 protected:
     Phone() {
         platform::setWallClock([this] { return now_ * 1'000'000; });
+        ResourceEncryptUtil::setEncryptKey("a key of the phone test");
+        const std::string table = ResourceEncryptUtil::encrypt(R"(<resources>
+            <string name="device_pay_text">Produkt: %s</string><string name="device_pay_buy">Kaufen</string>
+            </resources>)")
+                                      .value();
+        writeFile("data/strings_de.xml", table);
         restart();
     }
 
     ~Phone() override {
+        ResourceEncryptUtil::setEncryptKey("");
         java::setBackend(nullptr);
         platform::setWallClock(nullptr);
     }
@@ -102,7 +110,8 @@ TEST_F(Phone, PaysOnlyForAConfirmedPurchase) {
     listenTo(Notify::kPaidOk);
     Pay::getInstance()->pay("first_pack");
     Pay::getInstance()->pay("second_pack");
-    EXPECT_THAT(ui_->getPrompt()->text, AllOf(HasSubstr("No money moves"), HasSubstr("first_pack")));
+    EXPECT_EQ(ui_->getPrompt()->text, "Produkt: first_pack");
+    EXPECT_EQ(ui_->getPrompt()->choices[0].caption, "Kaufen");
     ui_->tap(ui_->getButtonRect(1).center(), ui_->getButtonRect(0).center());
     tapButton(1);
     EXPECT_THAT(heard_, IsEmpty());
@@ -142,6 +151,15 @@ TEST_F(Phone, VideosRestBetweenShowingsAndRunOutForTheDay) {
     EXPECT_FALSE(video.isVideoAdAvailable());
     now_ += 24 * 60 * 60;
     EXPECT_EQ(video.videoAdCanPlayTimes(), videoStock::kPerDay);
+}
+
+// As when the texts are what is damaged.
+TEST_F(Phone, ANoticeWithoutItsWordsCanStillBeClosed) {
+    ASSERT_TRUE(java::call(java::kMXUtil, "showUpdateDialog", {"Neu", "Eine neue Fassung"}));
+    ASSERT_THAT(ui_->getPrompt()->choices, SizeIs(1));
+    EXPECT_EQ(ui_->getPrompt()->choices[0].caption, "OK");
+    ui_->answer(false);
+    EXPECT_EQ(ui_->getPrompt(), nullptr);
 }
 
 TEST_F(Phone, ToastFades) {

@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "framework/FileStorage.h"
 #include "framework/Format.h"
+#include "host/DesktopPhone.h"
 #include "host/SystemUi.h"
 #include "hud/HUDInfo.h"
 #include "hud/MenuController.h"
@@ -27,7 +28,7 @@ namespace {
 
 /// The device's question before the game closes, which the monkey always answers "stay": a run is only over when its
 /// time is up.
-constexpr char kLeaveTitle[] = "Leave the game?";
+constexpr char kLeaveTitleKey[] = "device_leave_title";
 /// The back key on the bare home screen closes the game, or asks to, so the monkey keeps off it there.
 constexpr char kHomeScreen[] = "MainmenuLayer";
 /// How long a screen and its dialogs may stay as they are before the monkey looks for a way out of them.
@@ -90,7 +91,7 @@ public:
     void act() {
         const int choice = roll(100);
         if (const Prompt* prompt = session_.host().getSystemUi().getPrompt()) {
-            answer(prompt->title != kLeaveTitle && roll(2) == 0);
+            answer(prompt->title != session_.host().getPhone().word(kLeaveTitleKey) && roll(2) == 0);
         } else if (choice < 60) {
             tap(anyButton());
         } else if (choice < 85) {

@@ -1,0 +1,130 @@
+// The device's own dialogs and notices, which stand in for a phone's, speak the game's language in words from its
+// tables, and the device's language before the game has read them.
+
+#include <regex>
+
+#include "app/bridges/Java.h"
+#include "arena/RankListAdapter.h"
+#include "drive/Session.h"
+#include "engine/platform/Platform.h"
+#include "framework/StringTunables.h"
+#include "host/DesktopPhone.h"
+#include "host/SystemUi.h"
+#include "host/VideoStock.h"
+
+using namespace testing;
+
+namespace {
+
+SessionOptions withDevice(const std::string& locale, const std::string& profile = "veteran",
+                          const std::string& channel = {}) {
+    SessionOptions options;
+    options.host.locale = locale;
+    options.host.channel = channel;
+    options.profile = profile;
+    return options;
+}
+
+/// Whether the text is one of the table's, a figure or a name standing for each of its conversions.
+bool isFromTable(const std::string& text, const std::unordered_map<std::string, std::string>& table) {
+    static const std::regex kConversion("%[sd]");
+    static const std::regex kSpecial(R"([.^$|()\[\]{}*+?\\])");
+    for (const auto& [key, entry] : table) {
+        if (entry == text) return true;
+        if (entry.find('%') == std::string::npos) continue;
+        const std::string pattern =
+            std::regex_replace(std::regex_replace(entry, kSpecial, R"(\$&)"), kConversion, ".+");
+        if (std::regex_match(text, std::regex(pattern))) return true;
+    }
+    return false;
+}
+
+class DeviceWords : public TestWithParam<std::string> {
+protected:
+    void SetUp() override { StringTunables::reload(GetParam()); }
+
+    SystemUi& ui() { return session_.host().getSystemUi(); }
+
+    /// What the device shows now, the dialog's answers among it, and then puts away.
+    std::vector<std::string> takeShown() {
+        std::vector<std::string> shown;
+        if (const Prompt* prompt = ui().getPrompt()) {
+            for (const std::string* text : {&prompt->title, &prompt->text}) shown.push_back(*text);
+            for (const auto& choice : prompt->choices) shown.push_back(choice.caption);
+            ui().answer(false);
+        }
+        shown.push_back(ui().getToast());
+        ui().update(60);
+        std::erase(shown, "");
+        return shown;
+    }
+
+    Session session_{withDevice("us")};
+};
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, DeviceWords, Values("us", "de", "cn", "cht", "ru", "pt", "sp"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(DeviceWords, EveryDialogAndNoticeSpeaksTheGamesLanguage) {
+    using namespace java;
+    const auto table = StringTunables::readTexts(GetParam());
+    ASSERT_GT(table.size(), 1000);
+    const struct {
+        const char* className;
+        const char* method;
+        std::vector<Argument> arguments;
+    } calls[]{
+        {kPaymentUtil, "pay", {"first_pack"}},
+        {kPaymentUtil, "onExitGame", {}},
+        {kPaymentUtil, "onMoreGame", {}},
+        // The title and the text are the game's.
+        {kEditBox, "showEditBox", {"", "", 4}},
+        {kMXUtil, "showUpdateDialog", {"", ""}},
+        {kMXUtil, "showAboutDialog", {}},
+        {kMXUtil, "openFB", {}},
+        {kMXUtil, "openGooglePlay", {}},
+        {kAndroidUtil, "downloadAppFromMarket", {}},
+        {kAdUtil, "display", {}},
+        {kAdUtil, "displayFullScreen", {}},
+        {kTapJoyUtil, "openOfferWall", {}},
+        {kCrossPromotionUtil, "displayDialog", {}},
+        {kCrossPromotionUtil, "onExit", {}},
+        {kVungleUtil, "playVideoAd", {}},
+    };
+    const auto requireFromTable = [&](const std::string& what) {
+        const std::vector<std::string> shown = takeShown();
+        EXPECT_THAT(shown, Not(IsEmpty())) << what;
+        for (const std::string& text : shown) EXPECT_TRUE(isFromTable(text, table)) << what << ": " << text;
+    };
+    for (const auto& [className, method, arguments] : calls) {
+        // Some answer a number, as whether they showed anything.
+        const bool made = method == std::string_view("displayDialog") ? callInt(className, method).has_value()
+                                                                      : call(className, method, arguments);
+        ASSERT_TRUE(made) << method;
+        requireFromTable(method);
+    }
+
+    while (videoStock::isReady()) videoStock::takeOne();
+    call(kVungleUtil, "playVideoAd");
+    requireFromTable("no video");
+
+    engine::platform::showMessageBox("", "");
+    requireFromTable("message box");
+
+    session_.host().getPhone().askForLogin();
+    requireFromTable("sign-in");
+}
+
+// Before a login this channel's game has read no texts: it speaks Chinese afterwards, whatever the device's language.
+TEST(SigningIn, AsksAndNamesThePlayerInTheDevicesLanguage) {
+    Session session(withDevice("de", "fresh", "微信手Q"));
+    SystemUi& ui = session.host().getSystemUi();
+    ASSERT_EQ(ui.getPrompt()->title, "Anmelden");
+    EXPECT_EQ(ui.getPrompt()->choices[1].caption, "QQ");
+    const engine::Vec2 qq = ui.getButtonRect(1).center();
+    ui.tap(qq, qq);
+    EXPECT_TRUE(session.waitUntil([] { return !RankListAdapter::getMyNickName().empty(); }, 5));
+    EXPECT_EQ(RankListAdapter::getMyNickName(), "QQ-Spieler");
+}
+
+} // namespace
