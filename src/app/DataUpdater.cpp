@@ -10,10 +10,14 @@
 #include "app/BuildConfig.h"
 #include "app/GlobalConfig.h"
 #include "app/VersionCheck.h"
+#include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/Platform.h"
 #include "framework/CVUserDefault.h"
 #include "framework/FileDownloader.h"
 #include "framework/Log.h"
+#include "framework/MD5.h"
+#include "framework/StringUtil.h"
 
 using namespace corvane;
 using namespace engine;
@@ -22,6 +26,10 @@ namespace {
 
 constexpr char kCurrentVersionKey[] = "app_data_version";
 constexpr char kNewVersionKey[] = "app_data_version_new";
+/// The archive that last failed: its data version, its digest and when, as "VERSION MD5 SECONDS".
+constexpr char kFailedArchiveKey[] = "app_data_failed";
+/// After this an archive that failed is tried again, in case it was the download that was damaged.
+constexpr std::int64_t kRetrySeconds = 24 * 3600;
 constexpr char kStagingFolder[] = "data_staging/";
 /// Where the tables that an update replaces wait until all of it is in place.
 constexpr char kPreviousFolder[] = "data_previous/";
@@ -31,10 +39,29 @@ constexpr std::size_t kChunkSize = 81920;
 /// The unpacked files, by their names in the archive.
 using Entries = std::set<std::string>;
 
+/// Why the last unpacking failed.
+std::string& problem() {
+    static std::string text;
+    return text;
+}
+
 template <class... Args>
 bool fail(std::string_view pattern, const Args&... values) {
-    cvlog(pattern, values...);
+    problem() = format(pattern, values...);
+    cvlog("%s", problem());
     return false;
+}
+
+/// Keeps the archive that failed from being fetched again and again, and says so.
+void rememberFailure() {
+    const std::string version = DataUpdater::getNewDataVersion();
+    const std::string md5 = MD5String(files::read(DataUpdater::getDataFilePath()).value_or(""));
+    CVUserDefault::setStringForKey(kFailedArchiveKey,
+                                   version + " " + md5 + " " + std::to_string(platform::wallClockSeconds()));
+    engine::log(
+        "The data update to version %s could not be unpacked (%s), and the game goes on with its tables; the "
+        "archive %s is fetched again when the server offers another, or after a day",
+        version.c_str(), problem().c_str(), md5.c_str());
 }
 
 std::string archiveUrl() {
@@ -180,9 +207,19 @@ void DataUpdater::requestUpdate(const std::string& md5) {
 
 void DataUpdater::forgetLastModified() { FileDownloader::getInstance()->forgetLastModified(archiveUrl()); }
 
+bool DataUpdater::hasFailed(const std::string& version, const std::string& md5) {
+    const auto parts = strutil::split(CVUserDefault::getStringForKey(kFailedArchiveKey), " ");
+    return parts.size() == 3 && parts[0] == version && parts[1] == md5 &&
+           platform::wallClockSeconds() - toInt64(parts[2]) < kRetrySeconds;
+}
+
 void DataUpdater::didUpdate() {
     cvlog("DataUpdater::didUpdate");
-    if (uncompress()) cvlog("DataUpdater::didUpdate success");
+    if (uncompress()) {
+        cvlog("DataUpdater::didUpdate success");
+    } else {
+        rememberFailure();
+    }
     std::error_code ignored;
     std::filesystem::remove(getDataFilePath(), ignored);
 }

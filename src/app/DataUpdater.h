@@ -23,7 +23,10 @@ public:
     /// Makes the next request fetch the archive again, changed or not.
     static void forgetLastModified();
 
-    /// Unpacks the waiting archive and, whatever came of that, deletes it.
+    /// Whether this archive failed to unpack lately, so that fetching it again would only fail again.
+    static bool hasFailed(const std::string& version, const std::string& md5);
+
+    /// Unpacks the waiting archive and, whatever came of that, deletes it. One that fails is remembered, and logged.
     static void didUpdate();
     /// Changes no table unless the whole archive is sound and lies within "data/". Tables that it lacks stay.
     static bool uncompress();

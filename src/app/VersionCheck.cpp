@@ -144,6 +144,9 @@ void VersionCheck::parseUpdateXml(const std::string& text) {
 
     const std::string current = DataUpdater::getCrruentDataVersion();
     if (current == DataUpdater::kNoVersion || !isNewer(offered, current)) return;
+    if (DataUpdater::hasFailed(offered, md5)) {
+        return cvlog("VersionCheck::the archive of app_data %s failed lately, do not fetch it again", offered);
+    }
     cvlog("VersionCheck::need update app_data from %s to %s", current, offered);
     DataUpdater::setNewDataVersion(offered);
     DataUpdater::requestUpdate(md5);

@@ -94,6 +94,29 @@ TEST_F(Update, AFailedUnpackingChangesNothingAndTheArchiveIsFetchedAgain) {
     expectRun(true, false);
 }
 
+TEST_F(Update, AnArchiveThatFailsItsCheckIsLoggedAndNotFetchedAgainUntilAnotherIsOffered) {
+    std::int64_t now = 1'700'000'000;
+    platform::setWallClock([&now] { return now * 1'000'000; });
+    std::string damaged = zipOf({{kTunables, newTunables()}, {"data/b.xml", "second"}});
+    damaged[damaged.find("second")] ^= 1;
+    offer(damaged);
+    expectRun(false, true);
+    run([this, md5 = MD5String(damaged)] {
+        EXPECT_FALSE(DataUpdater::isUpdateReady()) << "not fetched again";
+        EXPECT_THAT(log_, Contains(AllOf(HasSubstr("version 99 could not be unpacked"), HasSubstr(md5))));
+    });
+    now += 3600;
+    expectRun(false, false);
+    // A day on, in case it was the download that was damaged.
+    now += 24 * 3600;
+    expectRun(false, true);
+    expectRun(false, false);
+
+    offer(zipOf({{kTunables, newTunables()}}));
+    expectRun(false, true);
+    expectRun(true, false);
+}
+
 TEST_F(Update, AnArchiveWithOneBadEntryIsRefusedWhole) {
     const auto withEntry = [this](const std::string& name) { return zipOf({{"data/a.xml", "new"}, {name, "second"}}); };
     std::string damaged = withEntry("data/b.xml");
