@@ -110,6 +110,7 @@ void startCrashReports(const std::string& userId) {
 }
 
 void loadTunablesAndTexts() {
+    ResourceUtil::setWithdrawalListener(DataUpdater::goBackToPackagedTables);
     if (DataUpdater::shouldUpdate() && DataUpdater::isUpdateReady()) DataUpdater::didUpdate();
     GlobalConfig::getInstance()->loadWithFile("data/global_config.xml");
     DataUpdater::setCrruentDataVersion(GlobalConfig::getInstance()->getValue("app_data_version"));

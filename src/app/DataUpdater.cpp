@@ -18,6 +18,7 @@
 #include "framework/Log.h"
 #include "framework/MD5.h"
 #include "framework/StringUtil.h"
+#include "framework/Xml.h"
 
 using namespace corvane;
 using namespace engine;
@@ -30,6 +31,7 @@ constexpr char kNewVersionKey[] = "app_data_version_new";
 constexpr char kFailedArchiveKey[] = "app_data_failed";
 /// After this an archive that failed is tried again, in case it was the download that was damaged.
 constexpr std::int64_t kRetrySeconds = 24 * 3600;
+constexpr char kTunables[] = "data/global_config.xml";
 constexpr char kStagingFolder[] = "data_staging/";
 /// Where the tables that an update replaces wait until all of it is in place.
 constexpr char kPreviousFolder[] = "data_previous/";
@@ -211,6 +213,11 @@ bool DataUpdater::hasFailed(const std::string& version, const std::string& md5) 
     const auto parts = strutil::split(CVUserDefault::getStringForKey(kFailedArchiveKey), " ");
     return parts.size() == 3 && parts[0] == version && parts[1] == md5 &&
            platform::wallClockSeconds() - toInt64(parts[2]) < kRetrySeconds;
+}
+
+void DataUpdater::goBackToPackagedTables() {
+    const std::string packaged = xml::load(kTunables).keyValueChildren("i")["app_data_version"];
+    setCrruentDataVersion(packaged.empty() ? kNoVersion : packaged);
 }
 
 void DataUpdater::didUpdate() {

@@ -25,6 +25,9 @@ public:
 
     /// Whether this archive failed to unpack lately, so that fetching it again would only fail again.
     static bool hasFailed(const std::string& version, const std::string& md5);
+    /// Makes the packaged tables' version the current one, once the downloaded tables have been withdrawn, so that
+    /// the update is fetched again.
+    static void goBackToPackagedTables();
 
     /// Unpacks the waiting archive and, whatever came of that, deletes it. One that fails is remembered, and logged.
     static void didUpdate();

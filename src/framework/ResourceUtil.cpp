@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "app/bridges/Breadcrumb.h"
 #include "engine/core/Log.h"
@@ -73,13 +74,48 @@ Reading readExisting(const std::string& chosen, const std::string& path, bool de
     return {std::move(bytes), {}};
 }
 
-/// Moves a damaged download out of the way, so that the packaged file is read from now on, and keeps it.
-void setAside(const std::string& downloaded, const std::string& problem) {
+std::function<void()>& withdrawalListener() {
+    static auto* instance = new std::function<void()>;
+    return *instance;
+}
+
+/// The downloaded tables came in one update, which can't be used once one of them is damaged: they all go, so that
+/// the tables in use are the packaged ones, of one version, and the update can come again whole.
+void withdrawDownloads() {
+    const std::filesystem::path folder = files::getWritablePath() + "data/";
+    std::vector<std::string> downloads;
     std::error_code error;
-    std::filesystem::rename(downloaded, downloaded + kSetAsideSuffix, error);
+    for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+        const std::string relative = "data/" + entry->path().lexically_relative(folder).string();
+        if (entry->is_regular_file(error) && relative.find(kSetAsideSuffix) == std::string::npos)
+            downloads.push_back(relative);
+    }
+    for (const std::string& relative : downloads) {
+        if (const std::string downloaded = downloadedCopyOf(relative); !downloaded.empty())
+            std::filesystem::remove(downloaded, error);
+    }
+}
+
+/// Moves a damaged download out of the way, and keeps it beside any set aside before, and withdraws the others.
+void setAside(const std::string& downloaded, const std::string& problem) {
+    std::string aside = downloaded + kSetAsideSuffix;
+    for (int number = 2; files::exists(aside); ++number) aside = downloaded + kSetAsideSuffix + std::to_string(number);
+    std::error_code error;
+    std::filesystem::rename(downloaded, aside, error);
     if (error) std::filesystem::remove(downloaded, error);
-    engine::log("The downloaded %s is damaged (%s) and was set aside%s", downloaded.c_str(), problem.c_str(),
-                error ? ", but could not be moved or removed" : "");
+    const std::string outcome = error ? "to be set aside, but could not be moved or removed" : "set aside as " + aside;
+    withdrawDownloads();
+    engine::log(
+        "The downloaded %s is damaged (%s) and was %s; the game goes back to its own tables, and fetches the "
+        "update again",
+        downloaded.c_str(), problem.c_str(), outcome.c_str());
+    std::function<void()> listener;
+    {
+        const std::lock_guard lock(damage().mutex);
+        listener = withdrawalListener();
+    }
+    if (listener) listener();
 }
 
 void recordDamage(const std::string& path, const std::string& problem) {
@@ -112,6 +148,11 @@ std::vector<std::string> ResourceUtil::getDamagedFiles() {
     std::vector<std::string> files;
     for (const auto& [file, problem] : damage().problemByFile) files.push_back(file + " (" + problem + ")");
     return files;
+}
+
+void ResourceUtil::setWithdrawalListener(std::function<void()> listener) {
+    const std::lock_guard lock(damage().mutex);
+    withdrawalListener() = std::move(listener);
 }
 
 void ResourceUtil::forgetDamagedFiles() {

@@ -13,9 +13,12 @@ public:
     using Check = std::function<std::string(std::string_view content)>;
 
     /// The whole file; a downloaded copy of a "data/" file comes before the packaged one. A downloaded copy that
-    /// can't be read, deciphered or passed by `check` is set aside and the packaged one read instead; a packaged
+    /// can't be read, deciphered or passed by `check` is set aside (as "NAME.damaged", or "NAME.damaged2" and so on
+    /// beside earlier ones), the other downloaded copies are removed and the packaged one read instead; a packaged
     /// "data/" file that fails so is damaged, and is remembered and reported. A missing file is only logged.
     static std::optional<std::string> loadFile(const std::string& path, bool decipher = true, const Check& check = {});
+    /// Is told, on the thread that read the file, when the downloaded copies have been removed so.
+    static void setWithdrawalListener(std::function<void()> listener);
 
     /// The packaged data files found damaged since the start, each as "data/enemies.xml (why)". The game can't
     /// be played whole on them: it has been installed badly.

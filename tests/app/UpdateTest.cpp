@@ -117,6 +117,23 @@ TEST_F(Update, AnArchiveThatFailsItsCheckIsLoggedAndNotFetchedAgainUntilAnotherI
     expectRun(true, false);
 }
 
+TEST_F(Update, ADamagedTableOfAnUpdateTakesTheGameBackToItsOwnTablesUntilTheUpdateComesAgain) {
+    const std::string audio = files::read(files::fullPath("data/audio_config.xml")).value();
+    offer(zipOf({{kTunables, newTunables()}, {"data/audio_config.xml", audio}}));
+    expectRun(false, true);
+    expectRun(true, false);
+
+    files::write(folder_ / "data/audio_config.xml", "damaged in place");
+    run([this] {
+        EXPECT_FALSE(files::exists(folder_ / kTunables)) << "the update is withdrawn whole";
+        EXPECT_NE(DataUpdater::getCrruentDataVersion(), "99");
+    });
+    EXPECT_EQ(files::read(folder_ / "data/audio_config.xml.damaged"), "damaged in place");
+    expectRun(false, true);
+    expectRun(true, false);
+    EXPECT_EQ(files::read(folder_ / "data/audio_config.xml"), audio);
+}
+
 TEST_F(Update, AnArchiveWithOneBadEntryIsRefusedWhole) {
     const auto withEntry = [this](const std::string& name) { return zipOf({{"data/a.xml", "new"}, {name, "second"}}); };
     std::string damaged = withEntry("data/b.xml");

@@ -81,11 +81,32 @@ TEST_F(DataFiles, ADamagedDownloadGivesWayToThePackagedTableAndIsSetAside) {
     for (const char* name : {"enemies", "heroes"}) {
         const auto downloaded = folder_ / "saves/data" / (std::string(name) + ".xml");
         EXPECT_FALSE(std::filesystem::exists(downloaded)) << name;
-        EXPECT_TRUE(std::filesystem::exists(downloaded.string() + ".damaged")) << name;
     }
+    EXPECT_EQ(engine::files::read(folder_ / "saves/data/enemies.xml.damaged"), cutInHalf(kEnemies));
     EXPECT_THAT(ResourceUtil::getDamagedFiles(), IsEmpty());
     EXPECT_THAT(missing_, IsEmpty());
     EXPECT_FALSE(ResourceUtil::tellOfDamage());
+}
+
+TEST_F(DataFiles, ADamagedDownloadWithdrawsTheOthersOfItsUpdateAndKeepsEachOneSetAside) {
+    int withdrawals = 0;
+    ResourceUtil::setWithdrawalListener([&withdrawals] { ++withdrawals; });
+    writeData("data/enemies.xml", kEnemies);
+    writeData("data/towers.xml", "<towers/>");
+    const std::string damages[] = {cutInHalf(kEnemies), "not enciphered"};
+    for (int round = 0; const std::string& damage : damages) {
+        SCOPED_TRACE(round);
+        writeFile("saves/data/enemies.xml", damage);
+        writeData("saves/data/towers.xml", "<towers><t name=\"newer\"/></towers>");
+        writeData("saves/data/levels/level1.xml", "<level/>");
+        EXPECT_EQ(xml::load("data/enemies.xml").children("e").size(), 3);
+        EXPECT_EQ(++round, withdrawals);
+        EXPECT_THAT(xml::load("data/towers.xml").children("t"), IsEmpty()) << "the packaged table, of the same version";
+        EXPECT_FALSE(std::filesystem::exists(folder_ / "saves/data/levels/level1.xml"));
+    }
+    EXPECT_EQ(engine::files::read(folder_ / "saves/data/enemies.xml.damaged"), damages[0]);
+    EXPECT_EQ(engine::files::read(folder_ / "saves/data/enemies.xml.damaged2"), damages[1]);
+    ResourceUtil::setWithdrawalListener({});
 }
 
 TEST_F(DataFiles, APackagedTableInTheSaveFolderItselfIsNoDownloadToSetAside) {
