@@ -166,6 +166,9 @@ TEST_F(PetScreensTest, BoughtStonesMakeFivePetsCertain) {
     tap(kMainButton, 3);
     EXPECT_THAT(inventory(), ElementsAre(Pair(2, 1)));
     EXPECT_EQ(PetAdapter::getMergeStoneCount(), 1);
+    // The board shows the new pet's card, and the compose says whom it made.
+    const PetInfo& made = *pets().getPetInfos().front();
+    EXPECT_TRUE(inspect::findText(StringTunables::getString(PetAdapter::getPetNameStr(made.name))));
 }
 
 TEST_F(PetScreensTest, ThePickerStartsFromTheBoardAndAnswersOnClosing) {

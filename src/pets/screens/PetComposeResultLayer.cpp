@@ -4,8 +4,10 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "framework/AudioMgr.h"
 #include "framework/SkAnimate.h"
+#include "pets/PetAdapter.h"
 #include "pets/screens/PetBoardLayer.h"
 #include "pets/screens/PetCard.h"
+#include "ui/UIToast.h"
 
 using namespace engine;
 using namespace ui;
@@ -13,6 +15,10 @@ using namespace ui;
 namespace {
 
 constexpr float kShadeSeconds = 0.8f;
+// The board's result spot shows the new pet's card alone, so its name is told as the dialog ends.
+constexpr float kWelcomeSeconds = 2;
+
+std::string nameOf(const PetInfo& pet) { return StringTunables::getString(PetAdapter::getPetNameStr(pet.name)); }
 
 } // namespace
 
@@ -46,6 +52,9 @@ void PetComposeResultLayer::onSuccessEvent(const std::string& event) {
     if (event == "changeimage") {
         flyingCard_ =
             addPicture(this, petCardPicture(pet_), screenCenter().shifted(-131 * minScale(), -39 * minScale()));
+        const Size card = flyingCard_->getContentSize();
+        shrinkToWidth(addLabel(flyingCard_, nameOf(pet_), FntName::Title, at(card.width / 2, -18).scaled(0.75f)),
+                      card.width + 40);
     } else if (event == "fly" && flyingCard_) {
         if (board()) board()->removeUnsurePet();
         flyingCard_->runAction(easeExponentialOut(moveTo(0.3f, toScreen(PetBoardLayer::kResultSpot))));
@@ -71,6 +80,10 @@ void PetComposeResultLayer::finish(bool success) {
         owner->setPetIconToPos();
     }
     if (bottomLayer_) bottomLayer_->onBackground();
+    if (success) {
+        UIToast::create(Director::getInstance()->getRunningScene(),
+                        StringTunables::format("pet_compose_success", nameOf(pet_)), kWelcomeSeconds);
+    }
     dismiss();
     if (owner) owner->onComposeResult(success);
 }
