@@ -105,6 +105,10 @@ TEST(HeroScreenTest, BoardsAreFilledInOrderAndReportedOnlyByTheCloseButton) {
     const ChooseHeroDialog::Boards boards{{"board_1", "open"}, {"board_2", "open"}, {"board_3", "lock"}};
 
     player.show(ChooseHeroDialog::create(nullptr, boards));
+    // Every face bears its hero's name.
+    for (const std::string& hero : UIHeroController::getInstance()->getHeroList()) {
+        EXPECT_TRUE(player.reads(StringTunables::getString(hero + "_name"))) << hero;
+    }
     player.tap({"Wizard"});
     player.session.pressBack();
     player.session.wait(0.5f);

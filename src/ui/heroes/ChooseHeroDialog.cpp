@@ -22,6 +22,11 @@ std::string pictureOf(const std::string& content) {
     return content == kOpen ? "endless_hero_unknown.png" : content + "_head.png";
 }
 
+// A name hangs from the lower rim of its face, and keeps within the face's column.
+constexpr float kNameDrop = 26;
+constexpr float kNameWidth = 72;
+constexpr float kNameScale = 0.5f;
+
 Spot cellSpot(int index) { return at(102 + 72 * (index % kColumns), 180 - 67 * (index / kColumns)); }
 
 } // namespace
@@ -93,7 +98,12 @@ void ChooseHeroDialog::addHeroGrid() {
         if (hero == kOpen) {
             button->setEnabled(false);
             button->getNormalImage()->setOpacity(70);
-        } else if (findBoard(hero) != boards_.end()) {
+            continue;
+        }
+        Label* name = addText(container_, hero + "_name", FntName::Button,
+                              cellSpot(index).shifted(0, -kNameDrop).scaled(kNameScale).anchored(0.5, 1));
+        shrinkToWidth(name, kNameWidth);
+        if (findBoard(hero) != boards_.end()) {
             const Vec2 half = button->getContentCenter();
             addPicture(container_, "hero_battle_flag.png", cellSpot(index).shifted(half.x - 2, 2 - half.y).z(1));
         }
