@@ -55,6 +55,7 @@ constexpr int kBonusSourceOfferWall = 6;
 constexpr char kStopwatch[] = "AppDelegate::initialize";
 
 bool initialized = false;
+std::function<bool()> endGate;
 
 /// The empty scene on which the social-login channel waits.
 WeakPtr<Scene> tmpScene;
@@ -215,6 +216,11 @@ void tellRejectedSave() {
     rejectedSave.clear();
 }
 
+/// The game ends itself, unless its host would first ask the player.
+void endUnlessHeld() {
+    if (!endGate || endGate()) AppDelegate::end();
+}
+
 void tellSaveFailed(const Value& payload) {
     const int* error = payload.as<int>();
     const std::string reason = StringTunables::getString(saveFailureReason(error ? *error : EIO));
@@ -239,7 +245,7 @@ bool AppDelegate::applicationDidFinishLaunching(const std::string& channel) {
         {Notify::kPrefWriteFailed, tellSaveFailed},
         {Notify::kPrefRejected, noteRejectedSave},
         {Notify::kLogInfo, logInfo},
-        {Notify::kEndApp, end},
+        {Notify::kEndApp, endUnlessHeld},
         {Notify::kTapJoyAddCoin, onTapJoyAddCoin},
     };
     for (const auto& [name, observer] : observers) subscriptions_.push_back(subscribe(name, observer));
@@ -315,6 +321,8 @@ void AppDelegate::applicationWillEnterForeground() {
         Game::getInstance()->resume();
     }
 }
+
+void AppDelegate::setEndGate(std::function<bool()> gate) { endGate = std::move(gate); }
 
 void AppDelegate::end() {
     if (Director::getInstance()->hasEnded()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
     static void login();
     /// Writes the save and ends the director, after which the host exits with status 0. A second call does nothing.
     static void end();
+    /// Asked whenever the game would end itself ("event:endApp"). A host whose gate returns false keeps the game
+    /// going, as to ask the player first, and calls `end` itself if they leave. Null lets every such end through.
+    static void setEndGate(std::function<bool()> gate);
 
 private:
     std::vector<engine::Subscription> subscriptions_;

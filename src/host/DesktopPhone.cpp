@@ -124,8 +124,9 @@ void DesktopPhone::notify(const std::string& title, const std::string& text) {
     ui_->show({title, text, {{findWord("device_ok").value_or("OK")}}});
 }
 
-void DesktopPhone::confirmExit(const std::string& text, std::function<void()> exit) {
-    ui_->show({word("device_leave_title"), text, {{word("device_leave"), std::move(exit)}, {word("device_stay")}}});
+void DesktopPhone::confirmExit(const std::string& text, std::function<void()> exit, bool first) {
+    Prompt question{word("device_leave_title"), text, {{word("device_leave"), std::move(exit)}, {word("device_stay")}}};
+    first ? ui_->showFirst(std::move(question)) : ui_->show(std::move(question));
 }
 
 std::string DesktopPhone::word(const std::string& key) {

@@ -26,8 +26,9 @@ public:
     void askForLogin();
     /// A notice that the player closes.
     void notify(const std::string& title, const std::string& text);
-    /// Asks whether the player would leave, and calls `exit` if so.
-    void confirmExit(const std::string& text, std::function<void()> exit);
+    /// Asks whether the player would leave, and calls `exit` if so. The question goes before any other that is up
+    /// when it is to come first.
+    void confirmExit(const std::string& text, std::function<void()> exit, bool first = false);
     /// The device's own words, such as its dialogs' captions, by key. They speak the language that the game speaks,
     /// and the device's own before the game has read its texts.
     std::string word(const std::string& key);

@@ -82,6 +82,7 @@ Host::Host(const HostOptions& options)
     if (options.display == HostOptions::Display::Window && !options.mute) audio::open();
     platform::setMessageBox([this](const std::string& text, const std::string& title) { phone_->notify(title, text); });
     java::setBackend(phone_);
+    AppDelegate::setEndGate([this] { return !askBeforeLeaving(); });
     connectServer();
 }
 
@@ -93,6 +94,7 @@ Host::~Host() {
     audio::close();
     java::setBackend(nullptr);
     platform::setMessageBox(nullptr);
+    AppDelegate::setEndGate(nullptr);
 }
 
 void Host::launch() {
@@ -141,7 +143,17 @@ void Host::touchEnded(int id, Vec2 location) {
 void Host::pressBack() {
     if (inBackground_ || hasEnded()) return;
     if (const Prompt* prompt = ui_->getPrompt(); prompt && prompt->cancellable) return ui_->answer(false);
+    backKeyDown_ = true;
     input().keyReleased(KeyCode::Back);
+    backKeyDown_ = false;
+}
+
+bool Host::askBeforeLeaving() {
+    // On a phone the back key at the root closes the game at once; at a desktop Esc is pressed by habit to go back,
+    // so the game asks first. Whatever else ends the game, such as a "Leave" already chosen, ends it.
+    if (!backKeyDown_) return false;
+    phone_->confirmExit("", AppDelegate::end, true);
+    return true;
 }
 
 void Host::enterBackground() {

@@ -57,6 +57,8 @@ public:
 
 private:
     void connectServer();
+    /// Whether the game is to ask the player before it ends, which it does when the back key ends it.
+    bool askBeforeLeaving();
     /// The device's dialogs go over whatever is drawn next.
     engine::Renderer& beginFrame();
 
@@ -71,5 +73,7 @@ private:
     /// Where each touch that a dialog of the device took began.
     std::map<int, engine::Vec2> dialogTouches_;
     bool launched_ = false;
+    /// While the game handles the back key.
+    bool backKeyDown_ = false;
     bool inBackground_ = false;
 };

@@ -119,6 +119,11 @@ void SystemUi::show(Prompt prompt) {
     rebuildDialog();
 }
 
+void SystemUi::showFirst(Prompt prompt) {
+    prompts_.push_front(std::move(prompt));
+    rebuildDialog();
+}
+
 void SystemUi::showToast(const std::string& text) {
     auto* label = makeText(text, 18, kWhite, kCardWidth);
     toast_ = place(makeCaptionedPlate(label->getContentSize() + Size(2 * kGap, kGap), kToast, label), 0.14f);

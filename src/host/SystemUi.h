@@ -9,7 +9,10 @@
 /// stays up while the game changes screens.
 class SystemUi final : public engine::Node {
 public:
+    /// After the dialogs that are up or waiting.
     void show(Prompt prompt);
+    /// Before them: the one that was up waits until this is answered.
+    void showFirst(Prompt prompt);
     void showToast(const std::string& text);
 
     /// The dialog that is up, or null.

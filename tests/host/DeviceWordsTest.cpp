@@ -1,12 +1,15 @@
 // The device's own dialogs and notices, which stand in for a phone's, speak the game's language in words from its
-// tables, and the device's language before the game has read them.
+// tables, and the device's language before the game has read them; the back key on the home screen asks before the
+// game closes.
 
 #include <regex>
 
 #include "app/bridges/Java.h"
 #include "arena/RankListAdapter.h"
+#include "drive/Inspector.h"
 #include "drive/Session.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Director.h"
 #include "framework/StringTunables.h"
 #include "host/DesktopPhone.h"
 #include "host/SystemUi.h"
@@ -111,8 +114,71 @@ TEST_P(DeviceWords, EveryDialogAndNoticeSpeaksTheGamesLanguage) {
     engine::platform::showMessageBox("", "");
     requireFromTable("message box");
 
+    session_.pressBack();
+    requireFromTable("the back key on the home screen");
+
     session_.host().getPhone().askForLogin();
     requireFromTable("sign-in");
+}
+
+/// A veteran on the bare home screen.
+class LeavingTheGame : public Test {
+protected:
+    LeavingTheGame() { session_.wait(1); }
+
+    const Prompt* question() {
+        const Prompt* prompt = session_.host().getSystemUi().getPrompt();
+        return prompt && prompt->title == session_.host().getPhone().word("device_leave_title") ? prompt : nullptr;
+    }
+    static bool hasEnded() { return engine::Director::getInstance()->hasEnded(); }
+
+    Session session_{withDevice("de")};
+};
+
+TEST_F(LeavingTheGame, TheBackKeyOnTheHomeScreenAsksFirstAndEndsOnlyOnLeave) {
+    ASSERT_EQ(inspect::screenName(), "MainmenuLayer");
+    ASSERT_THAT(inspect::dialogNames(), IsEmpty());
+    session_.pressBack();
+    ASSERT_TRUE(question());
+    EXPECT_THAT(question()->choices, SizeIs(2));
+    EXPECT_FALSE(hasEnded());
+
+    // The back key again, or the second answer, stays.
+    session_.pressBack();
+    EXPECT_FALSE(question());
+    session_.pressBack();
+    session_.host().getSystemUi().answer(false);
+    session_.wait(1);
+    EXPECT_FALSE(question());
+    EXPECT_FALSE(hasEnded());
+    EXPECT_EQ(inspect::screenName(), "MainmenuLayer");
+
+    session_.pressBack();
+    session_.host().getSystemUi().answer(true);
+    EXPECT_TRUE(hasEnded());
+}
+
+TEST_F(LeavingTheGame, AnExitThatThePlayerHasAlreadyConfirmedIsNotAskedAgain) {
+    java::call(java::kCrossPromotionUtil, "displayDialog");
+    ASSERT_TRUE(question());
+    session_.host().getSystemUi().answer(true);
+    EXPECT_FALSE(question());
+    EXPECT_TRUE(hasEnded());
+}
+
+TEST(LeavingTheSignIn, TheBackKeyAsksBeforeTheSignInAndStayingKeepsIt) {
+    Session session(withDevice("cn", "fresh", "微信手Q"));
+    SystemUi& ui = session.host().getSystemUi();
+    DesktopPhone& phone = session.host().getPhone();
+    ASSERT_EQ(ui.getPrompt()->title, phone.word("device_sign_in_title"));
+    session.pressBack();
+    ASSERT_EQ(ui.getPrompt()->title, phone.word("device_leave_title"));
+    EXPECT_FALSE(engine::Director::getInstance()->hasEnded());
+    session.pressBack();
+    EXPECT_EQ(ui.getPrompt()->title, phone.word("device_sign_in_title"));
+    session.pressBack();
+    ui.answer(true);
+    EXPECT_TRUE(engine::Director::getInstance()->hasEnded());
 }
 
 // Before a login this channel's game has read no texts: it speaks Chinese afterwards, whatever the device's language.

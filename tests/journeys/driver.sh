@@ -63,7 +63,8 @@ KeepsItsCacheApart() {
 }
 
 MonkeyPlaysItsWholeTime() {
-    # The back key on the home screen and "Leave the game?" close the game; the monkey is to keep it open to the end.
+    # "Leave" in answer to "Leave the game?", which the back key on the home screen asks, closes the game; the monkey is
+    # to keep it open to the end.
     local seed log ended
     for seed in 1 2 3; do
         log=$("$drive" --verbose --profile veteran --seed "$seed" monkey 120 2>&1 >/dev/null) || { echo "$log"; exit 1; }

@@ -27,10 +27,8 @@ using engine::Vec2;
 namespace {
 
 /// The device's question before the game closes, which the monkey always answers "stay": a run is only over when its
-/// time is up.
+/// time is up. The back key on the bare home screen asks it too.
 constexpr char kLeaveTitleKey[] = "device_leave_title";
-/// The back key on the bare home screen closes the game, or asks to, so the monkey keeps off it there.
-constexpr char kHomeScreen[] = "MainmenuLayer";
 /// How long a screen and its dialogs may stay as they are before the monkey looks for a way out of them.
 constexpr float kSecondsBeforeLookingForWayOut = 240;
 /// What a way out may take to show: a scene's change or a dialog's opening.
@@ -156,7 +154,6 @@ private:
     }
 
     void back() {
-        if (view() == kHomeScreen) return;
         doneSoFar += "back\n";
         session_.pressBack();
     }
