@@ -183,9 +183,28 @@ TEST_F(StatusEffects, FlamesThatOnlyShowNeverPutOutABurnThatHurts) {
     play(1);
     EXPECT_NEAR(woundsOf(shown), 50, 5.1f);
     EXPECT_NEAR(woundsOf(hurt), 55, 5.1f);
-    // The real fire keeps its own time, however long the flames that only showed were to last.
+    // The real fire keeps its own time, however long the flames that only showed were to last, and lends them none.
     play(1);
     EXPECT_NEAR(woundsOf(shown), 50, 5.1f);
+    EXPECT_NEAR(woundsOf(hurt), 55, 5.1f);
+}
+
+TEST_F(StatusEffects, OfTwoBurnsThatHurtTheFiercerBurnsForTheLongerTime) {
+    struct Case {
+        float firstDuration, firstRate, secondDuration, secondRate, wounds;
+    };
+    for (const Case& fire : {Case{10, 5, 2, 6, 60}, Case{2, 6, 10, 5, 60}, Case{10, 6, 2, 5, 60}}) {
+        SCOPED_TRACE(testing::Message() << fire.firstRate << "/s then " << fire.secondRate << "/s");
+        Enemy& orc = addEnemy();
+        orc.setHP(1000);
+        orc.setHPLeft(1000);
+        Burn::create(fire.firstDuration, fire.firstRate)->applyTo(orc.getID());
+        play(0.1f);
+        const float before = woundsOf(orc);
+        Burn::create(fire.secondDuration, fire.secondRate)->applyTo(orc.getID());
+        play(12);
+        EXPECT_NEAR(woundsOf(orc) - before, fire.wounds, 1.3f);
+    }
 }
 
 TEST_F(StatusEffects, BurningGroundHurtsOnlyTheSidesItIsMeantFor) {

@@ -1,5 +1,7 @@
 #include "skills/buffers/DamageOverTime.h"
 
+#include <algorithm>
+
 #include "battle/Role.h"
 #include "skills/StatusMarks.h"
 
@@ -11,13 +13,21 @@ void DamageOverTime::hurtTarget(float dt, HurtBy source) {
 
 bool Burn::refrehBuffer(Buffer* newcomer) {
     const auto* burn = dynamic_cast<Burn*>(newcomer);
-    if (!burn || burn->getDamagePerSecond() <= getDamagePerSecond()) return DamageOverTime::refrehBuffer(newcomer);
-    // The fiercer fire takes over for its own time: flames that only show lend it none of theirs, and the burning
-    // ground lights them again once it is out.
-    setDamagePerSecond(burn->getDamagePerSecond());
-    duration_ = burn->getDuration();
-    elapsed_ = 0;
-    return true;
+    if (!burn) return DamageOverTime::refrehBuffer(newcomer);
+    const bool hurts = getDamagePerSecond() > 0;
+    const bool newcomerHurts = burn->getDamagePerSecond() > 0;
+    if (hurts != newcomerHurts) {
+        // Flames that only show lend no time to a fire that hurts: the fire keeps its own time, started again, and
+        // the burning ground lights the flames again once it is out.
+        if (newcomerHurts) {
+            setDamagePerSecond(burn->getDamagePerSecond());
+            duration_ = burn->getDuration();
+        }
+        elapsed_ = 0;
+        return newcomerHurts;
+    }
+    setDamagePerSecond(std::max(getDamagePerSecond(), burn->getDamagePerSecond()));
+    return DamageOverTime::refrehBuffer(newcomer);
 }
 
 void Burn::firstTick() { ensureMark(livingRole(), Mark::Burning, EffectAdapter::addBurnEffect); }

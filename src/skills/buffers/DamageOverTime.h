@@ -24,8 +24,9 @@ public:
     static Burn* create(float duration, float damagePerSecond) { return engine::make<Burn>(duration, damagePerSecond); }
     Burn(float duration, float damagePerSecond) : DamageOverTime(BufferUniqueType::Burn, duration, damagePerSecond) {}
 
-    /// Keeps the fiercer of the two fires, so that flames that only show never put out one that hurts, nor make it
-    /// last.
+    /// Keeps the fiercer of two fires and the longer of their times, and starts the time again. Flames that only
+    /// show never put out a fire that hurts and lend it none of their time, though each of them starts its time
+    /// again: a role that stands in a dragon's flame, which lights it every tick, burns as long as it stays.
     bool refrehBuffer(Buffer* newcomer) override;
     void firstTick() override;
     void triggle(float dt) override;
