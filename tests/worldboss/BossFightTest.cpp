@@ -191,6 +191,25 @@ TEST_F(BossFightTest, TheLegsComeBackWhenTheBossStoppedStaringFirst) {
     EXPECT_LT(boss().getLeg(Corner::LeftUp)->getHPLeft(), before);
 }
 
+// A crush that ends while the heads are out leaves the legs to the summon, whose end must give back the lower life
+// bars with them.
+TEST_F(BossFightTest, TheLowerLifeBarsComeBackWhenACrushEndsDuringASummon) {
+    const int tower = build(6);
+    fire("WDBossDestroy");
+    ASSERT_TRUE(session.waitUntil([] { return named("WDBossSmallHead").size() == 2; }, 3));
+    boss().setRoleState(RoleState::Standing);
+    fire("WDBossSummon");
+    ASSERT_TRUE(headsAreOut());
+    battle::towers().sellTower(tower);
+    session.wait(1);
+    for (Enemy* head : named("WDBossHead")) head->setRoleState(RoleState::OutOfPlay);
+    expectBossToRecover(3);
+    for (const Corner corner : {Corner::LeftDown, Corner::RightDown}) {
+        EXPECT_EQ(boss().getLeg(corner)->getLifebar()->getOpacity(), 255) << nameOf(corner);
+        EXPECT_EQ(boss().getLeg(corner)->getLifebarBg()->getOpacity(), 255) << nameOf(corner);
+    }
+}
+
 TEST_F(BossFightTest, TheGreatNetSpreadsAndLetsGo) {
     const int first = build(3), neighbour = build(0), distant = build(12);
     fire("WDBossForbid");

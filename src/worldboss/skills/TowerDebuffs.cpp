@@ -63,6 +63,14 @@ bool WDBossCrush::holds(int towerId) {
     return false;
 }
 
+bool WDBossCrush::crushes(const WDBoss& boss) {
+    for (const Buffer* buffer : battle::buffers().getBuffers()) {
+        const auto* crush = dynamic_cast<const WDBossCrush*>(buffer);
+        if (crush && crush->isLive() && crush->getWdBossId() == boss.getID()) return true;
+    }
+    return false;
+}
+
 void WDBossCrush::giveLegsBack(WDBoss& boss) {
     boss.restoreAllLegs();
     boss.showLowerLifeBars(true);

@@ -22,6 +22,8 @@ public:
     static constexpr char kBossStareAnimation[] = "violence_gaze_loop";
 
     static bool holds(int towerId);
+    /// Whether a crush of this boss holds a tower.
+    static bool crushes(const WDBoss& boss);
     static void giveLegsBack(WDBoss& boss);
 
     void step(float dt) override;

@@ -6,6 +6,7 @@
 #include "framework/Format.h"
 #include "skills/Moves.h"
 #include "worldboss/WDBossLimbs.h"
+#include "worldboss/skills/TowerDebuffs.h"
 
 using namespace engine;
 using corvane::cvlog;
@@ -241,6 +242,8 @@ void WDBossSummon::onSummonEnd(WDBoss& caster) {
 
 void WDBossSummon::onSummonEndKeyFrame(WDBoss& caster) {
     caster.restoreAllLegs();
+    // A crush that ended while the heads were out left the lower legs' life bars hidden for this end to show again.
+    if (!WDBossCrush::crushes(caster)) caster.showLowerLifeBars(true);
     if (caster.isDead()) return;
     caster.restoreSortOffset();
     setElapsed(0);
