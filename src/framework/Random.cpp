@@ -134,7 +134,20 @@ int lootRand() { return lootDice().game.nextInt(); }
 
 long lootRand48() { return lootDice().chance.next(); }
 
+namespace {
+
+/// A one-to-one scramble of a seed, so that the loot's generators start far from the battle's on every seed: with the
+/// same seed both would draw the same numbers, and what a battle drops would follow what happens in it.
+std::uint32_t lootSeed(std::uint32_t seed) {
+    std::uint32_t mixed = seed + 0x9E3779B9u;
+    mixed = (mixed ^ (mixed >> 16)) * 0x85EBCA6Bu;
+    mixed = (mixed ^ (mixed >> 13)) * 0xC2B2AE35u;
+    return mixed ^ (mixed >> 16);
+}
+
+} // namespace
+
 void seedBattleRandom(std::uint32_t seed) {
     battleDice().seed(seed);
-    lootDice().seed(seed);
+    lootDice().seed(lootSeed(seed));
 }

@@ -88,7 +88,7 @@ int battleRand();
 long battleRand48();
 int lootRand();
 long lootRand48();
-/// Seeds both, as the application seeds the shared generators at its start.
+/// Seeds both, as the application seeds the shared generators at its start, the loot's apart from the battle's.
 void seedBattleRandom(std::uint32_t seed);
 
 namespace corvane {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <vector>
 
 using namespace testing;
 
@@ -74,6 +75,23 @@ TEST(Random, TheBattlesGeneratorsStandApartFromTheSharedOnes) {
     battleRand();
     // The loot's draws are apart from the battle's course too.
     EXPECT_EQ(lootRand(), loot);
+}
+
+// Seeded alike, the loot would draw what the battle draws, and what a battle drops would follow its course.
+TEST(Random, TheLootDrawsOtherNumbersThanTheBattleOnEverySeed) {
+    for (const std::uint32_t seed : {0u, 7u, 1'750'248'000u, 0xFFFFFFFFu}) {
+        seedBattleRandom(seed);
+        std::vector<long> battle, loot;
+        for (int i = 0; i < 8; ++i) {
+            battle.push_back(battleRand());
+            battle.push_back(battleRand48());
+            loot.push_back(lootRand());
+            loot.push_back(lootRand48());
+        }
+        int alike = 0;
+        for (std::size_t i = 0; i < battle.size(); ++i) alike += battle[i] == loot[i];
+        EXPECT_EQ(alike, 0) << seed;
+    }
 }
 
 } // namespace
