@@ -35,10 +35,10 @@ void addEmblem(Node* card, const PvpSkillItem& skill, bool selected) {
     stretch(addPicture(card, "pet_cell_bg.png", onScreen(4, -2).anchored(0, 0)));
     stretch(addPanel(card, "pvp_icon_pad.png", {217, 184}, onScreen(127, 317), {16, 11, 20, 20}));
     addPicture(card, skill.icon + (isUnlocked(skill) ? ".png" : "_grey.png"), onScreen(127, 321));
-    for (const int star : {1, 2, 3}) {
-        addPicture(card, skill.level >= star ? "pvp_skill_stars.png" : "pvp_skill_stars2.png",
-                   onScreen(79 + 24 * star, 255));
-    }
+    // A skill that is still locked has no level to show yet.
+    const int level = isUnlocked(skill) ? int{skill.level} : 0;
+    for (const int star : {1, 2, 3})
+        addPicture(card, level >= star ? "pvp_skill_stars.png" : "pvp_skill_stars2.png", onScreen(79 + 24 * star, 255));
     addPicture(card, "pvp_select_circle.png", onScreen(215, 392));
     addPicture(card, "hero_battle_flag.png", onScreen(215, 392))->setOpacity(selected ? 255 : 51);
 }
