@@ -56,8 +56,12 @@ void addDescription(Node* card, const PvpSkillItem& skill) {
 
 bool PvpSkillSelectLayer::init() {
     if (!NoTouchLayer::init(true, true)) return false;
-    addText(this, "pvp_skill_select", FntName::Title,
-            onScreen(480, 529).anchored(0.5, 1).scaled(0.8055f).tinted({236, 235, 234}));
+    Label* title = addText(this, "pvp_skill_select", FntName::Title,
+                           onScreen(480, 529).anchored(0.5, 1).scaled(0.8055f).tinted({236, 235, 234}));
+    // The dialog lies over a screen that shows through its shade: the title and the cards have boards of their own.
+    addPanel(title, "toast_bg.png", title->getContentSize() + Size(48, 24), centerOf(title).z(-1), {15, 15, 15, 15});
+    stretch(addPanel(this, "toast_bg.png", {912 + 16, 431 + 16}, onScreen(28 + 912 / 2.0, 36 + 431 / 2.0),
+                     {15, 15, 15, 15}));
     addBackButton(this);
     tutorialActive_ = TutorialAdapter::needTutorial(TutorialKey::kPvpSelectSkill);
     tableView_ =

@@ -24,8 +24,12 @@ bool PetSelectLayer::init(std::vector<const PetInfo*> chosen, int level, const s
     selection_ = std::move(chosen);
     if (single && selection_.size() > 1) selection_.resize(1);
 
-    addText(this, "ui_header_tab_select_pet", FntName::Title,
-            onScreen(480, 529).anchored(0.5, 1).scaled(0.8055f).tinted({236, 235, 234}));
+    Label* title = addText(this, "ui_header_tab_select_pet", FntName::Title,
+                           onScreen(480, 529).anchored(0.5, 1).scaled(0.8055f).tinted({236, 235, 234}));
+    // The dialog lies over a screen that shows through its shade: the title and the cards have boards of their own.
+    addPanel(title, "toast_bg.png", title->getContentSize() + Size(48, 24), centerOf(title).z(-1), {15, 15, 15, 15});
+    stretch(addPanel(this, "toast_bg.png", {912 + 16, 431 + 16}, onScreen(28 + 912 / 2.0, 36 + 431 / 2.0),
+                     {15, 15, 15, 15}));
     addButton(this, "ui_back.png", onScreen(54, 529), [this] { onBack(); });
     initPetInfoByLevel(level, hero);
     addCardTable(this, {28, 36}, {912, 431});
