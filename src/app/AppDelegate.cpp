@@ -39,6 +39,7 @@
 #include "framework/Random.h"
 #include "framework/ResolutionMgr.h"
 #include "framework/ResourceUtil.h"
+#include "framework/SaveFailure.h"
 #include "framework/StringTunables.h"
 #include "framework/SysUtil.h"
 #include "framework/TimeProfile.h"
@@ -187,19 +188,6 @@ Observer reportDamagedSave(const char* logLine, const char* event) {
         cvlog(logLine);
         StatisticAdapter::event(event);
     };
-}
-
-/// In words that a player can act on.
-const char* saveFailureReason(int error) {
-    switch (error) {
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return "save_failed_disk_full";
-        case EROFS:
-        case EACCES:
-        case EPERM: return "save_failed_read_only";
-        default: return "save_failed_disk_error";
-    }
 }
 
 /// Where a save that failed its check was kept, until the player has been told of it.

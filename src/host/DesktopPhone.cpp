@@ -89,8 +89,7 @@ std::string environmentLocale() {
 
 } // namespace
 
-DesktopPhone::DesktopPhone(SystemUi& ui, std::string locale)
-    : ui_(&ui), locale_(locale.empty() ? environmentLocale() : std::move(locale)) {
+DesktopPhone::DesktopPhone(SystemUi& ui, std::string locale) : ui_(&ui), locale_(chooseLocale(std::move(locale))) {
     defineDevice();
     defineDialogs();
     definePayments();
@@ -142,6 +141,8 @@ std::optional<std::string> DesktopPhone::findWord(const std::string& key) {
     if (const auto found = deviceWords_.find(key); found != deviceWords_.end()) return found->second;
     return std::nullopt;
 }
+
+std::string DesktopPhone::chooseLocale(std::string given) { return given.empty() ? environmentLocale() : given; }
 
 std::string DesktopPhone::toDeviceLocale(std::string_view posixLocale) {
     constexpr std::pair<std::string_view, std::string_view> kLocales[] = {

@@ -33,6 +33,8 @@ public:
     /// and the device's own before the game has read its texts.
     std::string word(const std::string& key);
 
+    /// The given device locale, or when that is empty the environment's.
+    static std::string chooseLocale(std::string given);
     /// The device locale for a POSIX one such as "zh_TW.UTF-8".
     static std::string toDeviceLocale(std::string_view posixLocale);
 

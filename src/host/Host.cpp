@@ -1,5 +1,8 @@
 #include "host/Host.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -15,6 +18,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "framework/SaveFailure.h"
+#include "framework/StringTunables.h"
 #include "host/DesktopPhone.h"
 #include "host/SystemUi.h"
 #include "server/GameServer.h"
@@ -35,9 +40,7 @@ constexpr char kGameOrigin[] = "http://game.fenbrook.invalid";
 EventDispatcher& input() { return *Director::getInstance()->getEventDispatcher(); }
 
 HostOptions withAssetsFound(HostOptions options) {
-    if (options.assetsFolder.empty()) {
-        options.assetsFolder = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
-    }
+    options.assetsFolder = options.getAssetsFolder();
     for (const char* landmark : {"build_config.xml", "data/global_config.xml", "sheets.index"}) {
         if (!files::exists(fs::absolute(options.assetsFolder) / landmark)) {
             throw std::runtime_error("the game's assets are not in " + options.assetsFolder + " (./play builds them)");
@@ -63,6 +66,15 @@ fs::path cacheFolder(const HostOptions& options, const fs::path& saveFolder) {
     const char* home = std::getenv("HOME");
     if (home && fs::path(home).is_absolute()) return fs::path(home) / ".cache/fenbrook";
     return saveFolder;
+}
+
+/// Its database is in the save folder, so it is most likely the folder's fault.
+std::string whyServerDidNotStart(const fs::path& saveFolder) {
+    constexpr std::uintmax_t kRoomItNeeds = 1 << 20;
+    std::error_code error;
+    if (fs::space(saveFolder, error).available < kRoomItNeeds && !error) return saveFailureReason(ENOSPC);
+    if (access(saveFolder.c_str(), W_OK) != 0) return saveFailureReason(errno);
+    return "server_off_error";
 }
 
 void writeLogLine(std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); }
@@ -108,6 +120,7 @@ bool Host::hasEnded() const { return Director::getInstance()->hasEnded(); }
 void Host::step(float dt, bool draws) {
     if (inBackground_ || hasEnded()) return;
     if (platform::loadsInStep()) http::waitUntilIdle();
+    tellServerDown();
     ui_->update(dt);
     if (!draws || !surface_) {
         Director::getInstance()->step(dt, nullptr);
@@ -183,8 +196,17 @@ void Host::connectServer() {
                             .clock = platform::wallClockSeconds});
     } catch (const std::exception& error) {
         writeLogLine(std::string("Playing offline, as the local server did not start: ") + error.what());
+        serverDownReason_ = whyServerDidNotStart(saveFolder_.getPath());
     }
     http::mapOrigin(kGameOrigin, server_ ? server_->getUrl() : "");
+}
+
+void Host::tellServerDown() {
+    // Once the game has its texts.
+    if (serverDownReason_.empty() || !StringTunables::hasString(serverDownReason_)) return;
+    platform::showMessageBox(StringTunables::format("server_off_content", StringTunables::getString(serverDownReason_)),
+                             StringTunables::getString("server_off_title"));
+    serverDownReason_.clear();
 }
 
 Renderer& Host::beginFrame() {

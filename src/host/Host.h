@@ -59,6 +59,8 @@ private:
     void connectServer();
     /// Whether the game is to ask the player before it ends, which it does when the back key ends it.
     bool askBeforeLeaving();
+    /// That the online modes are off, and why.
+    void tellServerDown();
     /// The device's dialogs go over whatever is drawn next.
     engine::Renderer& beginFrame();
 
@@ -69,6 +71,8 @@ private:
     std::shared_ptr<DesktopPhone> phone_;
     /// Null when the game uses another server, or none.
     std::unique_ptr<server::GameServer> server_;
+    /// The key of the text that says why the game's own server did not start, until the player has been told.
+    std::string serverDownReason_;
     AppDelegate app_;
     /// Where each touch that a dialog of the device took began.
     std::map<int, engine::Vec2> dialogTouches_;

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -24,6 +25,11 @@ std::string checkUrl(const std::string& url) {
 }
 
 } // namespace
+
+std::string HostOptions::getAssetsFolder() const {
+    if (!assetsFolder.empty()) return assetsFolder;
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "assets";
+}
 
 void HostOptions::addFlags(CLI::App& app) {
     const auto setSize = [this](const std::string& text) { size = parseSize(text); };

@@ -26,6 +26,9 @@ struct HostOptions {
     bool mute = false;
     bool verbose = false;
 
+    /// The one given, or the one that stands beside the program's folder.
+    std::string getAssetsFolder() const;
+
     /// Adds the flags that every program that hosts the game takes. Parsing them fills in this object.
     void addFlags(CLI::App& app);
 };

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <stdexcept>
 
 namespace fs = std::filesystem;
 
@@ -19,7 +18,8 @@ fs::path pathFromEnvironment(const char* variable) {
 fs::path playersFolder() {
     if (const fs::path data = pathFromEnvironment("XDG_DATA_HOME"); data.is_absolute()) return data / "fenbrook";
     if (const fs::path home = pathFromEnvironment("HOME"); home.is_absolute()) return home / ".local/share/fenbrook";
-    throw std::runtime_error("no place for saves: set XDG_DATA_HOME or give --save-dir");
+    throw SaveFolder::Unusable(SaveFolder::Unusable::Reason::NoPlace, {}, 0,
+                               "no place for saves: set XDG_DATA_HOME or give --save-dir");
 }
 
 } // namespace
@@ -32,11 +32,13 @@ SaveFolder::SaveFolder(const fs::path& path) : path_(path.empty() ? playersFolde
     }
     if (lock_ < 0) {
         if (!error) error.assign(errno, std::generic_category());
-        throw std::runtime_error("cannot write to the save folder " + path_.string() + ": " + error.message());
+        throw Unusable(Unusable::Reason::CannotWrite, path_, error.value(),
+                       "cannot write to the save folder " + path_.string() + ": " + error.message());
     }
     if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock_);
-        throw std::runtime_error("the game is already running with the save folder " + path_.string());
+        throw Unusable(Unusable::Reason::InUse, path_, 0,
+                       "the game is already running with the save folder " + path_.string());
     }
 }
 

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "drive/Session.h"
@@ -47,6 +48,35 @@ TEST(FullDisk, ThePlayerIsToldOnceWhyProgressCannotBeKeptAndTheGameGoesOn) {
         }
         EXPECT_EQ(QVPrefsManager::getInstance()->getWriteError(), 0) << "the game saves again once there is room";
         EXPECT_THAT(std::filesystem::file_size(folder / "qvps.xml"), Gt(1000u));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(FullDisk, ThePlayerIsToldThatTheOnlineModesAreOffAndWhy) {
+    const auto folder = std::filesystem::temp_directory_path() / ("fenbrook-full-server-" + std::to_string(getpid()));
+    {
+        SmallDisk disk(folder, 256 * 1024);
+        if (!disk.isMounted()) GTEST_SKIP() << disk.getProblem();
+        std::ofstream(folder / "lock").flush();
+        disk.fill();
+
+        Session session({.host = {.display = HostOptions::Display::None,
+                                  .size = {960, 576},
+                                  .saveFolder = folder,
+                                  .cacheFolder = folder / "cache",
+                                  .locale = "de"}});
+        SystemUi& device = session.host().getSystemUi();
+        std::map<std::string, std::string> told;
+        for (int prompts = 0; prompts < 3 && session.waitUntil([&] { return device.getPrompt() != nullptr; }, 3);
+             ++prompts) {
+            told[device.getPrompt()->title] = device.getPrompt()->text;
+            device.answer(true);
+        }
+        EXPECT_THAT(told, Contains(Pair("Online-Modi aus", HasSubstr("da die Festplatte voll ist"))));
+        EXPECT_THAT(told, Contains(Key("Fortschritt nicht gespeichert")));
+        EXPECT_THAT(told, SizeIs(2));
+        session.wait(2);
+        EXPECT_EQ(device.getPrompt(), nullptr) << "told once";
     }
     std::filesystem::remove_all(folder);
 }

@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "engine/platform/FileUtils.h"
+#include "host/HostOptions.h"
 #include "host/SaveFolder.h"
+#include "host/StartupAlert.h"
 #include "support/ScratchAssets.h"
 
 using namespace testing;
@@ -36,6 +38,32 @@ protected:
     pid_t process_ = 0;
     std::string output_;
 };
+
+TEST_F(Program, SaysInTheDevicesLanguageWhyItCannotStart) {
+    writeFile("file", "not a folder");
+    const std::filesystem::path unwritable = folder_ / "file/saves";
+    const auto alertOf = [&](const std::string& locale) {
+        try {
+            const SaveFolder saves(unwritable);
+        } catch (const std::exception& error) {
+            return StartupAlert::of({.locale = locale}, error);
+        }
+        return StartupAlert();
+    };
+    const StartupAlert german = alertOf("de");
+    EXPECT_EQ(german.title, "Das Spiel kann nicht starten");
+    EXPECT_THAT(german.text, AllOf(StartsWith("Dein Fortschritt kann nicht in " + unwritable.string()),
+                                   HasSubstr("da der Speicherordner nicht beschreibbar ist")));
+    const StartupAlert chinese = alertOf("cn");
+    EXPECT_EQ(chinese.title, "游戏无法启动");
+    EXPECT_THAT(chinese.text, HasSubstr("存档文件夹无法写入"));
+
+    const StartupAlert english =
+        StartupAlert::of({.assetsFolder = folder_, .locale = "de"},
+                         SaveFolder::Unusable(SaveFolder::Unusable::Reason::InUse, "/saves", 0, "in use"));
+    EXPECT_EQ(english.title, "The game cannot start") << "without its texts";
+    EXPECT_THAT(english.text, HasSubstr("already running with the saves in /saves"));
+}
 
 TEST_F(Program, PrintsItsVersionAndItsDefaults) {
     start("", "--version");
