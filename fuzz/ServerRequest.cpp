@@ -22,6 +22,8 @@ struct Server {
     std::vector<const server::Routes::value_type*> byNumber;
 
     Server() {
+        for (const char* schema : {server::Leaderboards::kSchema, server::Arena::kSchema, server::WorldBoss::kSchema})
+            database.execute(schema);
         database.transact([this] {
             leaderboards.emplace(database, routes);
             // The salt of the shipped tables.
