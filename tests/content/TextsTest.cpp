@@ -1,17 +1,85 @@
 // The game's words in each of its languages, as the game reads them: one name for each thing, and nothing that a
 // player would read as a slip.
 
+#include <ranges>
+#include <regex>
+
 #include "battle/LevelAdapter.h"
+#include "battle/UnitFactory.h"
 #include "battle/level/LevelInfo.h"
+#include "battle/map/MapInfo.h"
 #include "drive/Session.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/Label.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "framework/StringTunables.h"
 #include "framework/Xml.h"
+#include "ui/Layout.h"
 #include "ui/campaign/LevelTunables.h"
+#include "ui/campaign/MissionLayer.h"
+#include "ui/handbook/HandBookTunables.h"
+#include "ui/handbook/HandbookMgr.h"
+#include "ui/handbook/UIUnit.h"
+#include "units/enemies/EnemyProto.h"
+#include "units/towers/TowerProto.h"
 
 using namespace testing;
+using engine::Vec2;
 
 namespace {
+
+const auto kLanguages = Values("us", "de", "cn", "cht", "ru", "pt", "sp");
+std::string nameOf(const TestParamInfo<std::string>& info) { return info.param; }
+
+/// The letters of UTF-8 text, one code point to an entry.
+std::vector<char32_t> codePoints(std::string_view text) {
+    std::vector<char32_t> points;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (int next = 1; next < length && at + next < text.size(); ++next) {
+            point = point << 6 | (static_cast<unsigned char>(text[at + next]) & 0x3F);
+        }
+        points.push_back(point);
+        at += length;
+    }
+    return points;
+}
+
+bool isChinese(char32_t point) { return point >= 0x4E00 && point <= 0x9FFF; }
+
+bool isLetter(char32_t point) {
+    const bool latin = (point >= 'a' && point <= 'z') || (point >= 'A' && point <= 'Z') ||
+                       (point >= 0xC0 && point <= 0x24F && point != 0xD7 && point != 0xF7);
+    return latin || (point >= 0x400 && point <= 0x4FF) || isChinese(point);
+}
+
+/// Lower case for the Latin and Cyrillic letters that the tables use.
+char32_t lower(char32_t point) {
+    if ((point >= 'A' && point <= 'Z') || (point >= 0xC0 && point <= 0xDE && point != 0xD7)) return point + 0x20;
+    if (point >= 0x410 && point <= 0x42F) return point + 0x20;
+    if (point >= 0x400 && point <= 0x40F) return point + 0x50;
+    return point;
+}
+
+/// The words of a text in lower case, leaving out its printf conversions and the {fields} of a painted text.
+std::vector<std::u32string> wordsOf(const std::string& text) {
+    static const std::regex fields(R"(%%|%[-+#0-9.]*[a-zA-Z]|\{[^}]*\})");
+    std::vector<std::u32string> words{{}};
+    for (const char32_t point : codePoints(std::regex_replace(text, fields, " "))) {
+        if (isLetter(point)) {
+            words.back() += lower(point);
+        } else if (!words.back().empty()) {
+            words.emplace_back();
+        }
+    }
+    if (words.back().empty()) words.pop_back();
+    return words;
+}
+
+std::string ascii(const std::u32string& word) { return {word.begin(), word.end()}; }
 
 class Texts : public TestWithParam<std::string> {
 protected:
@@ -22,8 +90,7 @@ protected:
     Session session_;
 };
 
-INSTANTIATE_TEST_SUITE_P(EachLanguage, Texts, Values("us", "de", "cn", "cht", "ru", "pt", "sp"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(EachLanguage, Texts, kLanguages, nameOf);
 
 // A lesson that teaches a tower, and the handbook's page of its kind, call it by the name on its card.
 TEST_P(Texts, CallATowerByTheNameOnItsCardInTheLessonsAndTheHandbook) {
@@ -91,6 +158,158 @@ TEST(TextTables, EachLanguageHasEveryTextThatAnotherHas) {
 // A screen is called by the same word on its button and on its title.
 TEST_P(Texts, TitleTheHonoursAsTheirButtonDoes) {
     EXPECT_EQ(text("ui_header_tab_achievement"), text("ui_button_achievement"));
+}
+
+/// The campaign map as a player who has opened every map sees it.
+class Regions : public TestWithParam<std::string> {
+protected:
+    Regions() : session_({.profile = "veteran"}) {
+        StringTunables::reload(GetParam());
+        ui::replaceScreen(MissionLayer::create());
+        session_.wait(1);
+    }
+
+    static void collect(engine::Node* node, const std::function<void(engine::Node*)>& visit) {
+        visit(node);
+        for (const auto& child : node->getChildren()) collect(child.get(), visit);
+    }
+
+    /// Where a node is placed, on the screen.
+    static Vec2 placeOf(const engine::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
+
+    Session session_;
+};
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, Regions, kLanguages, nameOf);
+
+/// The stems of a name: the first five letters of each word of three letters or more, and each pair of Chinese
+/// characters; articles left out.
+std::vector<std::u32string> stemsOf(const std::string& name) {
+    static const std::set<std::u32string> articles{U"the", U"der", U"die", U"das", U"del", U"los", U"las", U"dos"};
+    std::vector<std::u32string> stems;
+    for (const auto& word : wordsOf(name)) {
+        if (isChinese(word.front())) {
+            for (std::size_t at = 0; at + 1 < word.size(); ++at) stems.push_back(word.substr(at, 2));
+        } else if (word.size() >= 3 && !articles.contains(word)) {
+            stems.push_back(word.substr(0, 5));
+        }
+    }
+    return stems;
+}
+
+bool share(const std::vector<std::u32string>& some, const std::vector<std::u32string>& others) {
+    return std::ranges::any_of(some, [&](const auto& stem) { return std::ranges::count(others, stem) > 0; });
+}
+
+// A place name on the map names the land that it starts on, the land of the map whose flag is nearest, and so opens
+// that land's maps. Every land is named; no place name shares a word with a map of another land; and in English, a
+// place name and a map of its land that are the same kind of place, such as two meadows, are the same place.
+TEST_P(Regions, NameTheLandsOfTheMapsThatTheyOpen) {
+    std::map<int, Vec2> flags;
+    std::map<std::string, Vec2> labels;
+    collect(engine::Director::getInstance()->getRunningScene(), [&](engine::Node* node) {
+        if (node->getName().starts_with("flag_")) flags[std::stoi(node->getName().substr(5))] = placeOf(node);
+        if (const auto* label = dynamic_cast<const engine::Label*>(node)) labels[label->getString()] = placeOf(label);
+    });
+    ASSERT_EQ(flags.size(), 15u) << "a veteran has opened every map";
+
+    std::map<int, std::string> lands;
+    for (const auto& [map, _] : flags) {
+        LevelInfo level;
+        MapInfo field;
+        ASSERT_TRUE(level.loadWithFile(LevelAdapter::getLevelFile((map - 1) * 3 + 1)));
+        ASSERT_TRUE(field.loadWithFile(level.map));
+        lands[map] = field.getPortalType();
+    }
+
+    std::set<std::string> named;
+    for (int place = 1; place <= 9; ++place) {
+        const std::string name = StringTunables::getString("map_place_name_" + std::to_string(place));
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(labels.contains(name));
+        const Vec2 start = labels.at(name);
+        const int nearest =
+            std::ranges::min(std::views::keys(flags), {}, [&](int map) { return flags.at(map).distance(start); });
+        const std::string& land = lands.at(nearest);
+        named.insert(land);
+
+        const auto stems = stemsOf(name);
+        for (const auto& [map, mapLand] : lands) {
+            const std::string mapName = StringTunables::getString("map_" + std::to_string(map) + "_name");
+            const auto mapStems = stemsOf(mapName);
+            if (mapLand != land) {
+                EXPECT_FALSE(share(stems, mapStems)) << "shares a word with " << mapName << " in another land";
+            } else if (GetParam() == "us" && stems.size() > 1 && mapStems.size() > 1 &&
+                       stems.back() == mapStems.back()) {
+                EXPECT_EQ(stems.front(), mapStems.front())
+                    << "names another " << ascii(stems.back()) << " than " << mapName;
+            }
+        }
+    }
+    for (const auto& [map, land] : lands) EXPECT_TRUE(named.contains(land)) << "no place name for map " << map;
+}
+
+class Cards : public Test {
+protected:
+    Session session_;
+};
+
+// What a unit's card says of its reach, its speed and its health, the ratings beside it show: its English words are
+// read against the ratings that the card draws from the unit's figures.
+TEST_F(Cards, SayWhatTheirRatingsShow) {
+    using enum UnitPropertyType;
+    const struct {
+        UnitType type;
+        UnitPropertyType property;
+        const char* words;
+        std::set<std::string> ratings;
+    } claims[]{
+        {UnitType::Tower, Range, R"(\b(long|longest|very long) (reach|range)\b|far-reaching)", {"handbook_very_far"}},
+        {UnitType::Tower, Range, R"(\bshort (reach|range)\b)", {"handbook_close"}},
+        {UnitType::Tower, AttackInterval, R"(\b(quick|rapid)( \w+)? (arrows|bolts)\b)", {"handbook_fast"}},
+        {UnitType::Tower, AttackInterval, R"(\bslow,?( \w+)? (shells|lightning)\b)", {"handbook_slow"}},
+        {UnitType::Tower, HitPoints, R"(\b(frail|brittle)\b)", {"handbook_low"}},
+        {UnitType::Enemy, HitPoints, R"(\b(frail|brittle)\b)", {"handbook_low"}},
+        {UnitType::Enemy, MoveSpeed, R"(\b(outruns|quick|fast)\b)", {"handbook_fast", "handbook_very_fast"}},
+        {UnitType::Enemy, MoveSpeed, R"(\bslow\b(?!-| (it|them)\b))", {"handbook_slow"}},
+    };
+    const auto text = [](const std::string& key) { return StringTunables::getString(key); };
+    const auto check = [&](UnitType type, const std::string& entry, const std::map<UnitPropertyType, float>& shown) {
+        int said = 0;
+        for (const auto& [claimType, property, words, ratings] : claims) {
+            if (claimType != type || !shown.contains(property)) continue;
+            if (!std::regex_search(text(entry), std::regex(words, std::regex::icase))) continue;
+            ++said;
+            const std::string rating =
+                HandbookMgr::getInstance()->getUnitPropertyDes(type, property, shown.at(property));
+            EXPECT_TRUE(ratings.contains(rating)) << entry << ": \"" << text(entry) << "\" beside " << text(rating);
+        }
+        return said;
+    };
+    UnitFactory& units = *UnitFactory::getInstance();
+    int said = 0;
+    for (int index = 0; index < HandBookTunables::getEnemySize(); ++index) {
+        const std::string& name = HandBookTunables::getEnemy(index)->getName();
+        const EnemyProto* enemy = units.getEnemyProto(name);
+        ASSERT_TRUE(enemy) << name;
+        said += check(
+            UnitType::Enemy, name,
+            {{HitPoints, static_cast<float>(enemy->hp.getValue())}, {MoveSpeed, static_cast<float>(enemy->speed)}});
+    }
+    for (int index = 0; index < HandBookTunables::getTowerSize(); ++index) {
+        const UITower* tower = HandBookTunables::getTower(index);
+        const TowerProperty* first = units.getTowerProperty(tower->getBelongName(), 1);
+        ASSERT_TRUE(first) << tower->getName();
+        // The cards of the towers that send soldiers show their soldiers' health where the others show their reach.
+        said += tower->getShowType() == 2
+                    ? check(UnitType::Tower, tower->getName(), {{HitPoints, static_cast<float>(first->hp)}})
+                    : check(UnitType::Tower, tower->getName(),
+                            {{AttackInterval, first->attackInterval},
+                             {Range, static_cast<float>(first->range.getValue())}});
+    }
+    EXPECT_GE(said, 10);
 }
 
 } // namespace

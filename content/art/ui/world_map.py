@@ -21,6 +21,10 @@ ROAD_MIDDLES = placed((100, 469), (247, 625), (319, 530), (385, 405), (492, 464)
 PLACE_NAMES = placed((133, 338), (208, 521), (424, 622), (503, 354), (674, 645), (726, 328), (528, 24), (352, 147),
                      (206, 106))
 ROADS = list(zip(FLAG_FEET, ROAD_MIDDLES, FLAG_FEET[1:]))
+# The map whose flag is nearest to the start of each place name: the name is that map's land, and its first letters lie
+# on that land's ground.
+PLACE_MAPS = (1, 2, 3, 5, 7, 9, 13, 14, 15)
+PLACE_STARTS = [(x + 10, y - 8) for x, y in PLACE_NAMES]
 COAST = ((70, 420), (86, 320), (70, 220), (130, 130), (250, 104), (340, 78), (470, 96), (560, 132), (660, 98),
          (800, 92), (905, 160), (965, 270), (938, 380), (950, 500), (925, 620), (900, 735), (800, 800), (660, 790),
          (560, 770), (440, 790), (320, 765), (180, 758), (96, 680), (84, 570), (128, 500))
@@ -47,7 +51,12 @@ PEAKS = ((878, 548, 62, SNOW), (704, 548, 62, SNOW), (636, 520, 66, SNOW), (880,
 
 
 def land_at(x, y):
-    return min(LANDS, key=lambda land: min(dist((x, y), FLAG_FEET[number - 1]) for number in land[1]))
+    def reach(land):
+        seeds = [FLAG_FEET[number - 1] for number in land[1]]
+        seeds += [start for start, number in zip(PLACE_STARTS, PLACE_MAPS) if number in land[1]]
+        return min(dist((x, y), seed) for seed in seeds)
+
+    return min(LANDS, key=reach)
 
 
 def sea(c):
