@@ -30,7 +30,17 @@ using engine::Vec2;
 namespace {
 
 const auto kLanguages = Values("us", "de", "cn", "cht", "ru", "pt", "sp");
+const auto kOtherLanguages = Values("de", "cn", "cht", "ru", "pt", "sp");
 std::string nameOf(const TestParamInfo<std::string>& info) { return info.param; }
+
+/// A language's whole table, as the game ships it.
+std::map<std::string, std::string> tableOf(const std::string& language) {
+    std::map<std::string, std::string> table;
+    for (const auto& entry : xml::load("data/strings_" + language + ".xml").children("string")) {
+        table.emplace(entry.getString("name"), entry.text());
+    }
+    return table;
+}
 
 /// The letters of UTF-8 text, one code point to an entry.
 std::vector<char32_t> codePoints(std::string_view text) {
@@ -64,9 +74,11 @@ char32_t lower(char32_t point) {
     return point;
 }
 
-/// The words of a text in lower case, leaving out its printf conversions and the {fields} of a painted text.
+/// The words of a text in lower case, leaving out its printf conversions, the {fields} of a painted text, web
+/// addresses, the game's flags, words in capitals (settings of the system, licences) and the name of its genre.
 std::vector<std::u32string> wordsOf(const std::string& text) {
-    static const std::regex fields(R"(%%|%[-+#0-9.]*[a-zA-Z]|\{[^}]*\})");
+    static const std::regex fields(
+        R"(%%|%[-+#0-9.]*[a-zA-Z]|\{[^}]*\}|[\w.-]+\.(net|com|org)\b|--[\w-]+|\b[A-Z][A-Z0-9_]+\b|[Tt]ower[- ][Dd]efen[cs]e)");
     std::vector<std::u32string> words{{}};
     for (const char32_t point : codePoints(std::regex_replace(text, fields, " "))) {
         if (isLetter(point)) {
@@ -77,6 +89,10 @@ std::vector<std::u32string> wordsOf(const std::string& text) {
     }
     if (words.back().empty()) words.pop_back();
     return words;
+}
+
+bool isAscii(const std::u32string& word) {
+    return std::ranges::all_of(word, [](char32_t point) { return point < 0x80; });
 }
 
 std::string ascii(const std::u32string& word) { return {word.begin(), word.end()}; }
@@ -158,6 +174,111 @@ TEST(TextTables, EachLanguageHasEveryTextThatAnotherHas) {
 // A screen is called by the same word on its button and on its title.
 TEST_P(Texts, TitleTheHonoursAsTheirButtonDoes) {
     EXPECT_EQ(text("ui_header_tab_achievement"), text("ui_button_achievement"));
+}
+
+class OtherLanguages : public TestWithParam<std::string> {
+protected:
+    Session session_;
+};
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, OtherLanguages, kOtherLanguages, nameOf);
+
+// The names of heroes, foes, places and sign-in services that every Latin script writes as English does.
+const std::set<std::string> kNames{"fenbrook", "bram", "wren", "fizzwick", "maud",
+                                   "ash",      "gorm", "vane", "alder",    "wechat"};
+
+// English words that a table of another language may hold where the English table has them too: each language's own
+// words that English spells alike. The rest of the names and the game's name aside, Russian and Chinese write no Latin
+// letters at all.
+const std::map<std::string, std::set<std::string>> kSpeltAlike{
+    {"de", {"online", "start",   "app",   "computer",   "store",  "also",   "arena",  "boss",   "chance",
+            "code",   "doubles", "event", "expedition", "finale", "forum",  "frost",  "golems", "hammer",
+            "hand",   "horde",   "limit", "mana",       "min",    "minute", "moment", "name",   "normal",
+            "pass",   "post",    "sand",  "server",     "stand",  "talent", "video",  "warm",   "winter"}},
+    {"pt", {"online", "banner", "real",  "social", "arena",  "arsenal", "chance", "extra",   "final",
+            "finale", "golem",  "item",  "mana",   "min",    "normal",  "pause",  "popular", "ranking",
+            "some",   "terror", "total", "troll",  "trolls", "use",     "vale"}},
+    {"sp",
+     {"banner", "real", "social", "arena", "arsenal", "error", "extra", "final", "gas", "halo", "min", "normal",
+      "oasis", "popular", "ranking", "terror", "total", "triple"}},
+};
+
+// Words of the game's own jargon that a translation is apt to leave in English.
+const std::set<std::string> kJargon{"item", "items", "skill", "skills"};
+
+// A word left in English: one that stands in the English text of the same key, or a word of the jargon, in a Latin
+// script; any Latin word in another script. A word that is the same in both languages is allowed, and each allowed
+// word must still be met, so that the list holds no more than it must.
+TEST_P(OtherLanguages, LeaveNoEnglishWordInTheirTables) {
+    const bool latinScript = kSpeltAlike.contains(GetParam());
+    const std::set<std::string> alike = latinScript ? kSpeltAlike.at(GetParam()) : std::set<std::string>{};
+    const auto english = tableOf("us");
+    const auto table = tableOf(GetParam());
+    ASSERT_GT(table.size(), 1000u);
+
+    std::set<std::string> metAlike;
+    for (const auto& [key, text] : table) {
+        std::set<std::string> englishWords;
+        if (const auto found = english.find(key); found != english.end()) {
+            for (const auto& word : wordsOf(found->second)) englishWords.insert(ascii(word));
+        }
+        std::set<std::string> words;
+        for (const auto& letters : wordsOf(text)) {
+            if (isAscii(letters)) words.insert(ascii(letters));
+        }
+        for (const std::string& word : words) {
+            if (kNames.contains(word)) continue;
+            const bool left = latinScript ? kJargon.contains(word) || (word.size() >= 3 && englishWords.contains(word))
+                                          : word.size() >= 2;
+            if (!left) continue;
+            if (alike.contains(word)) {
+                metAlike.insert(word);
+            } else {
+                ADD_FAILURE() << key << ": \"" << word << "\" in \"" << text << '"';
+            }
+        }
+    }
+    EXPECT_EQ(metAlike, alike) << "an allowed word that no text holds any more";
+}
+
+// One thing is called by one word throughout a language: the props of a battle, and the skills of heroes, towers
+// and the arena, in every text whose English names them. German's skills tab has room for its shorter word only.
+TEST_P(OtherLanguages, CallPropsAndSkillsByOneWord) {
+    const struct {
+        const char* english;
+        std::map<std::string, std::vector<std::string>> words;
+    } terms[]{
+        {R"(\bprops?\b)",
+         {{"de", {"Hilfsmittel"}},
+          {"ru", {"запас", "Запас"}},
+          {"pt", {"item", "itens", "Itens"}},
+          {"sp", {"objeto", "Objeto"}},
+          {"cn", {"道具"}},
+          {"cht", {"道具"}}}},
+        {R"(\bskills?\b)",
+         {{"de", {"Fähigkeit", "fähigkeit", "Können"}},
+          {"ru", {"навык", "Навык"}},
+          {"pt", {"poder", "Poder"}},
+          {"sp", {"técnica", "Técnica"}},
+          {"cn", {"技能"}},
+          {"cht", {"技能"}}}},
+    };
+    const auto english = tableOf("us");
+    const auto table = tableOf(GetParam());
+    for (const auto& [pattern, words] : terms) {
+        const std::regex naming(pattern, std::regex::icase);
+        const auto& forms = words.at(GetParam());
+        int named = 0;
+        for (const auto& [key, text] : english) {
+            if (!std::regex_search(text, naming)) continue;
+            ++named;
+            const std::string& translation = table.at(key);
+            EXPECT_TRUE(std::ranges::any_of(
+                forms, [&](const auto& form) { return translation.find(form) != std::string::npos; }))
+                << key << ": " << translation;
+        }
+        EXPECT_GE(named, 8) << pattern;
+    }
 }
 
 /// The campaign map as a player who has opened every map sees it.
