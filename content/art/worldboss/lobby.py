@@ -60,7 +60,15 @@ def own_box(c):
 picture("images/world_boss_me_bg.png", (400, 380), own_box)
 picture("images/world_boss_score_rule_bg.png", (348, 230), bind(table_rows, 6, 210), origin=CORNER)
 picture("images/world_boss_reward_rule_bg.png", (348, 268), bind(table_rows, 7, 248), origin=CORNER)
-picture("images/world_boss_boss_manual_bg.png", (620, 410), lambda c: (panel(c), c.box(6, 166, 320, 42, 12).paint(PLUM)))
+def boss_manual(c):
+    panel(c)
+    c.box(6, 166, 320, 42, 12).paint(PLUM)
+    # The field that the list of powers scrolls in: 478 by 236 around (4, 0), so that a line that the list cuts is
+    # cut where the field ends.
+    inset(c, PAPER, 4, 2, 478 + 16, 236 + 12, radius=8, alpha=0.8)
+
+
+picture("images/world_boss_boss_manual_bg.png", (620, 410), boss_manual)
 
 for _locale, _words in TABS.items():
     for _name, _word in zip(("info", "rank"), _words):
