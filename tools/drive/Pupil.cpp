@@ -43,9 +43,28 @@ void obey(Session& session, const tutorial::Step& step) {
     session.tap(choosesRallyPoint ? battle::map().findMiddleRoadPointInRange(target, kRallyReach) : target);
 }
 
+/// How far, in design units, the tail of a board and its rim reach into its box; a tail may end on what it shows.
+constexpr float kTailDepth = 24;
+
+/// Fails if a board of the hint lies over the middle of what it shows: a hole, or the control that it lets through. A
+/// board may reach over the edge of either, as a tail that stands beside a small icon does.
+void requireShownPointsInView(const Overlay& overlay, const std::string& words) {
+    const tutorial::Step& step = overlay.getStep();
+    std::vector<Vec2> shown;
+    for (const tutorial::Hole& hole : step.holes) shown.push_back(hole.center);
+    if (step.target) shown.push_back(step.target->center());
+    for (const auto& child : overlay.getChildren()) {
+        if (!child->isVisible() || !dynamic_cast<const Scale9Sprite*>(child.get())) continue;
+        const Rect board = child->getWorldBoundingBox().expanded(-kTailDepth * artScale(), -kTailDepth * artScale());
+        if (std::ranges::any_of(shown, [&](Vec2 point) { return board.contains(point); }))
+            throw DriveError("the hint lies over what it shows: " + words);
+    }
+}
+
 /// Does what the hint asks and waits for it to go.
 void answer(Session& session, const RefPtr<Overlay>& overlay, const std::string& words) {
     std::cout << "# hint: " << words << std::endl;
+    requireShownPointsInView(*overlay, words);
     obey(session, overlay->getStep());
     if (!session.waitUntil([&] { return shownOverlay() != overlay; }, 2)) throw DriveError("the hint stays: " + words);
 }

@@ -11,5 +11,6 @@ void followHints(Session& session, float patience, const std::string& stopAt = {
 
 /// Whether a hint of the tutorial is in view.
 bool showsHint();
-/// Reads the hint in view and does what it asks, once, as `followHints` does; false if none is in view.
+/// Reads the hint in view and does what it asks, once, as `followHints` does; false if none is in view. Both throw a
+/// `DriveError` at a hint whose board lies over the middle of what it shows.
 bool answerHint(Session& session);
