@@ -108,6 +108,7 @@ Content::Content(fs::path assets, fs::path cacheFolder, std::string channel, Log
       channel_(std::move(channel)),
       log_(std::move(log)) {
     if (channel_.empty()) channel_ = readFile(assets_ / "qvchannel.txt");
+    removeAbandonedDrafts(cacheFolder_);
     const auto serve = [this](const Request& request) { return serveFile(request); };
     routes.insert({
         {"GET /mx4/", serve},

@@ -721,9 +721,11 @@ TEST(ServedArchive, DraftsOfServersThatAreGoneAreRemoved) {
     std::ofstream(cache / running) << "part of an archive";
     {
         const auto server = startServer(folder / "data", cache);
+        EXPECT_THAT(filesIn(cache), UnorderedElementsAre(archive, running)) << "as it starts";
+        std::ofstream(cache / gone[0]) << "part of an archive";
         EXPECT_EQ(Caller(server->getUrl()).get("/mx4/data.zip").status, 200);
+        EXPECT_THAT(filesIn(cache), UnorderedElementsAre(archive, running)) << "as it first serves the archive";
     }
-    EXPECT_THAT(filesIn(cache), UnorderedElementsAre(archive, running));
     std::filesystem::remove_all(folder);
 }
 
