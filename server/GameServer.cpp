@@ -260,10 +260,14 @@ public:
     void enqueue(std::function<void()> job) override {
         {
             const std::lock_guard lock(mutex_);
-            if (threads_.size() < kMostWorkers || jobs_.size() < kMostWaiting) {
+            // Those that a thread is free, or about to be, for are not waiting.
+            const std::size_t waiting = jobs_.size() - std::min(jobs_.size(), idle_ + starting_);
+            if (threads_.size() < kMostWorkers || waiting < kMostWaiting) {
                 jobs_.push_back(std::move(job));
-                if (!ending_ && jobs_.size() > idle_ && threads_.size() < kMostWorkers)
+                if (!ending_ && jobs_.size() > idle_ + starting_ && threads_.size() < kMostWorkers) {
+                    ++starting_;
                     threads_.emplace_back([this] { work(); });
+                }
                 arrived_.notify_one();
                 return;
             }
@@ -291,6 +295,7 @@ private:
 
     void work() {
         std::unique_lock lock(mutex_);
+        --starting_;
         for (;;) {
             ++idle_;
             arrived_.wait(lock, [this] { return !jobs_.empty() || ending_; });
@@ -308,6 +313,8 @@ private:
     std::condition_variable arrived_;
     std::deque<std::function<void()>> jobs_;
     std::size_t idle_ = 0;
+    /// Threads made that have not yet begun to wait for connections.
+    std::size_t starting_ = 0;
     bool ending_ = false;
     std::vector<std::thread> threads_;
 };

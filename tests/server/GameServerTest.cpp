@@ -465,9 +465,14 @@ TEST(ServerProgram, KeepsWhatItAcknowledgedThroughAKill) {
     std::filesystem::remove_all(folder);
 }
 
-/// The figures of memory that the server program stays under, in MiB.
+/// The figures of memory that the server program stays under, in MiB. The address checker keeps what is freed for a
+/// while, and gives each thread more, so that only the whole bound holds under it.
 constexpr double kMostMemory = 256;
+#ifdef __SANITIZE_ADDRESS__
+constexpr double kMostGrowth = kMostMemory;
+#else
 constexpr double kMostGrowth = 64;
+#endif
 
 /// Whether a login is answered within a second.
 bool logsInQuickly(const Caller& client) {
