@@ -96,7 +96,18 @@ Reply WorldBoss::sync(const Fields& report, Number now) {
     // Read before anything changes, so that a report without a player is refused even when it deals nothing.
     const Fighter fighter{report.playerId("did"), report.text("name"), report.text("region")};
     War war = shownWar(now);
-    if (sumOf(damage) > 0 && war.isOpen(now)) {
+    // A game that could not report in time sends its damage later, named with the war in which it was dealt. It
+    // counts for that war after its end too, until the player has been given its final ranking.
+    bool isLate = false;
+    if (report.has("war_id")) {
+        if (const auto dealtIn = load(report.number("war_id", 0)); dealtIn && !dealtIn->isOpen(now)) {
+            war = *dealtIn;
+            isLate = war.start <= now &&
+                     db_.queryNumber("SELECT count(*) FROM fighters WHERE war = ?1 AND did = ?2 AND (told OR paid)",
+                                     {war.id, fighter.did}) == 0;
+        }
+    }
+    if (sumOf(damage) > 0 && (war.isOpen(now) || isLate)) {
         strike(war, fighter, damage);
         save(war);
     }

@@ -48,9 +48,9 @@ std::string ServerRequest::forLog(std::string text) const {
 
 void ServerRequest::send(std::function<void(const ServerReply&)> handler) const {
     auto onResponse = [name = name_, handler = std::move(handler)](const HttpResponse& response) {
-        if (response.succeeded) return handler({true, response.body, json::parse(response.body)});
+        if (response.succeeded) return handler({true, response.body, json::parse(response.body), response.code});
         cvlog("%s, network error %ld", name, response.code);
-        handler({});
+        handler({.code = response.code});
     };
     if (!request_.body) cvlog("%s, url = %s", name_, forLog(request_.url));
     if (getBody().size() >= kCutLength) {

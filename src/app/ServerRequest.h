@@ -15,6 +15,11 @@ struct ServerReply {
     bool arrived = false;
     std::string body;
     json::Value root;
+    /// The answer's status code; 0 when none came.
+    int code = 0;
+
+    /// The server has answered that it will never take the request, as sent.
+    bool isRefusal() const { return code >= 400 && code < 500; }
 };
 
 /// One request to the game server. Its address and body are printf templates, and every text that goes into one is

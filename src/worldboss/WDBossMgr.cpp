@@ -2,17 +2,21 @@
 
 #include "app/GlobalConfig.h"
 #include "app/ServerRequest.h"
+#include "app/StatManager.h"
 #include "arena/RankListAdapter.h"
 #include "battle/BattleAccess.h"
 #include "battle/BattleMgr.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "framework/CVUserDefault.h"
 #include "framework/Game.h"
 #include "framework/Log.h"
 #include "framework/Notifications.h"
 #include "hud/MenuController.h"
 #include "skills/Skill.h"
+#include "ui/UIToast.h"
 #include "worldboss/WDBoss.h"
 
 using namespace corvane;
@@ -21,6 +25,10 @@ using namespace engine;
 namespace {
 
 constexpr char kSyncKey[] = "WDBossSyncStatus";
+constexpr char kWarClockKey[] = "WDBossWarClock";
+constexpr char kUnsentKey[] = "wdboss_unsent_damage";
+constexpr char kUnsentText[] = "world_boss_damage_kept";
+constexpr float kUnsentToastSeconds = 3;
 constexpr int kRankCount = 50;
 constexpr int kAllLives = 99999;
 
@@ -28,7 +36,11 @@ std::string describe(const WDBossParts& parts) {
     return format("{%ld, %ld, %ld, %ld, %ld}", parts[0], parts[1], parts[2], parts[3], parts[4]);
 }
 
-ServerRequest makeStatusRequest(const WDBossParts& damage) {
+bool isNone(const WDBossParts& damage) {
+    return std::ranges::all_of(damage, [](long amount) { return amount <= 0; });
+}
+
+ServerRequest makeStatusRequest(const WDBossParts& damage, int warId) {
     const std::string did = RankListAdapter::getUniqueUserId();
     cvlog("WDBossMgr::syncStatus did = %s", maskSecret(did));
     json::Array amounts;
@@ -36,6 +48,8 @@ ServerRequest makeStatusRequest(const WDBossParts& damage) {
     json::Object data;
     data.add("did", did).add("name", RankListAdapter::getMyNickName()).add("region", RankListAdapter::getUserRegion());
     data.add("damage", amounts);
+    // So that damage sent late is counted for the war in which it was dealt.
+    if (warId != -1) data.add("war_id", warId);
 
     auto request =
         ServerRequest::post("WDBossMgr::syncStatus", "sync_wdboss_status",
@@ -49,6 +63,7 @@ ServerRequest makeStatusRequest(const WDBossParts& damage) {
 } // namespace
 
 void WDBossMgr::fetchMatchInfo() {
+    sendUnsentDamage();
     ServerRequest::get("WDBossMgr::fetchMatchInfo", "fetch_wdboss_match_info").send([this](const ServerReply& reply) {
         if (!reply.body.empty()) cvlog("WDBossMgr::fetchMatchInfo, ret = %s", reply.body);
         if (!matchInfo_.parse(reply.root)) return postNotification(Notify::kWDBossMatchInfoFail);
@@ -83,15 +98,23 @@ void WDBossMgr::syncStatus(bool init) {
     const WDBossParts unsentBefore = ledger_.getUnsent();
     if (boss) ledger_.measure(boss->getHPsLeft());
 
-    const Sync sync{period_, ++syncTimes_, init, ledger_.take()};
+    const Sync sync{period_, ++syncTimes_, init, matchInfo_.war_id, ledger_.take()};
     cvlog("WDBossMgr::syncStatus --> times = %d, damages = %s  damagesNotSubmitBefore = %s", sync.times,
           describe(sync.damage), describe(unsentBefore));
     isSyncing_ = true;
-    makeStatusRequest(sync.damage).send([this, sync](const ServerReply& reply) { onSyncStatusResponse(sync, reply); });
+    makeStatusRequest(sync.damage, sync.warId).send([this, sync](const ServerReply& reply) {
+        onSyncStatusResponse(sync, reply);
+    });
 }
 
 void WDBossMgr::onSyncStatusResponse(const Sync& sync, const ServerReply& reply) {
-    if (sync.period != period_) return;
+    WDBossStatus status = bossStatus_;
+    const bool parsed = status.parse(reply.root);
+    if (sync.period != period_) {
+        // The battle is over, and what the server did not take waits in the save for the next time.
+        if (!parsed && !reply.isRefusal()) keepUnsent(sync.warId, sync.damage);
+        return;
+    }
     const bool isEmpty = reply.arrived && reply.body.empty();
     if (reply.arrived)
         cvlog(isEmpty ? "WDBossMgr::syncStatus, empty data" : "WDBossMgr::syncStatus, ret = %s", reply.body);
@@ -99,9 +122,8 @@ void WDBossMgr::onSyncStatusResponse(const Sync& sync, const ServerReply& reply)
     // A request that a newer one has replaced was failed then. The server has its damage if it answered; its health
     // is older than what the newer reply brings, and is not applied.
     const bool isCurrent = sync.times == syncTimes_;
-    WDBossStatus status = bossStatus_;
-    const bool parsed = status.parse(reply.root);
     if (!parsed) ledger_.putBack(sync.damage);
+    if (!parsed && isPlaying_ && !isNone(ledger_.getUnsent())) tellUnsentOnce();
     if (!isCurrent) return;
     isSyncing_ = false;
     if (parsed) {
@@ -143,17 +165,90 @@ void WDBossMgr::timeout() {
     }
 }
 
+void WDBossMgr::endWarOnItsClock() {
+    if (!isPlaying_ || isTimeout_ || matchInfo_.starttime == 0) return;
+    if (StatManager::getInstance()->getCurrentTimeStamp() < matchInfo_.starttime + matchInfo_.last) return;
+    const WDBoss* boss = findBoss();
+    if (!boss || boss->isDead()) return;
+    cvlog("WDBossMgr::endWarOnItsClock, the war's time is up");
+    timeout();
+}
+
 void WDBossMgr::matchBegin() {
     startPeriod(true);
     isTimeout_ = false;
+    hasToldUnsent_ = false;
     startAutoSyncStatus();
+    sendUnsentDamage();
 }
 
 void WDBossMgr::matchEnd() {
+    // What the boss has lost since the last report that got through is the player's, and is sent later.
+    if (const WDBoss* boss = findBoss()) ledger_.measure(boss->getHPsLeft());
+    keepUnsent(matchInfo_.war_id, ledger_.getUnsent());
     startPeriod(false);
     wdBossId = kNoUnit;
     syncTimes_ = 0;
     stopAutoSyncStatus();
+    sendUnsentDamage();
+}
+
+const std::map<int, WDBossParts>& WDBossMgr::getUnsentDamage() {
+    if (unsent_) return *unsent_;
+    unsent_.emplace();
+    const json::Value kept = json::parse(CVUserDefault::getStringForKey(kUnsentKey));
+    for (const json::Value& war : kept.items()) {
+        WDBossParts damage{};
+        const auto& amounts = war["damage"].items();
+        for (std::size_t part = 0; part < damage.size() && part < amounts.size(); ++part)
+            damage[part] = std::max(0, amounts[part].asInt());
+        if (!isNone(damage)) (*unsent_)[war.getInt("war_id", -1)] = damage;
+    }
+    return *unsent_;
+}
+
+void WDBossMgr::keepUnsent(int warId, const WDBossParts& damage) {
+    if (isNone(damage)) return;
+    getUnsentDamage();
+    WDBossParts& kept = (*unsent_)[warId];
+    for (std::size_t part = 0; part < kept.size(); ++part) kept[part] = kept[part] + std::max(0L, long{damage[part]});
+    cvlog("WDBossMgr::keepUnsent --> war = %d, damages = %s", warId, describe(kept));
+    saveUnsent();
+}
+
+void WDBossMgr::saveUnsent() const {
+    json::Array wars;
+    for (const auto& [warId, damage] : *unsent_) {
+        json::Array amounts;
+        for (const long amount : damage) amounts.add(amount);
+        wars.add(json::Object().add("war_id", warId).add("damage", amounts));
+    }
+    CVUserDefault::setStringForKey(kUnsentKey, wars.str());
+    CVUserDefault::flush();
+}
+
+void WDBossMgr::sendUnsentDamage() {
+    if (isSendingUnsent_ || getUnsentDamage().empty()) return;
+    const auto [warId, damage] = *unsent_->begin();
+    isSendingUnsent_ = true;
+    cvlog("WDBossMgr::sendUnsentDamage --> war = %d, damages = %s", warId, describe(damage));
+    makeStatusRequest(damage, warId).send([this, warId, damage](const ServerReply& reply) {
+        isSendingUnsent_ = false;
+        // An answer of the server's settles it, and so does a refusal; what did not get through waits for the next
+        // time.
+        if (!WDBossStatus().parse(reply.root) && !reply.isRefusal()) return;
+        WDBossParts& kept = (*unsent_)[warId];
+        for (std::size_t part = 0; part < kept.size(); ++part) kept[part] = std::max(0L, kept[part] - damage[part]);
+        if (isNone(kept)) unsent_->erase(warId);
+        saveUnsent();
+        sendUnsentDamage();
+    });
+}
+
+void WDBossMgr::tellUnsentOnce() {
+    if (std::exchange(hasToldUnsent_, true)) return;
+    if (Scene* scene = Director::getInstance()->getRunningScene())
+        UIToast::showKey(scene, kUnsentText, kUnsentToastSeconds);
 }
 
 bool WDBossMgr::isWin() const {
@@ -178,9 +273,16 @@ void WDBossMgr::adoptRankedDamage() {
 }
 
 void WDBossMgr::startAutoSyncStatus() {
-    Director::getInstance()->getScheduler()->schedule(this, kSyncKey, matchInfo_.post_interval, [this] {
-        if (!Game::getInstance()->isPause()) syncStatus(false);
+    Scheduler& scheduler = *Director::getInstance()->getScheduler();
+    scheduler.schedule(this, kSyncKey, matchInfo_.post_interval, [this] {
+        if (Game::getInstance()->isPause()) return;
+        syncStatus(false);
+        sendUnsentDamage();
     });
+    scheduler.schedule(this, kWarClockKey, 1, [this] { endWarOnItsClock(); });
 }
 
-void WDBossMgr::stopAutoSyncStatus() { Director::getInstance()->getScheduler()->unschedule(this, kSyncKey); }
+void WDBossMgr::stopAutoSyncStatus() {
+    Director::getInstance()->getScheduler()->unschedule(this, kSyncKey);
+    Director::getInstance()->getScheduler()->unschedule(this, kWarClockKey);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "battle/UnitTypes.h"
 #include "framework/Singleton.h"
 #include "worldboss/BossDamageLedger.h"
@@ -16,6 +18,10 @@ public:
     void fetchRankInfo();
     /// With `init`, before a battle, the reply only sets the health that the boss starts with.
     void syncStatus(bool init);
+    /// Sends again the damage of earlier battles that the server could not take, kept in the save until it does.
+    void sendUnsentDamage();
+    /// The damage of ended battles that the server has not taken yet, by war.
+    const std::map<int, WDBossParts>& getUnsentDamage();
 
     const WDBossMatchInfo& getMatchInfo() const { return matchInfo_; }
     const WDBossStatus& getStatus() const { return bossStatus_; }
@@ -43,6 +49,7 @@ private:
         int period;
         int times;
         bool init;
+        int warId;
         WDBossParts damage;
     };
 
@@ -54,6 +61,12 @@ private:
     void onSyncStatusResponse(const Sync& sync, const ServerReply& reply);
     void syncStatusSuccess(bool init);
     void timeout();
+    /// The war is over when its time is, whether or not the server could say so.
+    void endWarOnItsClock();
+    /// Keeps damage that the server could not take, for `sendUnsentDamage`.
+    void keepUnsent(int warId, const WDBossParts& damage);
+    void saveUnsent() const;
+    void tellUnsentOnce();
 
     WDBossMatchInfo matchInfo_;
     WDBossStatus bossStatus_;
@@ -69,4 +82,8 @@ private:
     int syncTimes_ = 0;
     /// The latest status request is still under way.
     bool isSyncing_ = false;
+    std::optional<std::map<int, WDBossParts>> unsent_;
+    bool isSendingUnsent_ = false;
+    /// The player has been told in this battle that the server could not take the damage.
+    bool hasToldUnsent_ = false;
 };

@@ -415,6 +415,34 @@ TEST_F(GameServerTest, AWarThatRunsOutIsRankedAndTheNextAnnounced) {
     EXPECT_EQ(match().getInt("war_id"), 1);
 }
 
+// A game that could not report in time names the war in which the damage was dealt, and it counts there, until the
+// player has been told the war's final ranking.
+TEST_F(GameServerTest, DamageSentLateCountsForItsWarUntilItsFinalRankingIsTold) {
+    client_.strike("ann", {500, 0, 0, 0, 0});
+    const int war = match().getInt("war_id");
+    const auto sendLate = [this, war](const std::string& did, long damage) {
+        json::Array parts;
+        for (const long part : {damage, 0L, 0L, 0L, 0L}) parts.add(part);
+        json::Object data;
+        data.add("did", did).add("name", did).add("region", "UK").add("damage", parts).add("war_id", war);
+        return client_.post("/worldboss/sync", data);
+    };
+    now_ += WorldBoss::kWarSeconds + 5;
+    client_.strike("bob", {100, 0, 0, 0, 0});
+    EXPECT_EQ(sendLate("bob", 300).json().getInt("status"), 0);
+    EXPECT_EQ(sendLate("ann", 200).status, 200);
+    EXPECT_EQ(warRanks("bob").getInt("mydamage"), 300) << "only the one that names its war";
+    EXPECT_EQ(sendLate("bob", 300).status, 200);
+    EXPECT_EQ(warRanks("bob").getInt("mydamage"), 300) << "not once the final ranking was told";
+    EXPECT_EQ(warRanks("ann").getInt("mydamage"), 700);
+    sendLate("cy", 50);
+    now_ += WorldBoss::kRestSeconds;
+    ASSERT_EQ(match().getInt("war_id"), war + 1);
+    sendLate("dee", 40);
+    const auto ranks = client_.get("/worldboss/ranks?count=200&did=dee").json();
+    EXPECT_EQ(ranks.getInt("mydamage"), 0) << "nothing of it goes to the next war";
+}
+
 TEST_F(GameServerTest, HoldsAFinalRankForWhoeverHasNotSeenIt) {
     client_.strike("ann", {500, 0, 0, 0, 0});
     client_.strike("bob", {900'000'000, 200'000, 200'000, 200'000, 200'000});

@@ -36,10 +36,12 @@ Caller::Answer Caller::strike(const std::string& did, std::initializer_list<long
                 json::Object().add("did", did).add("name", did).add("region", "UK").add("damage", parts));
 }
 
-TestServer::TestServer(std::function<std::int64_t()> clock)
+TestServer::TestServer(std::function<std::int64_t()> clock, const std::filesystem::path& dataFolder)
     : folder_(std::filesystem::temp_directory_path() / ("fenbrook-server-" + std::to_string(getpid()))) {
     std::filesystem::remove_all(folder_);
-    server_.emplace(server::Options{.assetsFolder = BUILT_ASSETS, .dataFolder = folder_, .clock = std::move(clock)});
+    server_.emplace(server::Options{.assetsFolder = BUILT_ASSETS,
+                                    .dataFolder = dataFolder.empty() ? folder_ : dataFolder,
+                                    .clock = std::move(clock)});
 }
 
 TestServer::~TestServer() {

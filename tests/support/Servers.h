@@ -38,7 +38,8 @@ private:
 /// The real server on the built assets, with a folder of its own that goes with it.
 class TestServer {
 public:
-    explicit TestServer(std::function<std::int64_t()> clock);
+    /// Without a data folder, in one of its own.
+    explicit TestServer(std::function<std::int64_t()> clock, const std::filesystem::path& dataFolder = {});
     ~TestServer();
 
     std::string url() const { return server_->getUrl(); }

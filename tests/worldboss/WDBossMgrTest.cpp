@@ -1,8 +1,12 @@
 #include "worldboss/WDBossMgr.h"
 
+#include <unistd.h>
+
 #include <mutex>
 
+#include "app/StatManager.h"
 #include "arena/RankListAdapter.h"
+#include "drive/Inspector.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Log.h"
 #include "framework/Notifications.h"
@@ -10,6 +14,7 @@
 #include "server/WorldBoss.h"
 #include "support/BossBattle.h"
 #include "support/OnlineTest.h"
+#include "support/SmallDisk.h"
 #include "tasks/MessageCenter.h"
 #include "worldboss/WDBoss.h"
 #include "worldboss/WorldBossModeMgr.h"
@@ -49,6 +54,33 @@ protected:
             .json()
             .getInt("mydamage");
     }
+};
+
+/// A battle as above, on a server whose database lies on a disk that a test can fill.
+class BossOnASmallDiskTest : public BossSyncTest {
+protected:
+    ~BossOnASmallDiskTest() override { goOnline(); }
+
+    void SetUp() override {
+        if (!disk_.isMounted()) GTEST_SKIP() << disk_.getProblem();
+        useServer(fenced_.url());
+        BossSyncTest::SetUp();
+    }
+
+    int countedThere() {
+        return fenced_.caller()
+            .get("/worldboss/ranks?count=1&did=" + strutil::UrlEncode(RankListAdapter::getUniqueUserId()))
+            .json()
+            .getInt("mydamage");
+    }
+    static bool isShown(const std::string& text) {
+        return std::ranges::any_of(inspect::texts(), [&text](const auto& item) { return item.name == text; });
+    }
+
+    const std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / ("fenbrook-small-disk-" + std::to_string(getpid()));
+    SmallDisk disk_{folder_, 1024 * 1024};
+    TestServer fenced_{engine::platform::wallClockSeconds, folder_};
 };
 
 TEST(BossDamageLedger, HandsEachPointOfDamageOverOnce) {
@@ -215,6 +247,55 @@ TEST_F(BossSyncTest, DamageThatNeverArrivedIsSentAgainAndCountedOnce) {
     EXPECT_THAT(heard_, Contains(Notify::kWDBossStatus));
     EXPECT_EQ(countedDamage() - before, 700);
     EXPECT_THAT(war_.getHpsLeftBefore(), Pointwise(Eq(), boss().getHPsLeft()));
+}
+
+// The game learns that a war has closed from a report that gets through; when none does, its own clock ends it.
+TEST_F(BossSyncTest, TheWarEndsOnItsClockThoughNoReportGetsThrough) {
+    goOffline();
+    const WDBossMatchInfo& match = war_.getMatchInfo();
+    session_.wait(2);
+    EXPECT_FALSE(war_.getIsTimeout());
+    session_.skip(
+        static_cast<double>(match.starttime + match.last - StatManager::getInstance()->getCurrentTimeStamp()));
+    session_.wait(1.5f);
+    EXPECT_TRUE(war_.getIsTimeout());
+    goOnline();
+}
+
+// On a full disk the server takes no damage. The player is told once, and what the battle dealt is kept in the save,
+// across a restart too, and counted once when the server can take it.
+TEST_F(BossOnASmallDiskTest, DamageTheServerCouldNotTakeIsKeptAndCountedOnceWhenItCan) {
+    const std::string told = "The server cannot take your damage now. It is kept and sent as soon as it can.";
+    const int before = countedThere();
+    disk_.fill();
+    boss().hurt(400);
+    war_.syncStatus(false);
+    settle();
+    EXPECT_TRUE(isShown(told));
+    session_.wait(4);
+    boss().hurt(100);
+    war_.syncStatus(false);
+    settle();
+    EXPECT_FALSE(isShown(told)) << "once is enough";
+    boss().hurt(50);
+    war_.matchEnd();
+    settle();
+    EXPECT_EQ(countedThere(), before);
+
+    // The game starts again on the same save, and finds room on the server.
+    WDBossMgr::destroyInstance();
+    WDBossMgr& again = *WDBossMgr::getInstance();
+    ASSERT_EQ(again.getUnsentDamage().size(), 1u);
+    disk_.empty();
+    again.fetchMatchInfo();
+    settle();
+    // The body shares a blow among the parts, each of which loses a whole number.
+    const int counted = countedThere() - before;
+    EXPECT_NEAR(counted, 550, 5);
+    EXPECT_TRUE(again.getUnsentDamage().empty());
+    again.fetchMatchInfo();
+    settle();
+    EXPECT_EQ(countedThere() - before, counted);
 }
 
 } // namespace
