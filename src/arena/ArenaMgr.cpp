@@ -5,6 +5,7 @@
 #include "arena/ArenaAdapter.h"
 #include "arena/FightDigest.h"
 #include "arena/RankListAdapter.h"
+#include "framework/CVUserDefault.h"
 #include "framework/Log.h"
 
 using namespace corvane;
@@ -37,6 +38,22 @@ ServerRequest makeSubmission(const std::string& name, const std::string& urlKey,
     return request;
 }
 
+/// Each a result's body, as it was first sent.
+constexpr char kUnsentResultsKey[] = "arena_unsent_results";
+
+void saveUnsentResults(const std::vector<std::string>& results) {
+    json::Array list;
+    for (const std::string& result : results) list.add(result);
+    CVUserDefault::setSecretStringForKey(kUnsentResultsKey, list.str());
+    CVUserDefault::flush();
+}
+
+/// Whether the server has had its say on a result: taken, or refused for good. Otherwise it is sent again.
+bool isSettled(const ServerReply& reply) {
+    return reply.isRefusal() || (reply.root.isObject() && reply.root.getInt("status", ArenaMatchResult::kNoStatus) ==
+                                                              ArenaMatchResult::kAccepted);
+}
+
 bool parseObject(const json::Value& root, auto& record) {
     if (root.isObject()) record.parse(root);
     return root.isObject();
@@ -45,6 +62,7 @@ bool parseObject(const json::Value& root, auto& record) {
 } // namespace
 
 void ArenaMgr::getUserInfo(Callback callback) {
+    sendUnsentResults();
     send(ServerRequest::get("ArenaMgr::getUserInfo", "arena_get_user_info", myId()), userInfoCallback_,
          std::move(callback), [this](const json::Value& root) { return parseObject(root, userInfo_); });
 }
@@ -97,6 +115,7 @@ void ArenaMgr::submitDefense(Callback callback) {
 }
 
 void ArenaMgr::submitMatchResult(bool win, Callback callback) {
+    sendUnsentResults();
     if (win) ArenaAdapter::setArenaExp(ArenaAdapter::getArenaExp() + 1);
     // Until this fight's answer comes, an earlier fight's acceptance does not stand for it.
     matchResult_.status = ArenaMatchResult::kNoStatus;
@@ -104,10 +123,53 @@ void ArenaMgr::submitMatchResult(bool win, Callback callback) {
     data.add("mdid", myId()).add("edid", enemyInfo_.did);
     const std::string sharedSalt = GlobalConfig::getInstance()->getValue(kFightSaltKey);
     data.add("md5", fightDigest(myId(), enemyDefense_.salt, sharedSalt, enemyInfo_.did)).add("result", win ? 1 : -1);
-    send(makeSubmission("ArenaMgr::submitMatchResult", "arena_submit_match_result", "data=%s", data),
-         matchResultCallback_, std::move(callback), [this](const json::Value& root) {
-             return parseObject(root, matchResult_) && matchResult_.status == ArenaMatchResult::kAccepted;
-         });
+    // Kept before it is sent: the server holds the fight's proof until it takes the result, however long that is.
+    const std::string result = data.str();
+    std::vector<std::string> unsent = getUnsentResults();
+    unsent.push_back(result);
+    saveUnsentResults(unsent);
+    resultsInFlight_.insert(result);
+    isResultKept_ = false;
+
+    matchResultCallback_ = std::move(callback);
+    const ServerRequest request =
+        makeSubmission("ArenaMgr::submitMatchResult", "arena_submit_match_result", "data=%s", data);
+    request.send([this, result, shown = request](const ServerReply& reply) {
+        if (!reply.body.empty()) cvlog("%s, ret = %s", shown.getName(), shown.forLog(withoutSecrets(reply.body)));
+        isResultKept_ = !onResultAnswered(result, reply);
+        const bool success =
+            parseObject(reply.root, matchResult_) && matchResult_.status == ArenaMatchResult::kAccepted;
+        if (const Callback current = matchResultCallback_) current(success);
+    });
+}
+
+std::vector<std::string> ArenaMgr::getUnsentResults() const {
+    std::vector<std::string> results;
+    for (const json::Value& result : json::parse(CVUserDefault::getStringForKey(kUnsentResultsKey)).items()) {
+        if (result.isString()) results.push_back(result.asString());
+    }
+    return results;
+}
+
+void ArenaMgr::sendUnsentResults() {
+    for (const std::string& result : getUnsentResults()) {
+        if (!resultsInFlight_.insert(result).second) continue;
+        auto request =
+            ServerRequest::post("ArenaMgr::sendUnsentResults", "arena_submit_match_result", "data=%s", result);
+        RankListAdapter::concealUserId(request);
+        cvlog("ArenaMgr::sendUnsentResults, url = %s, postData = %s", request.getUrl(),
+              request.forLog("data=" + withoutSecrets(result)));
+        request.send([this, result](const ServerReply& reply) { onResultAnswered(result, reply); });
+    }
+}
+
+bool ArenaMgr::onResultAnswered(const std::string& result, const ServerReply& reply) {
+    resultsInFlight_.erase(result);
+    if (!isSettled(reply)) return false;
+    std::vector<std::string> unsent = getUnsentResults();
+    std::erase(unsent, result);
+    saveUnsentResults(unsent);
+    return true;
 }
 
 void ArenaMgr::send(const ServerRequest& request, Callback& slot, Callback callback,

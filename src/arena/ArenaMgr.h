@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include <functional>
 
 #include "arena/ArenaDefense.h"
@@ -7,6 +9,7 @@
 #include "framework/Singleton.h"
 
 class ServerRequest;
+struct ServerReply;
 
 /// The client of the arena server, and the holder of the arena state that screens and battles read.
 /// Each kind of request has one callback, which the next request of that kind replaces. A reply calls whichever is
@@ -25,6 +28,12 @@ public:
     void submitDefense(Callback callback);
     /// Of the fight against the enemy whose defence was fetched last. A win earns its experience at once.
     void submitMatchResult(bool win, Callback callback);
+    /// The results that the server could not take, kept in the save with their one-time proofs until it does.
+    std::vector<std::string> getUnsentResults() const;
+    /// Sends each of them again.
+    void sendUnsentResults();
+    /// The last result that failed is kept, to be sent again.
+    bool isResultKept() const { return isResultKept_; }
 
     void setUserInfoCallback(Callback callback) { userInfoCallback_ = std::move(callback); }
     void setChallengeListCallback(Callback callback) { challengeListCallback_ = std::move(callback); }
@@ -61,6 +70,8 @@ public:
 
 private:
     /// `read` takes in the reply's root and tells whether that is a success.
+    /// Drops a result from the save once the server has had its say on it, and answers whether it has.
+    bool onResultAnswered(const std::string& result, const ServerReply& reply);
     void send(const ServerRequest& request, Callback& slot, Callback callback,
               std::function<bool(const json::Value&)> read);
     /// Returns the document that it stored.
@@ -84,4 +95,6 @@ private:
     Callback enemyDefenseCallback_;
     Callback submitDefenseCallback_;
     Callback matchResultCallback_;
+    std::set<std::string> resultsInFlight_;
+    bool isResultKept_ = false;
 };

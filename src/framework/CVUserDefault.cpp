@@ -46,6 +46,10 @@ std::string CVUserDefault::getEncryptStringForKey(const std::string& key, const 
     return getStringForKey(key, fallback);
 }
 
+void CVUserDefault::setSecretStringForKey(const std::string& key, const std::string& value) {
+    store().setSecretString(key, value);
+}
+
 void CVUserDefault::setEncryptStringForKey(const std::string& key, const std::string& value) {
     setStringForKey(key, value);
 }

@@ -21,6 +21,8 @@ public:
     static void setBoolForKey(const std::string& key, bool value);
     static std::string getStringForKey(const std::string& key, const std::string& fallback = {});
     static void setStringForKey(const std::string& key, const std::string& value);
+    /// For a value that holds credentials, which the log does not show.
+    static void setSecretStringForKey(const std::string& key, const std::string& value);
 
     static int getEncryptIntForKey(const std::string& key, int fallback = 0) { return getIntForKey(key, fallback); }
     static void setEncryptIntForKey(const std::string& key, int value) { setIntForKey(key, value); }

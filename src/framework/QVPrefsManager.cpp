@@ -124,6 +124,11 @@ void QVPrefsManager::setString(const std::string& key, const std::string& value)
     set(texts_, key, value);
 }
 
+void QVPrefsManager::setSecretString(const std::string& key, const std::string& value) {
+    cvlog("QVPrefsManager::setString --> key(%s), value(hidden)", key);
+    set(texts_, key, value);
+}
+
 void QVPrefsManager::setInt64(const std::string& key, long long value) {
     cvlog("QVPrefsManager::setInt64 --> key(%s), value(%lld)", key, value);
     setString(key, std::to_string(value));

@@ -35,6 +35,8 @@ public:
     void setInt(const std::string& key, int value);
     void setBool(const std::string& key, bool value) { setInt(key, value); }
     void setString(const std::string& key, const std::string& value);
+    /// As `setString`, for a value that holds credentials: the log does not show it.
+    void setSecretString(const std::string& key, const std::string& value);
     void setInt64(const std::string& key, long long value);
 
     /// Asks for what has changed to be written after this frame.

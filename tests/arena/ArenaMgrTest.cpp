@@ -1,5 +1,7 @@
 #include "arena/ArenaMgr.h"
 
+#include <unistd.h>
+
 #include "app/GlobalConfig.h"
 #include "arena/ArenaAdapter.h"
 #include "arena/FightDigest.h"
@@ -9,6 +11,7 @@
 #include "framework/CVUserDefault.h"
 #include "framework/Log.h"
 #include "support/OnlineTest.h"
+#include "support/SmallDisk.h"
 #include "units/towers/Tower.h"
 #include "units/towers/TowerController.h"
 #include "units/towers/TowerProto.h"
@@ -110,6 +113,8 @@ TEST_F(ArenaMgrTest, AResultIsProvedWithTheSaltOfTheTunables) {
     tunables.setValue(kFightSaltKey, "cattails");
     ASSERT_TRUE(challenge("rival-3"));
     EXPECT_FALSE(report(true));
+    EXPECT_FALSE(arena_.isResultKept()) << "a refused result is not sent again";
+    EXPECT_THAT(arena_.getUnsentResults(), IsEmpty());
     tunables.setValue(kFightSaltKey, shared);
     ArenaAdapter::setArenaExp(experience);
 }
@@ -173,6 +178,47 @@ TEST_F(ArenaMgrTest, ALargeDefenceIsSentWholeOrNotAtAll) {
     EXPECT_TRUE(upload());
     corvane::CVUserDefault::setStringForKey("defense_tower", std::string(12000, '['));
     EXPECT_FALSE(upload());
+}
+
+/// On a server whose database lies on a disk that a test can fill.
+class ArenaOnASmallDiskTest : public ArenaMgrTest {
+protected:
+    ~ArenaOnASmallDiskTest() override { goOnline(); }
+
+    void SetUp() override {
+        if (!disk_.isMounted()) GTEST_SKIP() << disk_.getProblem();
+        useServer(fenced_.url());
+    }
+    int score() {
+        EXPECT_TRUE(succeeds([](auto done) { ArenaMgr::getInstance()->getUserInfo(done); }));
+        return ArenaMgr::getInstance()->getUserInfo().score;
+    }
+
+    const std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / ("fenbrook-small-disk-" + std::to_string(getpid()));
+    SmallDisk disk_{folder_, 1024 * 1024};
+    TestServer fenced_{engine::platform::wallClockSeconds, folder_};
+};
+
+// The server keeps the fight's one-time proof until it takes the result, so the game keeps the result, across a
+// restart too, and sends it again until the server takes it.
+TEST_F(ArenaOnASmallDiskTest, AWonFightTheServerCouldNotTakeIsKeptAndCountsOnceWhenItCan) {
+    ASSERT_TRUE(upload());
+    const int before = score();
+    ASSERT_TRUE(challenge("rival-3"));
+    disk_.fill();
+    EXPECT_FALSE(report(true));
+    EXPECT_TRUE(arena_.isResultKept());
+    EXPECT_EQ(score(), before);
+    EXPECT_THAT(arena_.getUnsentResults(), SizeIs(1)) << "a try while the disk is full keeps it";
+
+    ArenaMgr::destroyInstance();
+    disk_.empty();
+    const int after = score();
+    settle();
+    EXPECT_THAT(ArenaMgr::getInstance()->getUnsentResults(), IsEmpty());
+    EXPECT_GT(std::max(after, score()), before);
+    EXPECT_EQ(score(), std::max(after, score())) << "counted once";
 }
 
 } // namespace

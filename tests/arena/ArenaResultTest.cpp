@@ -44,7 +44,8 @@ protected:
     }
     static bool isWaiting() { return inspect::findNamed("colorLayer").has_value(); }
     static bool readsText(const std::string& text) { return inspect::findText(text).has_value(); }
-    static std::string failureText() { return StringTunables::getString("pvp_submit_ret_fail"); }
+    /// A result that could not be sent is kept, to be sent again, and the player is told so.
+    static std::string keptText() { return StringTunables::getString("pvp_submit_kept"); }
 
     ArenaMgr& arena_ = *ArenaMgr::getInstance();
     ArenaItem before_;
@@ -63,7 +64,8 @@ TEST_P(ArenaResultTest, AnAnswerBeforeTheFirstFrameLeavesTheBannerWholeAndFillsI
     EXPECT_FALSE(readsText("?"));
     const bool accepted = arena_.getMatchResult().status == ArenaMatchResult::kAccepted;
     EXPECT_EQ(accepted, GetParam().online);
-    EXPECT_EQ(readsText(failureText()), !GetParam().online);
+    EXPECT_EQ(readsText(keptText()), !GetParam().online);
+    EXPECT_FALSE(readsText(StringTunables::getString("pvp_submit_ret_fail")));
     const int score = accepted ? int{arena_.getMatchResult().score} : int{before_.score};
     const int rank = accepted ? int{arena_.getMatchResult().rank} : int{before_.rank};
     EXPECT_TRUE(readsText(std::to_string(score))) << score;
@@ -83,7 +85,7 @@ TEST_P(ArenaResultTest, AnAnswerAfterTheScreenHasGoneTouchesNothing) {
     session_.wait(0.5f);
 
     EXPECT_FALSE(screen());
-    EXPECT_FALSE(readsText(failureText()));
+    EXPECT_FALSE(readsText(keptText()));
     // The arena has still counted the fight.
     EXPECT_EQ(arena_.getMatchResult().status == ArenaMatchResult::kAccepted, GetParam().online);
     EXPECT_THAT(session_.getMissing(), IsEmpty());

@@ -160,7 +160,7 @@ void ResultLayer::onMatchSubmitted(bool ok) {
         newRankLabel_->setString(std::to_string(standing.rank));
     };
     if (ok) return show(ArenaMgr::getInstance()->getMatchResult());
-    UIToast::showKey(this, "pvp_submit_ret_fail", 2);
+    UIToast::showKey(this, ArenaMgr::getInstance()->isResultKept() ? "pvp_submit_kept" : "pvp_submit_ret_fail", 3);
     show(ArenaMgr::getInstance()->getUserInfo());
 }
 
