@@ -1,5 +1,6 @@
 #include "framework/FileDownloader.h"
 
+#include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "framework/Base64.h"
 #include "framework/CVUserDefault.h"
@@ -61,6 +62,8 @@ struct Download {
     bool store(const std::string& body) const {
         if (!md5.empty() && MD5String(body) != md5) {
             cvlog("%s success, but md5 not match, return", logName);
+            engine::log("The download of %s fails its check (its digest is %s, not %s), and is dropped", url.c_str(),
+                        MD5String(body).c_str(), md5.c_str());
             return false;
         }
         if (!FileUtil::replaceFile(path, path + "_temp", body)) return false;

@@ -80,7 +80,10 @@ TEST_F(Update, IsNotForAnOlderApp) {
 TEST_F(Update, AWrongDigestChangesNothingAndTheNextRunTriesAgain) {
     offer(zipOf({{kTunables, newTunables()}}));
     pages_[kArchivePath].body += "damage";
-    expectRun(false, false);
+    run([this] {
+        EXPECT_FALSE(DataUpdater::isUpdateReady());
+        EXPECT_THAT(log_, Contains(AllOf(HasSubstr(kArchivePath), HasSubstr("fails its check"))));
+    });
     offer(zipOf({{kTunables, newTunables()}}));
     expectRun(false, true);
     expectRun(true, false);
