@@ -67,16 +67,20 @@ std::string madeUpId() {
 }
 
 /// Fifteen digits, the same in every run on this machine. The save's check is tied to them, so they have a file of
-/// their own, apart from the settings that a player may clear, and no save is written before that file is.
+/// their own, apart from the settings that a player may clear, and no save is written before that file is. The
+/// settings keep a second copy, where earlier versions kept the only one: on a machine without an id of its own, that
+/// copy is all that can give the id back when its file is gone.
 std::string deviceId() {
     const std::string path = files::getWritablePath() + kDeviceIdFile;
-    const std::string kept = asDeviceId(platform::readKeptFile(path).value_or(""));
-    if (!kept.empty()) return kept;
-    // Where earlier versions kept it, so that their saves still pass their check.
-    std::string id = asDeviceId(platform::getSetting(kDeviceIdKey));
-    if (id.empty()) id = fromMachineId();
-    if (id.empty()) id = madeUpId();
-    if (!platform::keepFile(path, id + "\n")) log("cannot write %s yet", path.c_str());
+    const std::string inSettings = asDeviceId(platform::getSetting(kDeviceIdKey));
+    std::string id = asDeviceId(platform::readKeptFile(path).value_or(""));
+    if (id.empty()) {
+        id = inSettings;
+        if (id.empty()) id = fromMachineId();
+        if (id.empty()) id = madeUpId();
+        if (!platform::keepFile(path, id + "\n")) log("cannot write %s yet", path.c_str());
+    }
+    if (inSettings != id) platform::setSetting(kDeviceIdKey, id);
     return id;
 }
 

@@ -75,6 +75,17 @@ TEST_F(Phone, TheDeviceIdOutlivesTheSettings) {
     }
 }
 
+TEST_F(Phone, OnAMachineWithoutAnIdTheDeviceIdOutlivesEitherOfItsTwoCopies) {
+    platform::setMachineId("");
+    const std::string id = AndroidUtil::getIMEI();
+    for (const char* gone : {"device-id", "settings.xml", "device-id"}) {
+        std::filesystem::remove(folder_ / gone);
+        now_ += 1000;
+        restart();
+        EXPECT_EQ(AndroidUtil::getIMEI(), id) << gone << " deleted";
+    }
+}
+
 TEST_F(Phone, TheIdOfAnEarlierVersionStaysSoThatItsSavesStillPass) {
     platform::setSetting("device_id", "123456789012345");
     EXPECT_EQ(AndroidUtil::getIMEI(), "123456789012345");
@@ -85,12 +96,15 @@ TEST_F(Phone, TheMachinesIdIsHashedForThisGame) {
     platform::setMachineId("3d1219c7c4c5404aaa1f6d2a48adfda4");
     const std::string id = AndroidUtil::getIMEI();
     EXPECT_THAT(id, MatchesRegex("[0-9]{15}"));
-    std::filesystem::remove(folder_ / "device-id");
+    const auto forgetId = [this] {
+        for (const char* copy : {"device-id", "settings.xml"}) std::filesystem::remove(folder_ / copy);
+    };
+    forgetId();
     now_ += 1000;
     restart();
     EXPECT_EQ(AndroidUtil::getIMEI(), id) << "made again from the machine's";
     platform::setMachineId("0d1219c7c4c5404aaa1f6d2a48adfda4");
-    std::filesystem::remove(folder_ / "device-id");
+    forgetId();
     EXPECT_NE(AndroidUtil::getIMEI(), id);
 }
 
