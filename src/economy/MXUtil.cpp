@@ -17,6 +17,7 @@
 #include "framework/KslPrefs.h"
 #include "framework/Log.h"
 #include "framework/Notifications.h"
+#include "framework/StringTunables.h"
 #include "tasks/ActivityItem.h"
 #include "tasks/ActivityMgr.h"
 #include "tasks/DailyTaskMgr.h"
@@ -152,6 +153,13 @@ void MXUtil::purchase(const std::string& productId) {
 
 float MXUtil::priceOf(const std::string& productId) {
     return PayAdapter::getInstance()->productPrice(discountedProduct(productId));
+}
+
+std::string MXUtil::describeHeroPrice(const std::string& key, const std::string& hero, float price) {
+    if (hero == "Priest" || hero == "DragonWarrior") return StringTunables::format(key, price);
+    const StoreManager& store = *StoreManager::getInstance();
+    const float freeAfter = GlobalConfigAdapter::getInstance()->getFloatValue("BombMan_pay_count_price");
+    return StringTunables::format(key, store.priceTostring(price), store.priceTostring(freeAfter));
 }
 
 std::string MXUtil::formateMaxCrystalPayCode(bool blue, int n) {

@@ -23,6 +23,10 @@ public:
     static void purchase(const std::string& productId);
     /// What `purchase` charges for a product of the payment flow: its price in the channel's store.
     static float priceOf(const std::string& productId);
+    /// A key's text filled with what a hero costs: a count of purple crystals or of world-boss score as it is, and
+    /// money in the currency of the channel's store. For the hero that also comes free once the player has spent
+    /// enough, that sum follows as the second value.
+    static std::string describeHeroPrice(const std::string& key, const std::string& hero, float price);
     /// The product id of the n-th pack of a colour, counted from 1.
     static std::string formateMaxCrystalPayCode(bool blue, int n);
     /// Buys the largest pack of a colour.

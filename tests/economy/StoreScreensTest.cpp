@@ -261,6 +261,49 @@ TEST_F(StoreScreensTest, EveryOfferForMoneyNamesItsPrice) {
     ASSERT_THAT(inspect::dialogNames(), IsEmpty());
 }
 
+/// A channel's store charges in one currency, whatever the player's language.
+struct HeroPrice {
+    const char* channel;
+    const char* locale;
+    const char* hire;
+    const char* page;
+};
+
+class HeroPriceTest : public testing::TestWithParam<HeroPrice> {};
+
+TEST_P(HeroPriceTest, TheHireAndTheHerosPageNameThePriceInTheCurrencyThatTheChannelCharges) {
+    SessionOptions options{.profile = "20"};
+    options.host.channel = GetParam().channel;
+    Session session(options);
+    session.wait(2);
+    // As the player picks a language in the settings: a channel at home starts in Chinese.
+    StringTunables::reload(GetParam().locale);
+    ui::pushScreen(GameUILayer::create());
+    session.wait(1);
+
+    ui::showOnScene(BuyHeroDialog::create(nullptr, "Assassin"));
+    session.wait(0.5f);
+    EXPECT_TRUE(inspect::findText(GetParam().hire)) << GetParam().hire;
+    // The hero that comes free past a sum spent names that sum in the same currency.
+    EXPECT_EQ(MXUtil::describeHeroPrice("BombMan_price_des", "BombMan", 12), GetParam().page);
+    // Crystals and points are counted, not priced.
+    const std::string crystals = MXUtil::describeHeroPrice("dialog_buy_Priest", "Priest", 100);
+    EXPECT_THAT(crystals, testing::HasSubstr("100"));
+    EXPECT_THAT(crystals, testing::Not(testing::AnyOf(testing::HasSubstr("$"), testing::HasSubstr("¥"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Channels, HeroPriceTest,
+    testing::Values(
+        HeroPrice{"360", "us", "Pay ¥9.00 to hire", "¥12.00, or free once you have spent ¥100.00"},
+        HeroPrice{"360", "de", "Für ¥9.00 dauerhaft", "¥12.00 oder gratis ab ¥100.00 Umsatz"},
+        // Google Play sells the hero at its sale's price while the sale runs, which the Chinese edition has none of.
+        HeroPrice{"googleplay", "us", "Pay $9.99 to hire", "$12.00, or free once you have spent $29.99"},
+        HeroPrice{"googleplay", "cn", "花费$14.99", "$12.00，或累计消费$29.99后免费获得"}),
+    [](const auto& info) {
+        return std::string(info.param.channel == std::string("360") ? "Yuan" : "Dollars") + info.param.locale;
+    });
+
 TEST_F(StoreScreensTest, TheWeekendIsAnnouncedOnceAndItsDialogEndsWithTheSecondPurchase) {
     const ActivityItem* weekend = ActivityMgr::getInstance()->getActivity(ActivityName::kHappyWeekend);
     ASSERT_NE(weekend, nullptr);

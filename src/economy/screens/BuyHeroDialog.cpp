@@ -15,15 +15,6 @@ namespace {
 constexpr Vec2 kPosterPriceSpot{25, 110};
 constexpr float kPosterPriceWidth = 360;
 
-/// The heroes that are paid for in money, as the hero's page words it.
-std::string priceText(const std::string& hero) {
-    const float price = MXUtil::priceOf("buy_" + hero);
-    const std::string key = hero + "_price_des";
-    if (hero != "BombMan") return StringTunables::format(key, price);
-    return StringTunables::format(key, price,
-                                  GlobalConfigAdapter::getInstance()->getFloatValue("BombMan_pay_count_price"));
-}
-
 MenuCallback buyAndClose(NoTouchLayer* dialog, const std::string& hero) {
     return [=](Ref* button) {
         MXUtil::purchase("buy_" + hero);
@@ -42,8 +33,8 @@ bool BuyHeroDialog::init(const std::string& hero) {
     addPaperPanel();
     addCloseButton();
     addTitle(StringTunables::getString("dialog_tip_title"));
-    addBody(StringTunables::format("dialog_buy_" + hero,
-                                   GlobalConfigAdapter::getInstance()->getFloatValue(hero + "_price")));
+    addBody(MXUtil::describeHeroPrice("dialog_buy_" + hero, hero,
+                                      GlobalConfigAdapter::getInstance()->getFloatValue(hero + "_price")));
     // Whom the player hires, between the words and the button.
     addPicture(contentPanel_, hero + "_head.png", at(contentPanel_->getContentCenter().x, 132).scaled(1.4f));
     addMainButton(hero == "DragonWarrior" ? "ui_button_exchange_quick" : "ui_button_buy_quick",
@@ -64,7 +55,8 @@ bool HeroBuyWithAwardDialog::init(const std::string& hero) {
 
     Sprite* poster = Sprite::createWithTexture(picture);
     ActivityPoster::annotate(poster, *sale, ActivityPoster::Place::HeroDialog);
-    shrinkToWidth(addLabel(poster, priceText(hero), FntName::Tab, Spot(kPosterPriceSpot, 13.0f / 18).anchored(0, 0.5)),
+    shrinkToWidth(addLabel(poster, MXUtil::describeHeroPrice(hero + "_price_des", hero, MXUtil::priceOf("buy_" + hero)),
+                           FntName::Tab, Spot(kPosterPriceSpot, 13.0f / 18).anchored(0, 0.5)),
                   kPosterPriceWidth);
     MenuItem* button = MenuItem::create(poster, nullptr, nullptr, buyAndClose(this, hero));
     put(nullptr, button, centerOf(contentPanel_).shifted(0, -20).scaled(ActivityPoster::kDialogScale).named("poster"));

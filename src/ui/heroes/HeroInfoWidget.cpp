@@ -4,6 +4,7 @@
 
 #include "app/GlobalConfig.h"
 #include "battle/UnitFactory.h"
+#include "economy/MXUtil.h"
 #include "economy/screens/BuyHeroAdapter.h"
 #include "equipment/EquipmentSystem.h"
 #include "framework/AudioMgr.h"
@@ -133,11 +134,8 @@ void HeroInfoWidget::updateStatRows() {
 }
 
 std::string HeroInfoWidget::describePrice() const {
-    const auto* config = GlobalConfigAdapter::getInstance();
-    const std::string key = getHeroName() + "_price_des";
-    const float price = config->getFloatValue(getHeroName() + "_price");
-    if (getHeroName() != "BombMan") return StringTunables::format(key, price);
-    return StringTunables::format(key, price, config->getFloatValue("BombMan_pay_count_price"));
+    const float price = GlobalConfigAdapter::getInstance()->getFloatValue(getHeroName() + "_price");
+    return MXUtil::describeHeroPrice(getHeroName() + "_price_des", getHeroName(), price);
 }
 
 void HeroInfoWidget::onToggleHeroBattle() {
