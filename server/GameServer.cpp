@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -43,6 +44,11 @@ constexpr std::size_t kLeastBytesASecond = 64 * 1024;
 constexpr std::size_t kMostWorkers = 256;
 /// Connections that wait for a thread; more are turned away at once.
 constexpr std::size_t kMostWaiting = 256;
+/// While connections wait for a thread, one that has not sent its request line and header lines whole by then is
+/// dropped, so that clients which take a thread and send nothing can't keep a login waiting for kPatience.
+constexpr std::chrono::milliseconds kHurriedHead{500};
+/// How often a connection that waits for its head looks whether others wait for a thread.
+constexpr std::chrono::milliseconds kCrowdLook{50};
 /// The request line and the header lines together. The library bounds only the length of each line, and keeps every
 /// one of them.
 constexpr std::size_t kLongestHead = 32 * 1024;
@@ -123,7 +129,8 @@ class PatientConnection final : public httplib::Stream {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit PatientConnection(socket_t socket) : socket_(socket) {}
+    /// `crowded` tells whether connections wait for a thread.
+    PatientConnection(socket_t socket, std::function<bool()> crowded) : socket_(socket), crowded_(std::move(crowded)) {}
 
     bool is_readable() const override { return taken_ < pending_.size() || waitFor(POLLIN, readBy_); }
 
@@ -134,6 +141,11 @@ public:
     /// Takes in the request line and the header lines, up to the blank line that ends them, before the library reads
     /// any of it, so that a request can't make the server keep more of them than kLongestHead and kMostHeadLines.
     Head readHead() {
+        hurriedBy_ = Clock::now() + kHurriedHead;
+        const struct Done {
+            PatientConnection& connection;
+            ~Done() { connection.hurriedBy_.reset(); }
+        } done{*this};
         std::size_t lineStart = 0;
         std::size_t lines = 0;
         for (std::size_t next = 0;; ++next) {
@@ -215,16 +227,21 @@ private:
         return *replyStarted_ + kWholeRequest + std::chrono::seconds(written_ / kLeastBytesASecond);
     }
 
-    /// Whether the socket is ready for the event within kPatience and before the deadline, if there is one.
+    /// Whether the socket is ready for the event within kPatience and before the deadline, if there is one. While
+    /// the head is read, and others wait for a thread, it must be ready before hurriedBy_ too.
     bool waitFor(short event, std::optional<Clock::time_point> deadline) const {
         Clock::time_point limit = Clock::now() + kPatience;
         if (deadline) limit = std::min(limit, *deadline);
         for (;;) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(limit - Clock::now()).count();
-            if (left <= 0) return false;
+            const Clock::time_point now = Clock::now();
+            if (hurriedBy_ && now >= *hurriedBy_ && crowded_()) return false;
+            auto left = std::chrono::ceil<std::chrono::milliseconds>(limit - now);
+            if (left.count() <= 0) return false;
+            if (hurriedBy_) left = std::min(left, kCrowdLook);
             pollfd entry{.fd = socket_, .events = event, .revents = 0};
-            const int ready = ::poll(&entry, 1, static_cast<int>(left));
-            if (ready >= 0 || errno != EINTR) return ready > 0;
+            const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
+            if (ready > 0) return true;
+            if (ready < 0 && errno != EINTR) return false;
         }
     }
 
@@ -242,6 +259,9 @@ private:
     }
 
     socket_t socket_;
+    std::function<bool()> crowded_;
+    /// While the head is read: when it must be whole if others wait for a thread.
+    std::optional<Clock::time_point> hurriedBy_;
     /// What has come and the library has not yet taken.
     std::string pending_;
     std::size_t taken_ = 0;
@@ -279,6 +299,12 @@ public:
     }
 
     void shutdown() override { stop(); }
+
+    /// Whether connections wait for a thread.
+    bool isCrowded() {
+        const std::lock_guard lock(mutex_);
+        return jobs_.size() > idle_ + starting_;
+    }
 
 private:
     /// Lets every connection that has come be answered, then ends the threads.
@@ -354,7 +380,7 @@ private:
         set_payload_max_length(kLongestBody);
         set_tcp_nodelay(true);
         // A client that stalls is dropped (see process_and_close_socket); meanwhile it holds only a thread of its own.
-        new_task_queue = [] { return new Workers; };
+        new_task_queue = [this] { return workers_ = new Workers; };
         // Left to itself the library would share its port with a second server.
         set_socket_options([](socket_t socket) {
             const int on = 1;
@@ -378,7 +404,7 @@ private:
         if (isTurningAway) {
             ::send(socket, kTooBusy, sizeof kTooBusy - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
         } else {
-            PatientConnection connection(socket);
+            PatientConnection connection(socket, [this] { return workers_->isCrowded(); });
             switch (connection.readHead()) {
                 case PatientConnection::Head::kWhole: {
                     bool closedByClient = false;
@@ -428,6 +454,8 @@ private:
     std::optional<Arena> arena_;
     std::optional<WorldBoss> worldBoss_;
     std::string url_;
+    /// Owned by the library, from before the first connection to after the last.
+    Workers* workers_ = nullptr;
     std::jthread thread_;
 };
 

@@ -341,18 +341,25 @@ TEST_F(GameServerTest, ClientsThatTrickleTheirRequestsAreDroppedByTheDeadline) {
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(8));
 }
 
-TEST_F(GameServerTest, AConnectionBeyondTheLastThreadWaitsItsTurn) {
-    // More silent clients than the server has threads for connections: the login after them waits until they are
-    // dropped, but it is answered.
+TEST_F(GameServerTest, AConnectionBeyondTheLastThreadIsAnsweredWithinASecond) {
+    // More clients that send nothing, or half a request line, than the server has threads for connections: while
+    // others wait for a thread they are dropped quickly, and the login after them is answered within a second.
     std::vector<StalledClient> stalled;
-    for (int i = 0; i < 260; ++i) {
-        stalled.emplace_back(server_.url(), "");
+    for (int i = 0; i < 300; ++i) {
+        stalled.emplace_back(server_.url(), i % 2 == 0 ? "" : "GET /mx4/updata.xml HTT");
         ASSERT_TRUE(stalled.back().isConnected());
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const auto asked = std::chrono::steady_clock::now();
-    EXPECT_EQ(client_.post("/games/mx4/google/login.php", "gid=ann").status, 200);
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(6));
+    for (int login = 0; login < 2; ++login) {
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_EQ(client_.post("/games/mx4/google/login.php", "gid=ann").status, 200);
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1)) << login;
+    }
+    // With no one waiting, a client that is slow with its request keeps its thread for the usual wait.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    StalledClient slow(server_.url(), "GET /mx4/updata.xml HTT");
+    ASSERT_TRUE(slow.isConnected());
+    EXPECT_FALSE(slow.isDroppedWithin(std::chrono::milliseconds(1500)));
 }
 
 TEST_F(GameServerTest, ConnectionsBeyondTheQueueAreTurnedAwayAtOnce) {
