@@ -1,6 +1,7 @@
 // The game's words in each of its languages, as the game reads them: one name for each thing, and nothing that a
 // player would read as a slip.
 
+#include <algorithm>
 #include <ranges>
 #include <regex>
 
@@ -241,9 +242,10 @@ TEST_P(OtherLanguages, LeaveNoEnglishWordInTheirTables) {
     EXPECT_EQ(metAlike, alike) << "an allowed word that no text holds any more";
 }
 
-// One thing is called by one word throughout a language: the props of a battle, and the skills of heroes, towers
-// and the arena, in every text whose English names them. German's skills tab has room for its shorter word only.
-TEST_P(OtherLanguages, CallPropsAndSkillsByOneWord) {
+// One thing is called by one word throughout a language: the props of a battle, the skills of heroes, towers and
+// the arena, the two crystals and the world boss, in every text whose English names them. German's skills tab has
+// room for its shorter word only; Russian may call the world boss's points the boss's.
+TEST_P(OtherLanguages, CallEachThingByOneWord) {
     const struct {
         const char* english;
         std::map<std::string, std::vector<std::string>> words;
@@ -262,6 +264,22 @@ TEST_P(OtherLanguages, CallPropsAndSkillsByOneWord) {
           {"sp", {"técnica", "Técnica"}},
           {"cn", {"技能"}},
           {"cht", {"技能"}}}},
+        {R"(\bblue crystals?\b)",
+         {{"de", {"blau", "Blau"}},
+          {"ru", {"син", "Син"}},
+          {"pt", {"azu"}},
+          {"sp", {"azul"}},
+          {"cn", {"蓝"}},
+          {"cht", {"藍"}}}},
+        {R"(\bpurple crystals?\b)",
+         {{"de", {"lila"}}, {"ru", {"лилов"}}, {"pt", {"roxo"}}, {"sp", {"morado"}}, {"cn", {"紫"}}, {"cht", {"紫"}}}},
+        {R"(\bworld boss\b)",
+         {{"de", {"Weltboss"}},
+          {"ru", {"осс мира", "оссу мира", "оссом мира", "очков босса", "очки босса", "очках босса"}},
+          {"pt", {"Chefão", "chefão"}},
+          {"sp", {"jefe", "Jefe"}},
+          {"cn", {"世界首领"}},
+          {"cht", {"世界首領"}}}},
     };
     const auto english = tableOf("us");
     const auto table = tableOf(GetParam());
@@ -278,6 +296,139 @@ TEST_P(OtherLanguages, CallPropsAndSkillsByOneWord) {
                 << key << ": " << translation;
         }
         EXPECT_GE(named, 8) << pattern;
+    }
+}
+
+std::string utf8(const std::u32string& word) {
+    std::string text;
+    for (const char32_t point : word) {
+        if (point < 0x80) {
+            text += static_cast<char>(point);
+        } else if (point < 0x800) {
+            text += static_cast<char>(0xC0 | point >> 6);
+            text += static_cast<char>(0x80 | (point & 0x3F));
+        } else {
+            text += static_cast<char>(0xE0 | point >> 12);
+            text += static_cast<char>(0x80 | (point >> 6 & 0x3F));
+            text += static_cast<char>(0x80 | (point & 0x3F));
+        }
+    }
+    return text;
+}
+
+/// The words that a text cuts short: a word with a full stop that a small letter follows, or a figure or a sign at once
+/// ("Exp. do", "Nv.6", "Pos.:"), a short word whose full stop ends a text that in English has none ("Slow" as "Медл."),
+/// and a word of three letters or fewer on either side of a stroke ("Поб/Пор", "G/P"); a stroke before a lone "s" says
+/// "per second" and is no clip.
+std::vector<std::string> shortenedWords(const std::string& text, const std::string& english) {
+    static const std::regex addresses(R"([\w.-]+\.(net|com|org)\b)");
+    const auto points = codePoints(std::regex_replace(text, addresses, " "));
+    const bool englishEndsASentence =
+        !english.empty() && std::string_view(".!?").find(english.back()) != std::string_view::npos;
+    const auto isWordLetter = [](char32_t point) { return isLetter(point) && !isChinese(point); };
+    std::vector<std::string> shortened;
+    for (std::size_t at = 0; at < points.size();) {
+        if (!isWordLetter(points[at])) {
+            ++at;
+            continue;
+        }
+        const std::size_t start = at;
+        while (at < points.size() && isWordLetter(points[at])) ++at;
+        const std::u32string word(points.begin() + start, points.begin() + at);
+        if (at == points.size()) break;
+        if (points[at] == '/' && at + 1 < points.size() && isWordLetter(points[at + 1])) {
+            std::size_t end = at + 1;
+            while (end < points.size() && isWordLetter(points[end])) ++end;
+            const std::u32string second(points.begin() + at + 1, points.begin() + end);
+            if (second != U"s" && std::min(word.size(), second.size()) <= 3) {
+                shortened.push_back(utf8(word) + "/" + utf8(second));
+            }
+            continue;
+        }
+        if (points[at] != '.') continue;
+        const char32_t touching = at + 1 < points.size() ? points[at + 1] : U' ';
+        std::size_t next = at + 1;
+        while (next < points.size() && (points[next] == ' ' || points[next] == '\n')) ++next;
+        if (next == points.size()) {
+            if (word.size() <= 5 && !englishEndsASentence) shortened.push_back(utf8(word));
+            continue;
+        }
+        const bool small = isWordLetter(points[next]) && lower(points[next]) == points[next];
+        const bool sign = (touching >= '0' && touching <= '9') ||
+                          std::u32string_view(U"%:/(").find(touching) != std::u32string_view::npos;
+        if (small || sign) shortened.push_back(utf8(word));
+    }
+    return shortened;
+}
+
+// The abbreviations that a language writes as a matter of course, as German writes the time that has passed since a
+// fight. Each must still be met, so that the list holds no more than it must.
+const std::map<std::string, std::set<std::string>> kUsualAbbreviations{
+    {"de", {"T", "Std", "Min"}},
+};
+
+// A word cut short to fit reads as a clip to a native player ("Nv.6", "Pos.", "Медл.", "G/P"): the tables write words
+// whole, where English does too.
+TEST_P(OtherLanguages, CutNoWordShort) {
+    const auto usual =
+        kUsualAbbreviations.contains(GetParam()) ? kUsualAbbreviations.at(GetParam()) : std::set<std::string>{};
+    const auto english = tableOf("us");
+    std::set<std::string> metUsual;
+    for (const auto& [key, text] : tableOf(GetParam())) {
+        const auto found = english.find(key);
+        for (const std::string& word : shortenedWords(text, found == english.end() ? "" : found->second)) {
+            if (usual.contains(word)) {
+                metUsual.insert(word);
+            } else {
+                ADD_FAILURE() << key << ": \"" << word << "\" in \"" << text << '"';
+            }
+        }
+    }
+    EXPECT_EQ(metUsual, usual) << "an allowed abbreviation that no text holds any more";
+}
+
+// Characters that one Chinese script writes one way and the other another, as simplified and traditional pairs. Each
+// simplified one is no traditional character, and each traditional one no simplified character.
+const std::vector<std::string> kChineseScriptPairs{
+    "与與 专專 东東 丝絲 两兩 严嚴 丰豐 为為 习習 乡鄉 书書 买買 争爭 亚亞 产產 们們 优優 会會 伞傘 传傳 伤傷 侠俠 "
+    "侧側 关關",
+    "兽獸 军軍 农農 冻凍 击擊 划劃 则則 刚剛 剑劍 动動 励勵 劳勞 势勢 医醫 单單 卖賣 卫衛 压壓 参參 双雙 发發 变變 "
+    "号號 吗嗎",
+    "听聽 启啟 员員 团團 围圍 图圖 圆圓 圣聖 场場 坏壞 块塊 坚堅 墙牆 声聲 处處 备備 复復 头頭 夺奪 奖獎 学學 宝寶 "
+    "实實 宠寵",
+    "对對 将將 层層 师師 带帶 帮幫 库庫 应應 开開 弹彈 强強 归歸 当當 录錄 总總 战戰 护護 报報 择擇 挡擋 损損 换換 "
+    "敌敵 数數",
+    "断斷 时時 显顯 机機 杀殺 条條 来來 极極 枪槍 标標 树樹 样樣 桥橋 欢歡 残殘 毁毀 没沒 满滿 灭滅 灯燈 灵靈 点點 "
+    "炼煉 热熱",
+    "爱愛 独獨 猎獵 环環 现現 电電 盖蓋 确確 离離 种種 积積 竞競 笼籠 签簽 类類 粮糧 紧緊 级級 纸紙 线線 练練 组組 "
+    "细細 终終",
+    "经經 结結 给給 绝絕 继繼 续續 绿綠 联聯 脑腦 脚腳 节節 药藥 获獲 营營 蓝藍 补補 装裝 见見 观觀 规規 视視 计計 "
+    "认認 让讓",
+    "记記 设設 试試 语語 说說 请請 读讀 调調 负負 败敗 购購 费費 贼賊 赢贏 车車 转轉 轮輪 轻輕 输輸 边邊 达達 过過 "
+    "运運 还還",
+    "这這 进進 远遠 连連 选選 钟鐘 钢鋼 钥鑰 钱錢 铁鐵 银銀 锁鎖 错錯 锤錘 镜鏡 长長 门門 闪閃 问問 间間 队隊 阳陽 "
+    "阵陣 阶階",
+    "随隨 隐隱 难難 雾霧 页頁 顶頂 领領 频頻 风風 飞飛 饰飾 马馬 验驗 骑騎 鱼魚 鸣鳴 鹰鷹 麦麥 黄黃 齐齊 龙龍 龟龜",
+};
+
+// The simplified table writes no traditional-only character, and the traditional table no simplified-only one: a line
+// copied from the other table and left unconverted shows as such a character.
+class ChineseTables : public OtherLanguages {};
+
+INSTANTIATE_TEST_SUITE_P(EachScript, ChineseTables, Values("cn", "cht"), nameOf);
+
+TEST_P(ChineseTables, WriteEachInItsOwnScript) {
+    const bool traditional = GetParam() == "cht";
+    std::set<char32_t> other;
+    for (const std::string& line : kChineseScriptPairs) {
+        const auto points = codePoints(line);
+        for (std::size_t at = traditional ? 0 : 1; at < points.size(); at += 3) other.insert(points[at]);
+    }
+    ASSERT_GT(other.size(), 200u);
+    for (const auto& [key, text] : tableOf(GetParam())) {
+        for (const char32_t point : codePoints(text)) {
+            if (other.contains(point)) ADD_FAILURE() << key << ": " << utf8({point}) << " in \"" << text << '"';
+        }
     }
 }
 
