@@ -387,6 +387,43 @@ TEST_P(OtherLanguages, CutNoWordShort) {
     EXPECT_EQ(metUsual, usual) << "an allowed abbreviation that no text holds any more";
 }
 
+// The words that Russian may write after a figure whatever the figure is: units of time, prepositions and verbs that
+// begin the rest of the line, and what is counted as a mass ("дерева", "здоровья").
+const std::set<std::string> kRussianWordsAfterAFigure{"с",  "ч",  "мин",   "д",      "в",       "к",
+                                                      "на", "из", "можно", "дерева", "здоровья"};
+
+// A noun counted by a figure that the game fills in takes a form that depends on the figure ("1 кристалл", "2
+// кристалла", "5 кристаллов"), so no such noun follows a figure of a Russian text: it says "Кристаллы: %d" instead.
+// Each allowed word must still be met.
+class RussianTexts : public Test {
+protected:
+    Session session_;
+};
+
+TEST_F(RussianTexts, CountNothingInAFormThatHoldsForSomeFiguresOnly) {
+    static const std::regex figure(R"(%[-+#0-9.]*[dfi](?!%)\s+)");
+    const auto table = tableOf("ru");
+    ASSERT_GT(table.size(), 1000u);
+    std::set<std::string> met;
+    for (const auto& [key, text] : table) {
+        for (std::sregex_iterator at(text.begin(), text.end(), figure), end; at != end; ++at) {
+            const auto rest = codePoints(text.substr(at->position() + at->length()));
+            std::u32string word;
+            for (const char32_t point : rest) {
+                if (point < 0x400 || point > 0x4FF) break;
+                word += point;
+            }
+            if (word.empty()) continue;
+            if (kRussianWordsAfterAFigure.contains(utf8(word))) {
+                met.insert(utf8(word));
+            } else {
+                ADD_FAILURE() << key << ": \"" << utf8(word) << "\" in \"" << text << '"';
+            }
+        }
+    }
+    EXPECT_EQ(met, kRussianWordsAfterAFigure) << "an allowed word that no text holds any more";
+}
+
 // Characters that one Chinese script writes one way and the other another, as simplified and traditional pairs. Each
 // simplified one is no traditional character, and each traditional one no simplified character.
 const std::vector<std::string> kChineseScriptPairs{
