@@ -51,7 +51,9 @@ Database::Database(const std::filesystem::path& file) : connection_(nullptr, sql
     connection_.reset(opened);
     if (result != SQLITE_OK) fail();
     sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
-    execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // One connection holds the file, so the log's index can live in its memory: in a file of its own, mapped, a write
+    // to a page that a full disk has no room for kills the process outright.
+    execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     // A file can open well and still be damaged further in.
     if (const std::string verdict = query("PRAGMA quick_check").front().text("quick_check"); verdict != "ok") {
         throw DamagedDatabase("database: " + verdict);

@@ -784,6 +784,19 @@ TEST(ServedArchive, OnAFullDiskFailsAndLeavesNothingBehind) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(ServerDatabase, MapsNoFileThatAFullDiskCouldLeaveWithoutRoom) {
+    const auto folder = ServerProgram::makeFolder("no-shared-index");
+    {
+        const auto server = startServer(folder / "data", folder / "cache");
+        ASSERT_EQ(Caller(server->getUrl()).post("/expedition/submit", "stage=2&score=7&name=Ann&did=ann").status, 200);
+        EXPECT_THAT(filesIn(folder / "data"), Not(Contains(EndsWith("-shm"))));
+    }
+    const auto server = startServer(folder / "data", folder / "cache");
+    EXPECT_THAT(Caller(server->getUrl()).get("/expedition/mine?did=ann").body, HasSubstr("\"score\":7"))
+        << "kept across a restart";
+    std::filesystem::remove_all(folder);
+}
+
 TEST(ServerDatabase, OneThatIsOnlyLockedOrOnAFullDiskIsNotSetAside) {
     const auto folder = ServerProgram::makeFolder("not-damaged");
     const auto data = folder / "data";
