@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <ranges>
 
 #include "app/GlobalConfig.h"
 #include "battle/BattleAccess.h"
@@ -32,6 +35,12 @@ constexpr char kPriceButton[] = "btn_yellow_normal.png";
 
 EquipmentInfo& weapon() { return *EquipmentSystem::getInstance()->getEquipmentInfo("Warrior", "weapon"); }
 TalentItem& talent(const char* name) { return *TalentModel::getInstance()->produceTalent(name); }
+
+/// A text as read, whatever lines it is broken into.
+std::string oneLine(std::string text) {
+    std::ranges::replace(text, '\n', ' ');
+    return text;
+}
 
 } // namespace
 
@@ -105,9 +114,11 @@ TEST(HeroScreenTest, BoardsAreFilledInOrderAndReportedOnlyByTheCloseButton) {
     const ChooseHeroDialog::Boards boards{{"board_1", "open"}, {"board_2", "open"}, {"board_3", "lock"}};
 
     player.show(ChooseHeroDialog::create(nullptr, boards));
-    // Every face bears its hero's name.
+    // Every face bears its hero's name, on one line or two.
     for (const std::string& hero : UIHeroController::getInstance()->getHeroList()) {
-        EXPECT_TRUE(player.reads(StringTunables::getString(hero + "_name"))) << hero;
+        EXPECT_TRUE(std::ranges::any_of(inspect::texts(), [&](const inspect::Item& text) {
+            return oneLine(text.name) == StringTunables::getString(hero + "_name");
+        })) << hero;
     }
     player.tap({"Wizard"});
     player.session.pressBack();
@@ -118,6 +129,77 @@ TEST(HeroScreenTest, BoardsAreFilledInOrderAndReportedOnlyByTheCloseButton) {
     player.tap({"Wizard", "Priest", "BombMan", "board_1", "Assassin", "Priest", "close.png"});
     EXPECT_THAT(reported, ElementsAre(Pair("board_1", "Assassin"), Pair("board_2", "open"), Pair("board_3", "lock")));
 }
+
+/// Every hero on a board of its own, so that each face bears the board's flag, in a language and on a screen.
+class HeroNamesTest : public testing::TestWithParam<std::tuple<const char*, Size>> {};
+
+TEST_P(HeroNamesTest, EveryNameIsLargeEnoughToReadAndNoFlagOrNeighbourHidesIt) {
+    SessionOptions options{.profile = "veteran"};
+    options.host.size = std::get<Size>(GetParam());
+    Session session(options);
+    session.wait(1);
+    StringTunables::reload(std::get<const char*>(GetParam()));
+    ChooseHeroDialog::Boards boards;
+    const std::vector<std::string> heroes = UIHeroController::getInstance()->getHeroList();
+    for (std::size_t board = 0; board < heroes.size(); ++board)
+        boards["board_" + std::to_string(board + 1)] = heroes[board];
+    ChooseHeroDialog* dialog = ChooseHeroDialog::create(nullptr, boards);
+    ui::showOnScene(dialog);
+    session.wait(1);
+
+    std::vector<const Label*> names;
+    std::vector<const Node*> flags;
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+        if (!node.isVisible()) return;
+        if (const auto* label = dynamic_cast<const Label*>(&node)) {
+            const auto hero = std::ranges::find_if(heroes, [&](const std::string& each) {
+                return oneLine(label->getString()) == StringTunables::getString(each + "_name");
+            });
+            if (hero != heroes.end()) names.push_back(label);
+        }
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (sprite && sprite->getSpriteFrame() && sprite->getSpriteFrame()->getName() == "hero_battle_flag.png")
+            flags.push_back(&node);
+        for (const auto& child : node.getChildren()) collect(*child);
+    };
+    collect(*dialog);
+    ASSERT_EQ(names.size(), heroes.size());
+    ASSERT_EQ(flags.size(), heroes.size());
+
+    const float toDesign = 1 / ui::minScale();
+    const auto box = [&](const Node* node) {
+        const Rect world = node->getWorldBoundingBox();
+        return Rect{world.origin * toDesign, {world.size.width * toDesign, world.size.height * toDesign}};
+    };
+    const float fullSize = StringTunables::makeBMFWithKey("Warrior_name", FntName::Button)->getScaleY();
+    const float largest = std::ranges::max(names | std::views::transform(&Label::getScaleY));
+    for (const Label* name : names) {
+        SCOPED_TRACE(oneLine(name->getString()));
+        // Well over half the font's own size, and about as large as every other name, whatever its length.
+        EXPECT_GE(name->getScaleY(), 0.6f * fullSize) << name->getScaleY() / fullSize;
+        EXPECT_GE(name->getScaleY(), 0.95f * largest) << name->getScaleY() / largest;
+        // Within the face's column of 72.
+        EXPECT_LE(box(name).size.width, 70);
+        for (const Node* flag : flags) {
+            if (box(flag).intersects(box(name))) {
+                EXPECT_GT(name->getLocalZOrder(), flag->getLocalZOrder());
+            }
+        }
+        for (const Label* other : names) {
+            if (other != name) {
+                EXPECT_FALSE(box(other).intersects(box(name))) << oneLine(other->getString());
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HeroNamesTest,
+                         testing::Combine(testing::Values("us", "de", "cn", "cht", "ru", "pt", "sp"),
+                                          testing::Values(Size{960, 576}, Size{1280, 720})),
+                         [](const auto& info) {
+                             return std::get<const char*>(info.param) +
+                                    std::to_string(static_cast<int>(std::get<Size>(info.param).width));
+                         });
 
 TEST(TalentScreenTest, ATalentIsLockedThenSoldThenCapped) {
     Player player("2");
