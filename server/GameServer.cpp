@@ -44,10 +44,11 @@ constexpr std::size_t kLeastBytesASecond = 64 * 1024;
 constexpr std::size_t kMostWorkers = 256;
 /// Connections that wait for a thread; more are turned away at once.
 constexpr std::size_t kMostWaiting = 256;
-/// While connections wait for a thread, one that has not sent its request line and header lines whole by then is
-/// dropped, so that clients which take a thread and send nothing can't keep a login waiting for kPatience.
-constexpr std::chrono::milliseconds kHurriedHead{500};
-/// How often a connection that waits for its head looks whether others wait for a thread.
+/// While connections wait for a thread, one that has not sent its whole request by then, from when it got its thread,
+/// or that has taken nothing of its reply for as long, is dropped, so that clients which take a thread and stall
+/// can't keep a login waiting for kPatience.
+constexpr std::chrono::milliseconds kHurried{500};
+/// How often a connection that is waited for looks whether others wait for a thread.
 constexpr std::chrono::milliseconds kCrowdLook{50};
 /// The request line and the header lines together. The library bounds only the length of each line, and keeps every
 /// one of them.
@@ -141,11 +142,7 @@ public:
     /// Takes in the request line and the header lines, up to the blank line that ends them, before the library reads
     /// any of it, so that a request can't make the server keep more of them than kLongestHead and kMostHeadLines.
     Head readHead() {
-        hurriedBy_ = Clock::now() + kHurriedHead;
-        const struct Done {
-            PatientConnection& connection;
-            ~Done() { connection.hurriedBy_.reset(); }
-        } done{*this};
+        hurriedBy_ = Clock::now() + kHurried;
         std::size_t lineStart = 0;
         std::size_t lines = 0;
         for (std::size_t next = 0;; ++next) {
@@ -194,6 +191,7 @@ public:
 
     ssize_t write(const char* bytes, std::size_t count) override {
         if (!replyStarted_) replyStarted_ = Clock::now();
+        hurriedBy_ = Clock::now() + kHurried;
         if (!waitFor(POLLOUT, writeBy())) return -1;
         ssize_t sent = 0;
         do sent = ::send(socket_, bytes, count, MSG_NOSIGNAL);
@@ -228,7 +226,7 @@ private:
     }
 
     /// Whether the socket is ready for the event within kPatience and before the deadline, if there is one. While
-    /// the head is read, and others wait for a thread, it must be ready before hurriedBy_ too.
+    /// others wait for a thread, it must be ready before hurriedBy_ too.
     bool waitFor(short event, std::optional<Clock::time_point> deadline) const {
         Clock::time_point limit = Clock::now() + kPatience;
         if (deadline) limit = std::min(limit, *deadline);
@@ -260,7 +258,7 @@ private:
 
     socket_t socket_;
     std::function<bool()> crowded_;
-    /// While the head is read: when it must be whole if others wait for a thread.
+    /// When the request must be whole, and then the next of the reply taken, if others wait for a thread.
     std::optional<Clock::time_point> hurriedBy_;
     /// What has come and the library has not yet taken.
     std::string pending_;

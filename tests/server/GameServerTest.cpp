@@ -342,11 +342,16 @@ TEST_F(GameServerTest, ClientsThatTrickleTheirRequestsAreDroppedByTheDeadline) {
 }
 
 TEST_F(GameServerTest, AConnectionBeyondTheLastThreadIsAnsweredWithinASecond) {
-    // More clients that send nothing, or half a request line, than the server has threads for connections: while
-    // others wait for a thread they are dropped quickly, and the login after them is answered within a second.
+    // More clients that send nothing, half a request line, or a request without all of its body, than the server has
+    // threads for connections: while others wait for a thread they are dropped quickly, and the login after them is
+    // answered within a second.
     std::vector<StalledClient> stalled;
     for (int i = 0; i < 300; ++i) {
-        stalled.emplace_back(server_.url(), i % 2 == 0 ? "" : "GET /mx4/updata.xml HTT");
+        // Enough of those that send all but the body to take every thread.
+        stalled.emplace_back(server_.url(),
+                             i < 260 ? "POST /games/mx4/google/login.php HTTP/1.1\r\nContent-Length: 100\r\n\r\ngid=a"
+                             : i % 2 == 0 ? ""
+                                          : "GET /mx4/updata.xml HTT");
         ASSERT_TRUE(stalled.back().isConnected());
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
