@@ -424,6 +424,17 @@ TEST_F(RussianTexts, CountNothingInAFormThatHoldsForSomeFiguresOnly) {
     EXPECT_EQ(met, kRussianWordsAfterAFigure) << "an allowed word that no text holds any more";
 }
 
+// A span of seconds straight after a comparative or after "урона" reads as what is compared or as the damage's
+// measure ("быстрее 5 с" is "faster than 5 s"): the span takes "на" or "в течение", or stands before its verb.
+TEST_F(RussianTexts, GiveASpanOfTimeItsPreposition) {
+    static const std::regex bare(R"((ее|ше|же|урона) (\d+(,\d+)?|%[-+#0-9.]*[df]) с([ .,]|$))");
+    const auto table = tableOf("ru");
+    ASSERT_GT(table.size(), 1000u);
+    for (const auto& [key, text] : table) {
+        EXPECT_FALSE(std::regex_search(text, bare)) << key << ": " << text;
+    }
+}
+
 // Characters that one Chinese script writes one way and the other another, as simplified and traditional pairs. Each
 // simplified one is no traditional character, and each traditional one no simplified character.
 const std::vector<std::string> kChineseScriptPairs{
