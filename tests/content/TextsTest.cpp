@@ -387,10 +387,9 @@ TEST_P(OtherLanguages, CutNoWordShort) {
     EXPECT_EQ(metUsual, usual) << "an allowed abbreviation that no text holds any more";
 }
 
-// The words that Russian may write after a figure whatever the figure is: units of time, prepositions and verbs that
-// begin the rest of the line, and what is counted as a mass ("дерева", "здоровья").
-const std::set<std::string> kRussianWordsAfterAFigure{"с",  "ч",  "мин",   "д",      "в",       "к",
-                                                      "на", "из", "можно", "дерева", "здоровья"};
+// The words that Russian may write after a figure whatever the figure is: units of time, prepositions that begin the
+// rest of the line, and what is counted as a mass ("дерева", "здоровья").
+const std::set<std::string> kRussianWordsAfterAFigure{"с", "ч", "мин", "д", "в", "к", "на", "из", "дерева", "здоровья"};
 
 // A noun counted by a figure that the game fills in takes a form that depends on the figure ("1 кристалл", "2
 // кристалла", "5 кристаллов"), so no such noun follows a figure of a Russian text: it says "Кристаллы: %d" instead.

@@ -13,6 +13,7 @@
 #include "economy/screens/BigGiftLayer.h"
 #include "economy/screens/BuyHeroAdapter.h"
 #include "economy/screens/BuyHeroDialog.h"
+#include "economy/screens/BuyMaxCrystalDialog.h"
 #include "economy/screens/CrazyDiscountLayer.h"
 #include "economy/screens/FreeCodeLayer.h"
 #include "economy/screens/GiftFactory.h"
@@ -284,6 +285,30 @@ TEST_P(HeroPriceTest, TheHireAndTheHerosPageNameThePriceInTheCurrencyThatTheChan
     ui::showOnScene(BuyHeroDialog::create(nullptr, "Assassin"));
     session.wait(0.5f);
     EXPECT_TRUE(inspect::findText(GetParam().hire)) << GetParam().hire;
+    session.pressBack();
+    session.wait(1);
+
+    // The crystal shop, and the offer of crystals that a player short of them meets.
+    const std::string sign = GetParam().channel == std::string("360") ? "¥" : "$";
+    const auto pricedIn = [](const std::string& currency) {
+        return std::ranges::count_if(inspect::texts(), [&](const inspect::Item& text) {
+            const std::size_t at = text.name.find(currency);
+            return at != std::string::npos && at + currency.size() < text.name.size() &&
+                   std::isdigit(static_cast<unsigned char>(text.name[at + currency.size()]));
+        });
+    };
+    ui::pushScreen(ShopLayer::create(true, false));
+    session.wait(1);
+    const auto packs = pricedIn(sign);
+    EXPECT_GE(packs, 3);
+    EXPECT_EQ(pricedIn(sign == "¥" ? "$" : "¥"), 0);
+    for (const bool blue : {true, false}) {
+        ui::showOnScene(BuyMaxCrystalDialog::create(nullptr, blue));
+        session.wait(0.5f);
+        EXPECT_EQ(pricedIn(sign), packs + 1) << blue;
+        session.pressBack();
+        session.wait(1);
+    }
     // The hero that comes free past a sum spent names that sum in the same currency.
     EXPECT_EQ(MXUtil::describeHeroPrice("BombMan_price_des", "BombMan", 12), GetParam().page);
     // Crystals and points are counted, not priced.

@@ -12,7 +12,7 @@ namespace {
 std::string offerText(bool blue) {
     const int packsOfAColour = GlobalConfigAdapter::getInstance()->getShopTableSize();
     const int pack = (blue ? 1 : 2) * packsOfAColour - 1;
-    const float price = MXUtil::getPriceByIndex(pack);
+    const std::string price = MXUtil::getPriceStringByIndex(pack);
     const int crystals = MXUtil::getCrystalsByIndex(pack);
     const char* key = blue ? "dialog_buy_blue_crsytal" : "dialog_buy_purple_crsytal";
     return StringTunables::format(key, price, crystals);

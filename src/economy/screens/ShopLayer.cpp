@@ -112,7 +112,7 @@ void ShopLayer::fillCard(Node* cell, int row) const {
              center.shifted(0, 79).scaled(5.0f / 6));
     addLabel(card,
              StringTunables::format(blue ? "shop_blue_crystal_des" : "shop_purple_crystal_des",
-                                    MXUtil::getPriceByIndex(pack)),
+                                    MXUtil::getPriceStringByIndex(pack)),
              FntName::Content, center.shifted(0, -49).scaled(1.25f).tinted({96, 30, 0}));
 
     const std::string productId = MXUtil::formateMaxCrystalPayCode(blue, row + 1);

@@ -2,6 +2,7 @@
 
 #include "app/BuildConfig.h"
 #include "economy/PayAdapter.h"
+#include "economy/StoreManager.h"
 #include "engine/platform/FileUtils.h"
 #include "framework/ResourceUtil.h"
 #include "framework/SysUtil.h"
@@ -36,7 +37,9 @@ Texture* ActivityPoster::load(const ActivityItem& activity) {
 void ActivityPoster::annotate(Node* poster, const ActivityItem& activity, Place place) {
     const auto sells = [&](const char* hero) { return activity.getName() == ActivityName::buyHero(hero); };
     if (sells("BombMan")) {
-        addLabel(poster, StringTunables::format("total_pay_money", PayAdapter::getInstance()->getTotalSpent()),
+        addLabel(poster,
+                 StringTunables::format("total_pay_money", StoreManager::getInstance()->priceTostring(
+                                                               PayAdapter::getInstance()->getTotalSpent())),
                  FntName::Tab, at(kTotalPayX, 42).anchored(0, 0.5).scaled(13.0f / 18));
     }
     const BuildConfig* build = BuildConfig::getInstance();
