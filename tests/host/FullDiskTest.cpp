@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "drive/Session.h"
@@ -16,107 +17,101 @@ using namespace testing;
 
 namespace {
 
-TEST(FullDisk, ThePlayerIsToldOnceWhyProgressCannotBeKeptAndTheGameGoesOn) {
-    const auto folder = std::filesystem::temp_directory_path() / ("fenbrook-full-" + std::to_string(getpid()));
-    {
-        SmallDisk disk(folder, 256 * 1024);
-        if (!disk.isMounted()) GTEST_SKIP() << disk.getProblem();
-        std::ofstream(folder / "lock").flush();
-        disk.fill();
+/// A save folder on a disk of its own, full as the test begins. The folder goes with the test.
+class FullDisk : public Test {
+protected:
+    FullDisk() : folder_(std::filesystem::temp_directory_path() / ("fenbrook-full-" + std::to_string(getpid()))) {
+        disk_.emplace(folder_, 256 * 1024);
+    }
 
-        Session session({.host = {.display = HostOptions::Display::None,
-                                  .size = {960, 576},
-                                  .saveFolder = folder,
-                                  .locale = "us",
-                                  .offline = true}});
-        SystemUi& device = session.host().getSystemUi();
-        ASSERT_TRUE(session.waitUntil([&] { return device.getPrompt() != nullptr; }, 5));
-        EXPECT_EQ(device.getPrompt()->title, "Progress not saved");
-        EXPECT_THAT(device.getPrompt()->text, HasSubstr("as the disk is full"));
+    ~FullDisk() override {
+        disk_.reset();
+        std::filesystem::remove_all(folder_);
+    }
 
+    void SetUp() override {
+        if (!disk_->isMounted()) GTEST_SKIP() << disk_->getProblem();
+        std::ofstream(folder_ / "lock").flush();
+        disk_->fill();
+    }
+
+    /// A game on that disk, in no window.
+    HostOptions onTheDisk(const std::string& locale) const {
+        return {.display = HostOptions::Display::None, .size = {960, 576}, .saveFolder = folder_, .locale = locale};
+    }
+
+    const std::filesystem::path folder_;
+    std::optional<SmallDisk> disk_;
+};
+
+TEST_F(FullDisk, ThePlayerIsToldOnceWhyProgressCannotBeKeptAndTheGameGoesOn) {
+    HostOptions host = onTheDisk("us");
+    host.offline = true;
+    Session session({.host = host});
+    SystemUi& device = session.host().getSystemUi();
+    ASSERT_TRUE(session.waitUntil([&] { return device.getPrompt() != nullptr; }, 5));
+    EXPECT_EQ(device.getPrompt()->title, "Progress not saved");
+    EXPECT_THAT(device.getPrompt()->text, HasSubstr("as the disk is full"));
+
+    device.answer(true);
+    KslPrefs::setCoin(KslPrefs::getCoin() + 40);
+    KslPrefs::flush();
+    session.wait(2);
+    EXPECT_EQ(device.getPrompt(), nullptr) << "told once until a save succeeds";
+
+    disk_->empty();
+    // The writer tries again on the wall clock, which the session's frames hardly move.
+    for (int waited = 0; waited < 100 && QVPrefsManager::getInstance()->getWriteError() != 0; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        session.wait(0.1f);
+    }
+    EXPECT_EQ(QVPrefsManager::getInstance()->getWriteError(), 0) << "the game saves again once there is room";
+    EXPECT_THAT(std::filesystem::file_size(folder_ / "qvps.xml"), Gt(1000u));
+}
+
+TEST_F(FullDisk, ThePlayerIsToldThatTheOnlineModesAreOffAndWhy) {
+    HostOptions host = onTheDisk("de");
+    host.cacheFolder = folder_ / "cache";
+    Session session({.host = host});
+    SystemUi& device = session.host().getSystemUi();
+    std::map<std::string, std::string> told;
+    for (int prompts = 0; prompts < 3 && session.waitUntil([&] { return device.getPrompt() != nullptr; }, 3);
+         ++prompts) {
+        told[device.getPrompt()->title] = device.getPrompt()->text;
         device.answer(true);
-        KslPrefs::setCoin(KslPrefs::getCoin() + 40);
-        KslPrefs::flush();
-        session.wait(2);
-        EXPECT_EQ(device.getPrompt(), nullptr) << "told once until a save succeeds";
+    }
+    EXPECT_THAT(told, Contains(Pair("Online-Modi aus", HasSubstr("da die Festplatte voll ist"))));
+    EXPECT_THAT(told, Contains(Key("Fortschritt nicht gespeichert")));
+    EXPECT_THAT(told, SizeIs(2));
+    session.wait(2);
+    EXPECT_EQ(device.getPrompt(), nullptr) << "told once";
+}
 
-        disk.empty();
-        // The writer tries again on the wall clock, which the session's frames hardly move.
-        for (int waited = 0; waited < 100 && QVPrefsManager::getInstance()->getWriteError() != 0; ++waited) {
+TEST_F(FullDisk, ASaveWrittenOnceThereIsRoomStillPassesItsCheckAtTheNextStart) {
+    SessionOptions options{.host = onTheDisk("us")};
+    options.host.offline = true;
+    int coins = 0;
+    {
+        Session session(options);
+        session.wait(1);
+        disk_->empty();
+        coins = KslPrefs::getCoin() + 40;
+        KslPrefs::setCoin(coins);
+        KslPrefs::flush();
+        for (int waited = 0; waited < 100 && !std::filesystem::exists(folder_ / "qvps.xml"); ++waited) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             session.wait(0.1f);
         }
-        EXPECT_EQ(QVPrefsManager::getInstance()->getWriteError(), 0) << "the game saves again once there is room";
-        EXPECT_THAT(std::filesystem::file_size(folder / "qvps.xml"), Gt(1000u));
+        ASSERT_TRUE(std::filesystem::exists(folder_ / "qvps.xml"));
     }
-    std::filesystem::remove_all(folder);
-}
-
-TEST(FullDisk, ThePlayerIsToldThatTheOnlineModesAreOffAndWhy) {
-    const auto folder = std::filesystem::temp_directory_path() / ("fenbrook-full-server-" + std::to_string(getpid()));
+    // As a new process, and at another time, which would make another id.
+    engine::platform::forgetKeptFiles();
+    options.now += 3600;
     {
-        SmallDisk disk(folder, 256 * 1024);
-        if (!disk.isMounted()) GTEST_SKIP() << disk.getProblem();
-        std::ofstream(folder / "lock").flush();
-        disk.fill();
-
-        Session session({.host = {.display = HostOptions::Display::None,
-                                  .size = {960, 576},
-                                  .saveFolder = folder,
-                                  .cacheFolder = folder / "cache",
-                                  .locale = "de"}});
-        SystemUi& device = session.host().getSystemUi();
-        std::map<std::string, std::string> told;
-        for (int prompts = 0; prompts < 3 && session.waitUntil([&] { return device.getPrompt() != nullptr; }, 3);
-             ++prompts) {
-            told[device.getPrompt()->title] = device.getPrompt()->text;
-            device.answer(true);
-        }
-        EXPECT_THAT(told, Contains(Pair("Online-Modi aus", HasSubstr("da die Festplatte voll ist"))));
-        EXPECT_THAT(told, Contains(Key("Fortschritt nicht gespeichert")));
-        EXPECT_THAT(told, SizeIs(2));
-        session.wait(2);
-        EXPECT_EQ(device.getPrompt(), nullptr) << "told once";
+        Session session(options);
+        EXPECT_EQ(KslPrefs::getCoin(), coins);
+        EXPECT_FALSE(std::filesystem::exists(folder_ / "qvps.xml.rejected"));
     }
-    std::filesystem::remove_all(folder);
-}
-
-TEST(FullDisk, ASaveWrittenOnceThereIsRoomStillPassesItsCheckAtTheNextStart) {
-    const auto folder = std::filesystem::temp_directory_path() / ("fenbrook-full-id-" + std::to_string(getpid()));
-    SessionOptions options{.host = {.display = HostOptions::Display::None,
-                                    .size = {960, 576},
-                                    .saveFolder = folder,
-                                    .locale = "us",
-                                    .offline = true}};
-    int coins = 0;
-    {
-        SmallDisk disk(folder, 256 * 1024);
-        if (!disk.isMounted()) GTEST_SKIP() << disk.getProblem();
-        std::ofstream(folder / "lock").flush();
-        disk.fill();
-        {
-            Session session(options);
-            session.wait(1);
-            disk.empty();
-            coins = KslPrefs::getCoin() + 40;
-            KslPrefs::setCoin(coins);
-            KslPrefs::flush();
-            for (int waited = 0; waited < 100 && !std::filesystem::exists(folder / "qvps.xml"); ++waited) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                session.wait(0.1f);
-            }
-            ASSERT_TRUE(std::filesystem::exists(folder / "qvps.xml"));
-        }
-        // As a new process, and at another time, which would make another id.
-        engine::platform::forgetKeptFiles();
-        options.now += 3600;
-        {
-            Session session(options);
-            EXPECT_EQ(KslPrefs::getCoin(), coins);
-            EXPECT_FALSE(std::filesystem::exists(folder / "qvps.xml.rejected"));
-        }
-    }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace
