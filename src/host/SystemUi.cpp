@@ -1,6 +1,7 @@
 #include "host/SystemUi.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/render/DrawNode.h"
 #include "engine/render/Label.h"
@@ -46,10 +47,21 @@ Node* makePlate(Size size, Color4 color) {
     return plate;
 }
 
+/// Chinese runs on without spaces: its lines may break between any two letters, though a Latin word in it stays
+/// whole.
+bool holdsIdeographs(std::string_view text) {
+    // In UTF-8 the punctuation, kana and ideographs from U+3000 to U+9FFF begin with these bytes.
+    return std::ranges::any_of(text, [](char byte) {
+        const auto lead = static_cast<unsigned char>(byte);
+        return lead >= 0xE3 && lead <= 0xE9;
+    });
+}
+
 Label* makeText(const std::string& text, float size, Color3 color, float width = kInnerWidth) {
     auto* label = Label::createWithSystemFont(text, "", size);
     label->setColor(color);
     label->setMaxLineWidth(width);
+    label->setLineBreakWithoutSpace(holdsIdeographs(text));
     return label;
 }
 

@@ -19,6 +19,8 @@ public:
     const Prompt* getPrompt() const { return prompts_.empty() ? nullptr : &prompts_.front(); }
     /// Empty when none is up.
     const std::string& getToast() const { return toastText_; }
+    /// What the dialog that is up draws, or null, to look at how it is laid out.
+    const engine::Node* getDialogNode() const { return dialog_.get(); }
     /// Where a choice's button is, in world coordinates.
     engine::Rect getButtonRect(std::size_t choice) const { return buttons_.at(choice)->getWorldBoundingBox(); }
 
