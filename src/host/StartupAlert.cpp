@@ -67,7 +67,7 @@ std::string explain(const Texts& texts, const SaveFolder::Unusable& error) {
         {"save_failed_read_only", "the save folder cannot be written to"},
         {"save_failed_disk_error", "the disk reported an error"}};
     return corvane::format(texts.get("save_folder_unwritable",
-                                     "Your progress cannot be kept in %s, as %s. Make room there, or start the game "
+                                     "Your progress cannot be kept in %s, as %s. Put that right, or start the game "
                                      "with --save-dir and a folder that can be written to."),
                            path, texts.get(reason, kEnglishReasons.at(reason)));
 }
