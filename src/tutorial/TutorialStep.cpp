@@ -64,10 +64,7 @@ void animateBoard(Node* board) {
     board->setScale(0);
     board->setOpacity(0);
     board->runAction(fadeIn(kEntranceTime));
-    board->runAction(sequence(easeInOut(scaleTo(kEntranceTime, ui::minScale()), 2), call([board] {
-                                  board->runAction(
-                                      repeatForever(sequence(scaleBy(0.66f, 0.96f), scaleBy(0.66f, 1 / 0.96f))));
-                              })));
+    board->runAction(sequence(easeInOut(scaleTo(kEntranceTime, ui::minScale()), 2), call([board] { breathe(board); })));
 }
 
 /// Drawn once. Each layer multiplies the alpha beneath it, so holes that overlap are clearer still.
@@ -98,6 +95,10 @@ void addHand(Node* overlay, const Hand& hand) {
 }
 
 } // namespace
+
+void breathe(Node* board) {
+    board->runAction(repeatForever(sequence(scaleBy(0.66f, 0.96f), scaleBy(0.66f, 1 / 0.96f))));
+}
 
 Node* makeBoard(const Hint& hint) {
     const BoardStyle& style = styleOf(hint.tail);

@@ -70,6 +70,8 @@ private:
 /// An overlay with the darkness, the boards and the hand.
 Overlay* addShadowLayer(engine::Node* parent, int z, const Step& step);
 engine::Node* makeBoard(const Hint& hint);
+/// Lets a board that is shown swell and shrink a little, for as long as it stays.
+void breathe(engine::Node* board);
 
 /// The text of a key.
 std::string text(const std::string& key);

@@ -7,6 +7,9 @@
 #include "app/GlobalConfig.h"
 #include "battle/BattleAccess.h"
 #include "battle/UnitFactory.h"
+#include "engine/render/Label.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "equipment/EquipmentSystem.h"
 #include "equipment/screens/EquipmentUpgradeDialog.h"
 #include "equipment/screens/TalentLayer.h"
@@ -19,6 +22,7 @@
 #include "pets/PetSystem.h"
 #include "support/Player.h"
 #include "tutorial/TutorialAdapter.h"
+#include "tutorial/TutorialKey.h"
 #include "ui/campaign/LevelTunables.h"
 #include "ui/heroes/ChooseHeroDialog.h"
 #include "ui/heroes/HeroLayer.h"
@@ -40,6 +44,15 @@ TalentItem& talent(const char* name) { return *TalentModel::getInstance()->produ
 std::string oneLine(std::string text) {
     std::ranges::replace(text, '\n', ' ');
     return text;
+}
+
+const Label* findLabel(const Node& node, const std::string& text) {
+    for (const auto& child : node.getChildren()) {
+        if (const auto* label = dynamic_cast<const Label*>(child.get()); label && oneLine(label->getString()) == text)
+            return label;
+        if (const Label* found = findLabel(*child, text)) return found;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -300,4 +313,33 @@ TEST(HeroScreenDeathTest, PurchasesOutliveTheProcessAndChangeTheNextBattle) {
         EXPECT_EQ(talent("hammerWhirly").getCurrentLevel(), 2);
     }
     std::filesystem::remove_all(folder);
+}
+
+// The last words of the hero's lessons breathe like every other hint, until a touch puts them away.
+TEST(HeroScreenTest, TheClosingHintOfTheLessonsBreathesUntilItIsTouched) {
+    Player player("3");
+    using namespace TutorialKey;
+    for (const char* key : {kEnterHero, kBattleHero, kSelectHeroSkill, kSelectSkillItem, kUpgradeSkillItem,
+                            kSelectHeroEquipment, kSelectEquipmentItem, kUpgradeEquipmentItem, kEnterHeroBag})
+        TutorialAdapter::finishTutorial(key);
+    TutorialAdapter::resetTutorial(kBuyEquipmentFragement);
+    ASSERT_TRUE(TutorialAdapter::needTutorial(kBuyEquipmentFragement));
+    player.open(HeroLayer::create());
+    player.tap({"hero_bag_btn.png", "bog_iron", "fragent_switch.png"});
+
+    const std::string words = StringTunables::getString("tutorial_new_hero");
+    const auto place = inspect::findText(words);
+    ASSERT_TRUE(place.has_value());
+    const Label* label = findLabel(*Director::getInstance()->getRunningScene(), words);
+    ASSERT_NE(label, nullptr);
+    std::vector<float> widths;
+    for (int i = 0; i < 6; ++i) {
+        player.session.wait(0.25f);
+        widths.push_back(label->getWorldBoundingBox().size.width);
+    }
+    EXPECT_GT(std::ranges::max(widths) - std::ranges::min(widths), 1) << "the board stands still";
+
+    player.session.tap(*place);
+    player.session.wait(0.5f);
+    EXPECT_FALSE(Player::reads(words));
 }

@@ -170,5 +170,6 @@ void HeroBagInfoWidget::showClosingHint() {
     Node* hint = tutorial::makeBoard({tutorial::text("tutorial_new_hero"), tutorial::Tail::UpRight,
                                       toScreen({396, 466}), tutorial::sized({280, 125}, {{"us ru", {280, 150}}})});
     addChild(hint, TutorialAdapter::kZOrder);
+    tutorial::breathe(hint);
     swallowTouches(hint)->onEnded = [hint] { hint->removeFromParent(); };
 }
