@@ -25,6 +25,10 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Director.h"
 #include "framework/Format.h"
 #include "framework/Json.h"
 #include "framework/KslPrefs.h"
@@ -203,6 +207,39 @@ TEST_F(StoreScreensTest, TheLoginBonusRunsForEightDaysAndAGapStartsItAgain) {
     for (const auto& [daysLater, day] : {std::pair{1, 1}, {1, 2}, {2, 1}}) {
         ASSERT_TRUE(visit(daysLater));
         EXPECT_EQ(DailyBonusManager::getInstance()->getContinuousLoginCount(), day);
+    }
+}
+
+/// The received flags of the open dialogs, each on its day's cell.
+std::vector<const engine::Sprite*> receivedFlags(const engine::Node& node) {
+    std::vector<const engine::Sprite*> flags;
+    for (const auto& child : node.getChildren()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+        if (sprite && sprite->getSpriteFrame() &&
+            sprite->getSpriteFrame()->getName().find("recieved_flag") != std::string::npos) {
+            flags.push_back(sprite);
+        }
+        std::ranges::copy(receivedFlags(*child), std::back_inserter(flags));
+    }
+    return flags;
+}
+
+TEST_F(StoreScreensTest, TheLoginBonusTicksAClaimedDayBesideItsAmountNotOverIt) {
+    // The seventh day, with six days ticked before it; the eighth day's four amounts fill its cell.
+    for (int day = 1; day <= 6; ++day) ASSERT_TRUE(visit(1)) << day;
+    stayAway(kDay);
+    ASSERT_TRUE(DailyBonusManager::getInstance()->requestDailyBonus());
+    show(DailyBonusLayer::create(nullptr));
+    session.wait(3);
+
+    const auto flags = receivedFlags(*engine::Director::getInstance()->getRunningScene());
+    ASSERT_EQ(flags.size(), 7u) << "the days before and today";
+    for (const engine::Sprite* flag : flags) {
+        for (const auto& sibling : flag->getParent()->getChildren()) {
+            if (const auto* amount = dynamic_cast<const engine::Label*>(sibling.get())) {
+                EXPECT_FALSE(flag->getBoundingBox().intersects(amount->getBoundingBox())) << amount->getString();
+            }
+        }
     }
 }
 

@@ -113,7 +113,7 @@ def prop_cluster(c, props):
 
 sprite("dialog", "bonus_unrecieved", (102, 102), bind(tile, WOOD, rim=BRONZE))
 sprite("dialog", "bonus_recieved", (102, 102), bind(tile, ORANGE))
-sprite("dialog", "daily_bonus_recieved_flag", (42, 42), tick)
+sprite("dialog", "daily_bonus_recieved_flag", (34, 34), tick)
 sprite("dialog", "daily_bonus_props_0", (90, 90), bind(prop_cluster, PROPS[::2]))
 sprite("dialog", "daily_bonus_props_1", (90, 90), bind(prop_cluster, PROPS))
 for kind, sizes in (("blue", (3, 5, 6)), ("purple", (1, 5))):
