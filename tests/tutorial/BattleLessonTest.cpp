@@ -123,7 +123,7 @@ TEST(BattleLessonTest, AStepWaitsForTheOneThatIsUpAndIsDroppedOnceItsKeyIsDone) 
         TutorialAdapter::remove_shadowLayer(&scene);
         corvane::Game::getInstance()->resume();
         lesson.wait(0.5f);
-        EXPECT_EQ(shows("to the bright circle"), isStillDue);
+        EXPECT_EQ(shows("its ring lies on the bright circle"), isStillDue);
     }
 }
 
