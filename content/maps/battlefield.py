@@ -15,6 +15,8 @@ ROAD_REACH = 25
 POINT_SPACING = 16
 WORMHOLE_SECONDS = 2
 SITE_SIZE = (34, 19)
+# How far a tower on a build site reaches: the archers' first.
+SITE_REACH = 145
 
 # Stands between two points of a route: walkers vanish at the first and come out at the second.
 WORMHOLE = None
@@ -81,14 +83,16 @@ class Route:
 
 class Battlefield:
     """`sites` is the number of build sites in each of its stages. `pins` fixes some: {stage: {index: point}}.
+    `lookouts` are points of the roads that a build site of every stage must reach, such as where a shooting enemy
+    stops for the heroes at their posts; a stage whose sites do not gets the free place nearest to it, last.
 
     A route is walked in three lanes, which are the game's roads: route r has the roads 3r to 3r + 2. `trails` are
     footpaths for the player's side, `ponds` are (x, y, rx, ry), and a river is bridged wherever a road crosses it.
     """
     lanes = (-12, 0, 12)
 
-    def __init__(self, name, land, routes, sites, *, pins=None, landmarks=(), ponds=(), rivers=(), trails=(),
-                 width=960):
+    def __init__(self, name, land, routes, sites, *, pins=None, lookouts=(), landmarks=(), ponds=(), rivers=(),
+                 trails=(), width=960):
         self.name, self.land, self.width = name, land, width
         self.path, self.image = f"data/maps/map{name}.xml", f"images/maps/map_level_{name}.png"
         self.routes = [Route(*points) for points in routes]
@@ -99,6 +103,8 @@ class Battlefield:
         pins = pins or {}
         pool = self._find_sites([point for stage in pins.values() for point in stage.values()], max(sites) + 1)
         self.site_sets = [self._arrange(pool, pins.get(stage, {}), count) for stage, count in enumerate(sites)]
+        for stage_sites in self.site_sets:
+            self._look_out(stage_sites, lookouts)
         self.sites = sorted({site for sites in self.site_sets for site in sites})
 
     def with_flag(self, name, flag):
@@ -124,8 +130,8 @@ class Battlefield:
                              (mark.room + margin, 0.75 * mark.room + margin)) < 1
         return taken
 
-    def _find_sites(self, pinned, count):
-        """Roadside places, best first: each overlooks the most road that those before it do not."""
+    def _places(self):
+        """Where a build site may stand: beside a road, clear of water, landmarks, trails and the controls."""
         places = np.mgrid[70:self.width - 50:8, 60:HEIGHT - 70:8].reshape(2, -1).T
         # A tower rises over what lies behind it, so it keeps further from a road to its north.
         gap = nearest(places + (0, 7), self.road, (ROAD_REACH + SITE_SIZE[0] + 6, ROAD_REACH + SITE_SIZE[1] + 13))
@@ -133,7 +139,22 @@ class Battlefield:
         free = ~self.is_taken(places, 30) & (nearest(places, sum(self.trails, [])) > 42)
         for left, bottom, right, top in UNDER_CONTROLS:
             free &= ~((places >= (left, bottom)) & (places <= (right, top))).all(axis=1)
-        places = places[free]
+        return places[free]
+
+    def _look_out(self, sites, lookouts):
+        reach = (SITE_REACH, 0.7 * SITE_REACH)
+        for point in lookouts:
+            if nearest(point, sites, reach)[0] < 1:
+                continue
+            places = self._places()
+            places = places[(nearest(places, sites) > 40) & (distances(places, point, reach)[:, 0] < 1)]
+            if not len(places):
+                raise ValueError(f"map {self.name} has no room for a build site that reaches {point}")
+            sites.append(tuple(places[distances(places, point).argmin()].tolist()))
+
+    def _find_sites(self, pinned, count):
+        """Roadside places, best first: each overlooks the most road that those before it do not."""
+        places = self._places()
 
         in_field = [(x, y) for x, y in self.road if 40 < x < self.width - 40 and 40 < y < HEIGHT - 40]
         sees = distances(places, in_field, (140, 98)) < 1

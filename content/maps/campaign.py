@@ -126,23 +126,26 @@ chapter(11, RUINS, sites=(14, 14, 15), routes=[
     landmarks=marks(arch, 72, 46, (90, 150), (690, 490), (490, 110)))
 
 _court = ((730, 290), (810, 290), (900, 290), (990, 290))
-chapter(12, RUINS, sites=(14, 15, 15), routes=[
+# Where shooters stop for the heroes at their posts on the way out, the braziers stand aside for a site.
+chapter(12, RUINS, sites=(14, 15, 15), lookouts=[(918, 278)], routes=[
     ((-30, 420), (60, 420), (170, 430), (290, 420), (380, 400), WORMHOLE, (420, 160), (510, 150), (610, 170),
      (660, 236), (684, 276), *_court),
     ((-30, 170), (60, 170), (150, 176), (210, 230), (280, 286), (390, 284), (480, 310), (520, 390), (590, 430),
      (656, 396), (676, 326), *_court)],
     trails=[((380, 400), (390, 340), (390, 284)), ((390, 284), (400, 220), (420, 160))],
     landmarks=marks(bind(keep, None, BONE), 96, 78, (810, 410)) + marks(arch, 66, 44, (800, 140), (280, 90))
-    + marks(brazier, 34, 16, (860, 336), (860, 226)))
+    + marks(brazier, 34, 16, (904, 336), (904, 226)))
 
 _quay = ((470, 170), (560, 156), (650, 180), (690, 260), (690, 350), (740, 414), (820, 420), (900, 410), (990, 410))
-chapter(13, RUINS, sites=(14, 15, 15), routes=[
+# The braziers stand aside for a site that overlooks the quay, where shooters would stop for the heroes at their posts
+# out of every tower's reach.
+chapter(13, RUINS, sites=(15, 16, 16), routes=[
     ((-30, 430), (60, 430), (180, 430), (300, 420), (370, 370), (370, 290), (380, 220), (416, 184), *_quay),
     ((-30, 200), (60, 200), (130, 250), (200, 280), (250, 230), (270, 166), (340, 146), (410, 166), *_quay),
     ((590, 606), (590, 516), (550, 450), (520, 380), (490, 320), (420, 290), (388, 236), (416, 186), *_quay)],
     rivers=[((790, 600), (780, 500), (786, 410), (810, 300), (800, 180), (850, -20))],
     ponds=[(890, 250, 50, 34)],
-    landmarks=marks(arch, 70, 46, (690, 490), (140, 100)) + marks(brazier, 34, 16, (850, 456), (850, 350)))
+    landmarks=marks(arch, 70, 46, (690, 490), (140, 100)) + marks(brazier, 34, 16, (904, 456), (904, 350)))
 
 _slag = ((560, 170), (660, 166), (720, 226), (730, 310), (790, 364), (900, 364), (990, 364))
 chapter(14, VOLCANO, sites=(14, 15, 15), routes=[

@@ -196,6 +196,26 @@ class Check(Project):
                                               "road 1 of data/maps/m.xml leaves the open ground",
                                               "road 2 of data/maps/m.xml runs through a build site"])
 
+    def test_holds_where_shooters_stop_for_the_heroes_to_the_build_sites(self):
+        self.drop_the_tables()
+        self.write("data/enemies.xml", """<enemies><e name="Imp"/>
+            <e name="Archer" attackType="longrange" attackRange="100"/></enemies>""")
+        # Open ground above, rock below, and one site over the middle of the first road.
+        self.write("data/maps/m.xml", f"""<map><terrain>{"0" * 120 * 62}{"3" * 120 * 10}</terrain>
+            <roads><r><p>{{300,300}}</p><p>{{500,300}}</p><p>{{700,300}}</p></r><r><p>{{-20,100}}</p><p>{{40,100}}</p></r>
+            <r><p>{{600,480}}</p></r></roads>
+            <tower_locations><tower_location><p>{{300,250}}</p></tower_location></tower_locations>
+            <wave_tips><i roadIndexs="[0,1,2]"/></wave_tips></map>""")
+        level = """<level><map>data/maps/m.xml</map><waves><w>{}</w></waves>
+            <preset><heroes><h pos="{{560,300}}"/><h pos="{{60,100}}"/><h pos="{{600,520}}"/></heroes></preset></level>"""
+        self.write("data/levels/far.xml", level.format('<e n="Archer" r="0"/><e n="Archer" r="1"/><e n="Archer" r="2"/>'))
+        self.write("data/levels/near.xml", level.format('<e n="Archer" r="0"/><e n="Imp" r="1"/>').replace("560", "380"))
+        self.build()
+        self.assertEqual(self.check("", ""), [
+            "data/levels/far.xml: Archer on road 0 stops for the hero at {560,300} at {500,300}, out of every build "
+            "site's reach",
+            "data/levels/far.xml: Archer on road 1 stops for the hero at {60,100} at {-20,100}, off the field"])
+
     def test_holds_the_towers_handbook_and_fragments_to_the_units(self):
         self.drop_the_tables()
         self.write("data/heroes.xml", '<heroes><h name="Guard"/><h name="Ghost" rebornCd="5"/></heroes>')

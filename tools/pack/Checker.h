@@ -71,7 +71,12 @@ private:
     void checkMap(const std::string& path, const Element& map);
     /// The children of that name of a table's root; none when the table is absent.
     std::vector<const Element*> elementsAt(const std::string& table, const char* name) const;
-    void checkLevel(const std::string& path, const Element& level, const Names& enemies);
+    /// Shooting enemies by name, with their ranges.
+    using Shooters = std::map<std::string, float>;
+    void checkLevel(const std::string& path, const Element& level, const Names& enemies, const Shooters& shooters);
+    /// Wherever a shooter stops for a hero at a post, a tower could be built that reaches it.
+    void checkStandoffs(const std::string& path, const Element& level, const Element& map, const Element& siteSet,
+                        const Shooters& shooters);
     Words expand(const std::string& pattern) const;
     Words choices(const std::string& group) const;
     const std::string* englishText(const std::string& key) const;
