@@ -6,6 +6,7 @@ import math
 import subprocess
 import sys
 import tempfile
+import threading
 from concurrent.futures import ThreadPoolExecutor
 from dataclasses import replace
 from pathlib import Path
@@ -22,6 +23,8 @@ KINDS = ("alchemist_lab", "flying_fortress", "steel_works", "steam_works", "supe
          "black_arts_tower")
 COMFORTABLE_LIVES = 12
 MIXED_LIVES = 8
+# The fewest lives that the bot may keep on any seed of the search, so that a seed that it has not seen still wins.
+SAFE_LIVES = 5
 
 
 def expedition_profile(index):
@@ -29,13 +32,26 @@ def expedition_profile(index):
     return 20 + 3 * (index - min(EXPEDITIONS))
 
 
+# What tests/campaign plays; the search plays `SEARCHED`, and its outcome was checked on `FRESH`, which it never saw.
 SEEDS = (1, 2, 3, 4, 5)
+SEARCHED = tuple(range(1, 25))
+FRESH = tuple(range(101, 113))
+
+# How many battles run at once; set from --jobs.
+battles = threading.BoundedSemaphore(4)
+
+
+def each(work, items):
+    """`work` of each item, in order, the items' battles sharing the allowance of `battles`."""
+    items = list(items)
+    with ThreadPoolExecutor(max(1, len(items))) as pool:
+        return list(pool.map(work, items))
 
 
 def play(programs, index, *flags, profile=None, health=None, seed=1):
     """The bot's report, from a game that talks to its local server as a player's does. Another `health` is tried
     through the save folder, whose data files the game prefers."""
-    with tempfile.TemporaryDirectory() as folder:
+    with battles, tempfile.TemporaryDirectory() as folder:
         if health:
             path = Path(folder, LEVELS[index].path)
             path.parent.mkdir(parents=True)
@@ -49,12 +65,33 @@ def play(programs, index, *flags, profile=None, health=None, seed=1):
     return json.loads(run.stdout)
 
 
-def limit(programs, index):
+def idler(index):
+    """An idle player in an expedition has a veteran's heroes."""
+    return None if index in STORY else "veteran"
+
+
+def bots_and_idles(programs, index, seeds, health=None):
+    """The bot's reports and an idle player's, seed by seed."""
+    reports = each(lambda task: play(programs, index, *task[1], seed=task[0], health=health,
+                                     profile=idler(index) if task[1] else None),
+                   [(seed, flags) for flags in ((), ("--idle",)) for seed in seeds])
+    return reports[:len(seeds)], reports[len(seeds):]
+
+
+def shortfalls(seeds, bots, idles):
+    """The seeds on which the bot keeps too few lives, and those on which doing nothing does not lose."""
+    return ([f"seed {seed}: bot {report['outcome']} {report['lives']}" for seed, report in zip(seeds, bots)
+             if report["outcome"] != "win" or report["lives"] < SAFE_LIVES],
+            [f"seed {seed}: idle {report['outcome']} ({report['wave']}, {report['battle_seconds'] / 60:.0f} min)"
+             for seed, report in zip(seeds, idles) if report["outcome"] != "lose"])
+
+
+def limit(programs, index, seeds):
     low, high = 0.4, 10
     for _ in range(6):
         health = math.sqrt(low * high)
         if all(report["outcome"] == "win" and report["lives"] >= COMFORTABLE_LIVES
-               for report in (play(programs, index, health=health, seed=seed) for seed in SEEDS)):
+               for report in each(lambda seed: play(programs, index, health=health, seed=seed), seeds)):
             low = health
         else:
             high = health
@@ -77,34 +114,54 @@ def idle(reports):
     return f"lose ({max(report['wave'] for report in reports)})"
 
 
-def row(programs, index):
+def row(programs, index, seeds):
     level = LEVELS[index]
-    bots = [play(programs, index, seed=seed) for seed in SEEDS]
-    idles = [play(programs, index, "--idle", seed=seed, profile=None if index in STORY else "veteran") for seed in SEEDS]
+    bots, idles = bots_and_idles(programs, index, seeds)
     minutes = max(report["battle_seconds"] for report in bots) / 60
     cells = (index, level.name, len(level.waves), level.health, f"{minutes:.1f}", worst(bots), idle(idles))
     return f"| {' | '.join(map(str, cells))} |"
 
 
-def survey(programs, index):
+def survey(programs, index, seeds):
     """Each seed's outcome, for the bot and for a player who does nothing."""
     def result(report):
         return f"{report['outcome']} {report['lives']} ({report['wave']}, {report['battle_seconds'] / 60:.1f})"
 
-    # An idle player in an expedition has a veteran's heroes.
-    idler = None if index in STORY else "veteran"
-    cells = [f"seed {seed}: bot {result(play(programs, index, seed=seed))}, "
-             f"idle {result(play(programs, index, '--idle', seed=seed, profile=idler))}" for seed in SEEDS]
+    bots, idles = bots_and_idles(programs, index, seeds)
+    cells = [f"seed {seed}: bot {result(bot)}, idle {result(idle)}" for seed, bot, idle in zip(seeds, bots, idles)]
     return f"{index}: " + "; ".join(cells)
 
 
-def curve(programs, index):
-    tries = {"profile 5": play(programs, index, profile=5)} | {kind: play(programs, index, "--only", kind)
-                                                               for kind in KINDS}
+def short(programs, index, seeds):
+    """The seeds that fall short: the bot keeps fewer than five lives, or doing nothing does not lose."""
+    return f"{index}: " + ("; ".join(sum(shortfalls(seeds, *bots_and_idles(programs, index, seeds)), [])) or "holds")
+
+
+def search(programs, index, seeds):
+    """The health nearest the level's own at which neither the bot nor doing nothing falls short on any seed: down
+    where the bot does, up where doing nothing does not lose, by 0.05, or by 0.2 while a tenth of the seeds fall
+    short."""
+    health, tried = LEVELS[index].health, []
+    for _ in range(16):
+        bot, idle = shortfalls(seeds, *bots_and_idles(programs, index, seeds, health))
+        tried.append(f"{health:g}: {len(bot) + len(idle)}")
+        if not bot and not idle:
+            return f"{index}: {health:g} (now {LEVELS[index].health}; {', '.join(tried)})"
+        if bot and idle:
+            break
+        step = 0.2 if 10 * len(bot or idle) >= len(seeds) else 0.05
+        health = round(health + (-step if bot else step), 2)
+    return f"{index}: none (now {LEVELS[index].health}; {', '.join(tried)}; {'; '.join(bot + idle)})"
+
+
+def curve(programs, index, seeds):
+    names = ("profile 5", *KINDS)
+    tries = dict(zip(names, each(lambda name: play(programs, index, *(("--only", name) if name in KINDS else ()),
+                                                     profile=None if name in KINDS else 5), names)))
     return f"{index}: " + ", ".join(f"{name} {report['outcome']} {report['lives']}" for name, report in tries.items())
 
 
-def mixed(programs, index):
+def mixed(programs, index, seeds):
     """The health, in steps of 0.05 from half below the level's own to one above, at which the bot keeps eight lives
     within twelve minutes and no kind of tower wins alone."""
     found = []
@@ -113,24 +170,39 @@ def mixed(programs, index):
         report = play(programs, index, health=health)
         if report["outcome"] != "win" or report["lives"] < MIXED_LIVES or report["battle_seconds"] > 12 * 60:
             continue
-        if not any(play(programs, index, "--only", kind, health=health)["outcome"] == "win" for kind in KINDS):
+        alone = each(lambda kind: play(programs, index, "--only", kind, health=health)["outcome"], KINDS)
+        if "win" not in alone:
             found.append(f"{health:g} ({report['lives']})")
     return f"{index}: " + (", ".join(found) or "none")
 
 
+def seed_list(text):
+    seeds = []
+    for part in text.split(","):
+        first, _, last = part.partition("-")
+        seeds += range(int(first), int(last or first) + 1)
+    return tuple(seeds)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("measure", choices=("table", "limit", "curve", "mixed", "survey"),
+    parser.add_argument("measure", choices=("table", "limit", "curve", "mixed", "survey", "short", "search"),
                         help="the rows of the table; the most health that the bot beats with ease; how a beginner and "
                              "each kind of tower alone fare; the health at which only a mix of towers wins; each "
-                             "seed's outcome")
+                             "seed's outcome; the seeds that fall short; the health at which none does")
     parser.add_argument("levels", nargs="*", type=int, default=list(LEVELS))
     parser.add_argument("--programs", type=Path, default=ROOT / "build/release/bin")
-    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--jobs", type=int, default=4, help="battles at once")
+    parser.add_argument("--seeds", type=seed_list, default=SEARCHED,
+                        help=f"such as 1-5 or 3,7,9 (by default {SEARCHED[0]}-{SEARCHED[-1]}); curve and mixed play "
+                             "the first seed only")
     options = parser.parse_intermixed_args()
-    measure = {"table": row, "limit": limit, "curve": curve, "mixed": mixed, "survey": survey}[options.measure]
-    with ThreadPoolExecutor(options.jobs) as pool:
-        for line in pool.map(lambda index: measure(options.programs, index), options.levels):
+    global battles
+    battles = threading.BoundedSemaphore(options.jobs)
+    measure = {"table": row, "limit": limit, "curve": curve, "mixed": mixed, "survey": survey, "short": short,
+               "search": search}[options.measure]
+    with ThreadPoolExecutor(max(1, len(options.levels))) as pool:
+        for line in pool.map(lambda index: measure(options.programs, index, options.seeds), options.levels):
             print(line, flush=True)
 
 

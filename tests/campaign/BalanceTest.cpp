@@ -63,19 +63,29 @@ constexpr std::array kMixedLevels = {31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
 constexpr std::array kMixedLevels = {43, 44, 45};
 #endif
 
-// Where one kind still wins alone: the health at which the mix wins on all five seeds lets it through as well, and only
-// other raids would stop it. Each is expected to win, so that one which no longer does leaves the list.
+// Where one kind still wins alone: the health at which the mix wins on every seed of the search lets it through as
+// well, and only other raids would stop it. Each is expected to win, so that one which no longer does leaves the list.
 const std::set<std::pair<std::string, int>> kStillWinAlone = {
-    {"alchemist_lab", 76},    {"alchemist_lab", 83},    {"flying_fortress", 31},  {"flying_fortress", 32},
-    {"flying_fortress", 43},  {"flying_fortress", 76},  {"flying_fortress", 77},  {"flying_fortress", 78},
-    {"flying_fortress", 80},  {"flying_fortress", 81},  {"flying_fortress", 82},  {"flying_fortress", 83},
-    {"flying_fortress", 90},  {"super_cannons", 33},    {"super_cannons", 45},    {"super_cannons", 90},
-    {"artillery", 39},        {"artillery", 45},        {"power_tower", 31},      {"power_tower", 32},
-    {"power_tower", 36},      {"power_tower", 40},      {"power_tower", 42},      {"power_tower", 81},
-    {"power_tower", 82},      {"power_tower", 83},      {"black_arts_tower", 32}, {"black_arts_tower", 34},
-    {"black_arts_tower", 36}, {"black_arts_tower", 42}, {"black_arts_tower", 43}, {"black_arts_tower", 78},
-    {"black_arts_tower", 80}, {"black_arts_tower", 81}, {"black_arts_tower", 82}, {"black_arts_tower", 83},
-    {"black_arts_tower", 85}, {"black_arts_tower", 87},
+    {"alchemist_lab", 31},    {"alchemist_lab", 33},    {"alchemist_lab", 36},    {"alchemist_lab", 40},
+    {"alchemist_lab", 42},    {"alchemist_lab", 43},    {"alchemist_lab", 45},    {"alchemist_lab", 80},
+    {"alchemist_lab", 81},    {"alchemist_lab", 83},    {"alchemist_lab", 86},    {"flying_fortress", 31},
+    {"flying_fortress", 32},  {"flying_fortress", 33},  {"flying_fortress", 34},  {"flying_fortress", 35},
+    {"flying_fortress", 36},  {"flying_fortress", 37},  {"flying_fortress", 38},  {"flying_fortress", 40},
+    {"flying_fortress", 41},  {"flying_fortress", 42},  {"flying_fortress", 43},  {"flying_fortress", 45},
+    {"flying_fortress", 77},  {"flying_fortress", 78},  {"flying_fortress", 79},  {"flying_fortress", 80},
+    {"flying_fortress", 81},  {"flying_fortress", 82},  {"flying_fortress", 83},  {"flying_fortress", 84},
+    {"flying_fortress", 85},  {"flying_fortress", 86},  {"flying_fortress", 90},  {"super_cannons", 33},
+    {"super_cannons", 45},    {"super_cannons", 84},    {"super_cannons", 90},    {"artillery", 78},
+    {"power_tower", 31},      {"power_tower", 32},      {"power_tower", 34},      {"power_tower", 35},
+    {"power_tower", 36},      {"power_tower", 38},      {"power_tower", 39},      {"power_tower", 40},
+    {"power_tower", 41},      {"power_tower", 42},      {"power_tower", 43},      {"power_tower", 45},
+    {"power_tower", 77},      {"power_tower", 79},      {"power_tower", 80},      {"power_tower", 81},
+    {"power_tower", 82},      {"power_tower", 83},      {"power_tower", 85},      {"power_tower", 89},
+    {"black_arts_tower", 32}, {"black_arts_tower", 33}, {"black_arts_tower", 34}, {"black_arts_tower", 36},
+    {"black_arts_tower", 38}, {"black_arts_tower", 40}, {"black_arts_tower", 42}, {"black_arts_tower", 45},
+    {"black_arts_tower", 77}, {"black_arts_tower", 79}, {"black_arts_tower", 80}, {"black_arts_tower", 81},
+    {"black_arts_tower", 82}, {"black_arts_tower", 83}, {"black_arts_tower", 85}, {"black_arts_tower", 86},
+    {"black_arts_tower", 87}, {"black_arts_tower", 88}, {"black_arts_tower", 89},
 };
 
 using OneKindOfTower = TestWithParam<std::tuple<std::string, int>>;
