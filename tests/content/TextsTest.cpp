@@ -192,10 +192,10 @@ const std::set<std::string> kNames{"fenbrook", "bram", "wren", "fizzwick", "maud
 // words that English spells alike. The rest of the names and the game's name aside, Russian and Chinese write no Latin
 // letters at all.
 const std::map<std::string, std::set<std::string>> kSpeltAlike{
-    {"de", {"online", "start",   "app",   "computer",   "store",  "also",   "arena",  "boss",   "chance",
-            "code",   "doubles", "event", "expedition", "finale", "forum",  "frost",  "golems", "hammer",
-            "hand",   "horde",   "limit", "mana",       "min",    "minute", "moment", "name",   "normal",
-            "pass",   "post",    "sand",  "server",     "stand",  "talent", "video",  "warm",   "winter"}},
+    {"de", {"online",  "start",  "app",        "computer", "store",  "also",  "arena",  "boss",   "chance", "code",
+            "doubles", "event",  "expedition", "finale",   "forum",  "frost", "golems", "hammer", "hand",   "horde",
+            "limit",   "mana",   "min",        "minute",   "moment", "name",  "normal", "pass",   "post",   "ring",
+            "sand",    "server", "stand",      "talent",   "video",  "warm",  "winter"}},
     {"pt", {"online", "banner", "real",  "social", "arena",  "arsenal", "chance", "extra",   "final",
             "finale", "golem",  "item",  "mana",   "min",    "normal",  "pause",  "popular", "ranking",
             "some",   "terror", "total", "troll",  "trolls", "use",     "vale"}},
