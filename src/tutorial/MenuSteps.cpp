@@ -37,7 +37,9 @@ Step above(const Rect& target, const char* key, Size size = kBoard, Tail tail = 
 }
 
 Step below(const Rect& target, const char* key, float drop, Size size = kBoard) {
-    return pointAt(target, key, Tail::UpRight, {0, -drop}, size);
+    Step step = pointAt(target, key, Tail::UpRight, {0, -drop}, size);
+    step.hints.front().textTop = kTextUnderTail;
+    return step;
 }
 
 /// An entry of the mode screen, by its design bounds.
@@ -101,7 +103,7 @@ void TutorialAdapter::add_language(Node* parent, int z) {
     parent->addChild(layer, z, kLayerTag);
     // One word: the board is no larger than it needs to be.
     Hint hint{wordForLanguage(locale), Tail::Up, toScreen({70, 506}), {150, 64}};
-    hint.textTop = 36;
+    hint.textTop = kTextUnderTail;
     Node* board = makeBoard(hint);
     layer->addChild(board);
     board->runAction(repeatForever(sequence(scaleBy(0.5f, 0.95f), scaleBy(0.5f, 1 / 0.95f))));

@@ -32,6 +32,9 @@ struct Hint {
     std::optional<float> textTop = {};
 };
 
+/// From the top of a menu screen's board with its tail above to the top of its words, clear of the tail.
+inline constexpr float kTextUnderTail = 36;
+
 struct Hole {
     engine::Vec2 center;
     float scale = 1.2f;

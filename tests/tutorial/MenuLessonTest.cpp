@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "framework/KslPrefs.h"
+#include "framework/StringTunables.h"
 #include "tutorial/TutorialAdapter.h"
 #include "tutorial/TutorialStep.h"
 
@@ -42,6 +43,24 @@ TEST(MenuLessonTest, TheLanguageWordSitsUnderTheTailOfItsBoard) {
     TutorialAdapter::remove_shadowLayer(parent);
     TutorialAdapter::add_language(parent, 9999);
     EXPECT_EQ(parent->getChildByTag(TutorialAdapter::kLayerTag), nullptr);
+}
+
+// A menu screen's board that hangs below what it shows has its words 36 units under its top, clear of its tail.
+TEST(MenuLessonTest, TheWordsOfABoardBelowItsControlStartClearOfTheTail) {
+    Session session;
+    KslPrefs::setLocale("us");
+    engine::Node* parent = engine::Director::getInstance()->getRunningScene();
+    for (const auto& [step, key] :
+         {std::pair{&TutorialAdapter::add_select_talent_tower, "tutorial_choose_talent_tower"},
+          {&TutorialAdapter::add_select_skill_item, "tutorial_choose_skill_item"},
+          {&TutorialAdapter::add_start_task_mode, "tutorial_start_task_mode"}}) {
+        step(parent, 9999);
+        const auto [board, label] = findLabel(*parent, StringTunables::getString(key));
+        ASSERT_NE(label, nullptr) << key;
+        EXPECT_FLOAT_EQ(board->getContentSize().height - label->getPositionY(), 36) << key;
+        TutorialAdapter::remove_shadowLayer(parent);
+    }
+    KslPrefs::setLocale("cn");
 }
 
 // A hint board is as tall as its words: one line leaves no blank lines under it, and more lines grow the board.

@@ -315,7 +315,8 @@ TEST(HeroScreenDeathTest, PurchasesOutliveTheProcessAndChangeTheNextBattle) {
     std::filesystem::remove_all(folder);
 }
 
-// The last words of the hero's lessons breathe like every other hint, until a touch puts them away.
+// The last words of the hero's lessons stand clear of their board's tail and breathe like every other hint, until a
+// touch puts them away.
 TEST(HeroScreenTest, TheClosingHintOfTheLessonsBreathesUntilItIsTouched) {
     Player player("3");
     using namespace TutorialKey;
@@ -332,6 +333,7 @@ TEST(HeroScreenTest, TheClosingHintOfTheLessonsBreathesUntilItIsTouched) {
     ASSERT_TRUE(place.has_value());
     const Label* label = findLabel(*Director::getInstance()->getRunningScene(), words);
     ASSERT_NE(label, nullptr);
+    EXPECT_FLOAT_EQ(label->getParent()->getContentSize().height - label->getPositionY(), 36) << "words on the tail";
     std::vector<float> widths;
     for (int i = 0; i < 6; ++i) {
         player.session.wait(0.25f);

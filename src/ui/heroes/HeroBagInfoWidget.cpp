@@ -167,8 +167,11 @@ void HeroBagInfoWidget::buyFragement(int price) {
 }
 
 void HeroBagInfoWidget::showClosingHint() {
-    Node* hint = tutorial::makeBoard({tutorial::text("tutorial_new_hero"), tutorial::Tail::UpRight,
-                                      toScreen({396, 466}), tutorial::sized({280, 125}, {{"us ru", {280, 150}}})});
+    Node* hint = tutorial::makeBoard({.text = tutorial::text("tutorial_new_hero"),
+                                      .tail = tutorial::Tail::UpRight,
+                                      .tip = toScreen({396, 466}),
+                                      .size = tutorial::sized({280, 125}, {{"us ru", {280, 150}}}),
+                                      .textTop = tutorial::kTextUnderTail});
     addChild(hint, TutorialAdapter::kZOrder);
     tutorial::breathe(hint);
     swallowTouches(hint)->onEnded = [hint] { hint->removeFromParent(); };
