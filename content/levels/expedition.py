@@ -14,7 +14,7 @@ EXPEDITIONS = (
     (HOARD, ("magicTower",), 3.40, OGRE, SNEAK, RAIDER, BOWMAN, BAT),
     (ESCORT, ("barracks",), 5.40, ADDER, GRUNT, HOUND, WILLOW, QUACK),
     (HOLD, ("fire_rain",), 2.70, KING, BONES, MOTH, IRONBACK, OGRE),
-    (HUNT, ("bunker",), 1.55, SHRIKE, BAT, BONES, RAIDER, CART),
+    (HUNT, ("bunker",), 1.55, SHRIKE, BAT, BONES, RAIDER, KING),
     (HOARD, ("call_soldiers", "freeze"), 3.55, STALKER, SNEAK, ADDER, SIREN, OGRE),
     (ESCORT, ("cannon",), 2.05, TICK_MOTHER, TICK, WURMLING, GOLEM, MOTH),
     (HOLD, ("magicTower",), 2.80, TROLL, HOUND, RAY, IRONBACK, BOWMAN),
@@ -26,6 +26,10 @@ EXPEDITIONS = (
     (HOLD, ("fire_rain", "freeze", "call_soldiers"), 2.50, CHIEF, CINDER, PYRE, GOLEM, SHRIKE, HAG),
 )
 SPELLS = ("fire_rain", "freeze", "call_soldiers")
+# Where the heroes wait, as shares of the first route, if not on its last stretch. On map 6 every road crosses the
+# ford, where shrike riders would stop for one hero out of the others' reach and stand off for good; on the high road
+# the heroes stand together and meet only the riders of the first route.
+POSTS = {6: (0.4, 0.41, 0.42)}
 
 
 def make_expedition(number, mission, barred, health, *cast):
@@ -36,6 +40,8 @@ def make_expedition(number, mission, barred, health, *cast):
                   curve(number, {1: 1, 15: 1.6}), opening=0.65,
                   limits={kind: {"maxLevel": "0"} for kind in barred if kind not in SPELLS},
                   forbidden=tuple(spell for spell in barred if spell in SPELLS))
+    if number in POSTS:
+        level.heroes = hero_posts(battlefield, POSTS[number])
     enemies = [entry.name for wave in waves for entry in wave]
     goal = {}
     if mission == HUNT:

@@ -182,10 +182,9 @@ class Level:
                     SubElement(enemy, "ext_property", entry.properties)
 
 
-def hero_posts(battlefield):
-    """Places for the player's heroes, on the last stretch of the first route."""
-    return [{"name": "userSelectedHero", "pos": point_text(battlefield.routes[0].at(share))}
-            for share in (0.72, 0.76, 0.8)]
+def hero_posts(battlefield, shares=(0.72, 0.76, 0.8)):
+    """Places for the player's heroes, by default on the last stretch of the first route."""
+    return [{"name": "userSelectedHero", "pos": point_text(battlefield.routes[0].at(share))} for share in shares]
 
 
 def element(tag, *children, **attributes):

@@ -16,6 +16,8 @@ constexpr char kOpenGround = '0';
 constexpr float kSiteHalfWidth = 32, kSiteHalfDepth = 18;
 /// How far a tower on a build site reaches: the archers' first.
 constexpr float kSiteReach = 145;
+/// How far the heroes that every player has by the expeditions answer a shooter: the Priest's shot.
+constexpr float kHeroReach = 120;
 /// A range is an ellipse this much flatter than it is wide, and only what stands on the field can be aimed at.
 constexpr float kRangeFlatness = 0.7f;
 constexpr float kFieldWidth = 960, kFieldHeight = 576;
@@ -164,6 +166,11 @@ void Checker::checkStandoffs(const std::string& path, const Element& level, cons
     std::vector<Point> sites;
     for (const Element* site : children(siteSet)) sites.push_back(pointOf(*site));
     const auto roads = listed(map, "roads");
+    // A hunt and an escort lose no lives to escapes, so only a clear field ends them: a shooter that outranges the
+    // heroes and stops for one at a post holds out there for a player who builds nothing, and the battle with it.
+    const Element* mission = level.FirstChildElement("mission");
+    const bool endsOnlyWhenCleared =
+        mission && (mission->FirstChildElement("killer") || mission->FirstChildElement("protectSurvivors"));
 
     std::set<std::pair<std::string, int>> checked;
     for (const Element* wave : listed(level, "waves")) {
@@ -180,10 +187,13 @@ void Checker::checkStandoffs(const std::string& path, const Element& level, cons
                 if (post == posts.end()) continue;
                 const bool reached =
                     std::ranges::any_of(sites, [&](Point site) { return isInRange(site, kSiteReach, stop); });
-                if (isOnField(stop) && reached) continue;
+                if (isOnField(stop) && reached && !(endsOnlyWhenCleared && shooter->second > kHeroReach)) continue;
+                const std::string where = !isOnField(stop) ? ", off the field"
+                                          : !reached
+                                              ? ", out of every build site's reach"
+                                              : ", out of the heroes' reach, and escapes cost this mission no lives";
                 report(path + ": " + shooter->first + " on road " + std::to_string(road) + " stops for the hero at " +
-                       textOf(*post) + " at " + textOf(stop) +
-                       (isOnField(stop) ? ", out of every build site's reach" : ", off the field"));
+                       textOf(*post) + " at " + textOf(stop) + where);
                 break;
             }
         }
