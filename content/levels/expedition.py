@@ -11,7 +11,7 @@ HUNTED_SHARE, HOARDED_SHARE = 0.9, 0.3
 EXPEDITIONS = (
     (HOLD, ("cannon",), 3.70, BAT, GRUNT, RAIDER, HOUND, MOTH),
     (HUNT, ("freeze",), 5.40, HOUND, GRUNT, RAIDER, BAT, IRONBACK),
-    (HOARD, ("magicTower",), 3.40, OGRE, SNEAK, RAIDER, BOWMAN, BAT),
+    (HOARD, ("magicTower",), 3.30, OGRE, SNEAK, RAIDER, BOWMAN, BAT),
     (ESCORT, ("barracks",), 5.40, ADDER, GRUNT, HOUND, WILLOW, QUACK),
     (HOLD, ("fire_rain",), 2.70, KING, BONES, MOTH, IRONBACK, OGRE),
     (HUNT, ("bunker",), 1.55, SHRIKE, BAT, BONES, RAIDER, KING),
