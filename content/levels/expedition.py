@@ -21,7 +21,7 @@ EXPEDITIONS = (
     (HUNT, ("barracks", "call_soldiers"), 3.25, SHAMAN, HOUND, TROLL, SHRIKE, RAIDER),
     (HOARD, ("fire_rain",), 2.20, GOLEM, BONES, HAG, STALKER, QUACK),
     (ESCORT, ("bunker",), 2.90, SIREN, BONES, KING, OGRE, ADDER),
-    (HUNT, ("cannon", "freeze"), 3.70, STALKER, CINDER, PYRE, CHIEF, BAT),
+    (HUNT, ("cannon", "freeze"), 3.50, STALKER, CINDER, PYRE, CHIEF, BAT),
     (HOARD, ("barracks",), 3.35, PYRE, CINDER, MOTH, IRONBACK, WILLOW),
     (HOLD, ("fire_rain", "freeze", "call_soldiers"), 2.50, CHIEF, CINDER, PYRE, GOLEM, SHRIKE, HAG),
 )
