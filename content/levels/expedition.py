@@ -27,8 +27,8 @@ EXPEDITIONS = (
 )
 SPELLS = ("fire_rain", "freeze", "call_soldiers")
 # Where the heroes wait, as shares of the first route, if not on its last stretch. On map 6 every road crosses the
-# ford, where shrike riders would stop for one hero out of the others' reach and stand off for good; on the high road
-# the heroes stand together and meet only the riders of the first route.
+# ford, where shrike riders would stop for one hero out of the others' reach and stand off for good; where the first
+# road comes up out of the mire the heroes stand together and meet only the riders of that road.
 POSTS = {6: (0.4, 0.41, 0.42)}
 
 
