@@ -216,29 +216,34 @@ class Check(Project):
             "site's reach",
             "data/levels/far.xml: Archer on road 1 stops for the hero at {60,100} at {-20,100}, off the field"])
 
-    def test_holds_no_shooter_that_stops_for_the_heroes_where_escapes_cost_no_lives(self):
+    def test_holds_every_shooter_that_stops_for_the_heroes_where_escapes_cost_no_lives_within_their_reach(self):
         self.drop_the_tables()
         self.write("data/enemies.xml", """<enemies><e name="Imp"/>
             <e name="Archer" attackType="longrange" attackRange="150"/>
             <e name="Slinger" attackType="longrange" attackRange="100"/></enemies>""")
-        # A site overlooks the whole road, and the hero's post lies beside its end.
-        self.write("data/maps/m.xml", f"""<map><terrain>{"0" * 120 * 72}</terrain>
-            <roads><r><p>{{300,300}}</p><p>{{400,300}}</p><p>{{500,300}}</p></r></roads>
+        # A site overlooks the whole road, which ends beside the first post.
+        road = "".join(f"<p>{{{x},300}}</p>" for x in range(300, 520, 20))
+        self.write("data/maps/m.xml", f"""<map><terrain>{"0" * 120 * 72}</terrain><roads><r>{road}</r></roads>
             <tower_locations><tower_location><p>{{400,250}}</p></tower_location></tower_locations>
             <wave_tips><i roadIndexs="[0]"/></wave_tips></map>""")
         level = """<level><map>data/maps/m.xml</map><waves><w><e n="{}" r="0"/></w></waves>{}
-            <preset><heroes><h pos="{{560,300}}"/></heroes></preset></level>"""
-        missions = {"hunt": '<mission><killer target="Archer" count="1"/></mission>',
-                    "escort": "<mission><protectSurvivors/></mission>", "hold": "<mission><defense/></mission>",
-                    "plain": ""}
+            <preset><heroes>{}</heroes></preset></level>"""
+        hunt = '<mission><killer target="Archer" count="1"/></mission>'
+        missions = {"hunt": hunt, "escort": "<mission><protectSurvivors/></mission>",
+                    "hold": "<mission><defense/></mission>", "plain": ""}
+        post, far_post = '<h pos="{560,300}"/>', '<h pos="{700,300}"/>'
         for name, mission in missions.items():
-            self.write(f"data/levels/{name}.xml", level.format("Archer", mission))
-        for name in ("Imp", "Slinger"):
-            self.write(f"data/levels/{name}.xml", level.format(name, missions["hunt"]))
+            self.write(f"data/levels/{name}.xml", level.format("Archer", mission, post))
+        self.write("data/levels/imps.xml", level.format("Imp", hunt, post + far_post))
+        self.write("data/levels/near.xml", level.format("Slinger", hunt, post))
+        self.write("data/levels/spread.xml", level.format("Slinger", hunt, post + far_post))
         self.build()
+        ending = ", and escapes cost this mission no lives"
         self.assertEqual(self.check("", ""), [
-            f"data/levels/{name}.xml: Archer on road 0 stops for the hero at {{560,300}} at {{500,300}}, out of the "
-            "heroes' reach, and escapes cost this mission no lives" for name in ("escort", "hunt")])
+            *(f"data/levels/{name}.xml: Archer on road 0 stops for the hero at {{560,300}} at {{420,300}}, out of "
+              f"reach of the hero at {{560,300}}{ending}" for name in ("escort", "hunt")),
+            "data/levels/spread.xml: Slinger on road 0 stops for the hero at {560,300} at {480,300}, out of reach of "
+            f"the hero at {{700,300}}{ending}"])
 
     def test_holds_the_towers_handbook_and_fragments_to_the_units(self):
         self.drop_the_tables()

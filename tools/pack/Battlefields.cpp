@@ -16,7 +16,8 @@ constexpr char kOpenGround = '0';
 constexpr float kSiteHalfWidth = 32, kSiteHalfDepth = 18;
 /// How far a tower on a build site reaches: the archers' first.
 constexpr float kSiteReach = 145;
-/// How far the heroes that every player has by the expeditions answer a shooter: the Priest's shot.
+/// How far the heroes that every player has by the expeditions answer a shooter: the Priest's shot, as the Warrior
+/// cannot strike a flying one.
 constexpr float kHeroReach = 120;
 /// A range is an ellipse this much flatter than it is wide, and only what stands on the field can be aimed at.
 constexpr float kRangeFlatness = 0.7f;
@@ -166,8 +167,9 @@ void Checker::checkStandoffs(const std::string& path, const Element& level, cons
     std::vector<Point> sites;
     for (const Element* site : children(siteSet)) sites.push_back(pointOf(*site));
     const auto roads = listed(map, "roads");
-    // A hunt and an escort lose no lives to escapes, so only a clear field ends them: a shooter that outranges the
-    // heroes and stops for one at a post holds out there for a player who builds nothing, and the battle with it.
+    // A hunt and an escort lose no lives to escapes, so only a clear field ends them: a shooter that stops for a hero
+    // at a post where the Priest, at whichever post, cannot shoot back holds out there for a player who builds
+    // nothing, and the battle with it.
     const Element* mission = level.FirstChildElement("mission");
     const bool endsOnlyWhenCleared =
         mission && (mission->FirstChildElement("killer") || mission->FirstChildElement("protectSurvivors"));
@@ -187,11 +189,15 @@ void Checker::checkStandoffs(const std::string& path, const Element& level, cons
                 if (post == posts.end()) continue;
                 const bool reached =
                     std::ranges::any_of(sites, [&](Point site) { return isInRange(site, kSiteReach, stop); });
-                if (isOnField(stop) && reached && !(endsOnlyWhenCleared && shooter->second > kHeroReach)) continue;
+                const auto unanswered =
+                    endsOnlyWhenCleared
+                        ? std::ranges::find_if(posts, [&](Point place) { return !isInRange(place, kHeroReach, stop); })
+                        : posts.end();
+                if (isOnField(stop) && reached && unanswered == posts.end()) continue;
                 const std::string where = !isOnField(stop) ? ", off the field"
-                                          : !reached
-                                              ? ", out of every build site's reach"
-                                              : ", out of the heroes' reach, and escapes cost this mission no lives";
+                                          : !reached       ? ", out of every build site's reach"
+                                                           : ", out of reach of the hero at " + textOf(*unanswered) +
+                                                           ", and escapes cost this mission no lives";
                 report(path + ": " + shooter->first + " on road " + std::to_string(road) + " stops for the hero at " +
                        textOf(*post) + " at " + textOf(stop) + where);
                 break;

@@ -74,8 +74,8 @@ private:
     /// Shooting enemies by name, with their ranges.
     using Shooters = std::map<std::string, float>;
     void checkLevel(const std::string& path, const Element& level, const Names& enemies, const Shooters& shooters);
-    /// Wherever a shooter stops for a hero at a post, a tower could be built that reaches it, and no shooter that
-    /// outranges the heroes stops so in a mission that only a clear field ends.
+    /// Wherever a shooter stops for a hero at a post, a tower could be built that reaches it, and in a mission that
+    /// only a clear field ends, a hero at any post could shoot back.
     void checkStandoffs(const std::string& path, const Element& level, const Element& map, const Element& siteSet,
                         const Shooters& shooters);
     Words expand(const std::string& pattern) const;
