@@ -14,7 +14,7 @@ EXPEDITIONS = (
     (HOARD, ("magicTower",), 3.30, OGRE, SNEAK, RAIDER, BOWMAN, BAT),
     (ESCORT, ("barracks",), 5.40, ADDER, GRUNT, HOUND, WILLOW, QUACK),
     (HOLD, ("fire_rain",), 2.70, KING, BONES, MOTH, IRONBACK, OGRE),
-    (HUNT, ("bunker",), 1.55, SHRIKE, BAT, BONES, RAIDER, KING),
+    (HUNT, ("bunker",), 1.35, SHRIKE, BAT, BONES, RAIDER, KING),
     (HOARD, ("call_soldiers", "freeze"), 3.55, STALKER, SNEAK, ADDER, SIREN, OGRE),
     (ESCORT, ("cannon",), 2.05, TICK_MOTHER, TICK, WURMLING, GOLEM, MOTH),
     (HOLD, ("magicTower",), 2.80, TROLL, HOUND, RAY, IRONBACK, BOWMAN),
