@@ -75,8 +75,8 @@ FIRST_LEVEL_WITH_RAIDS = 28
 AHEAD, SWARM_FIRST, FLOCK_FIRST = ({-6: COLUMN} | RAIDS, {-6: SWARM, -4: COLUMN, -2: FLOCK},
                                    {-6: FLOCK, -4: COLUMN, -2: SWARM})
 TWO_COLUMNS, ARMOUR_LAST = {-8: COLUMN} | SWARM_FIRST, {-6: FLOCK, -4: COLUMN, -2: COLUMN}
-OTHER_RAIDS = {31: AHEAD, 34: SWARM_FIRST, 38: AHEAD, 42: AHEAD, 44: AHEAD, 76: AHEAD, 79: TWO_COLUMNS, 80: AHEAD,
-               83: ARMOUR_LAST, 86: FLOCK_FIRST}
+OTHER_RAIDS = {31: AHEAD, 34: SWARM_FIRST, 35: TWO_COLUMNS, 38: AHEAD, 42: AHEAD, 44: AHEAD, 76: AHEAD,
+               79: TWO_COLUMNS, 80: AHEAD, 83: ARMOUR_LAST, 86: FLOCK_FIRST}
 
 # What stands on the map from the start, by build site. The lower a site's number, the more road it overlooks.
 BALLISTA, WATCH, CAMP, CHAPEL, STORE, RUBBLE, VENT = (
@@ -106,7 +106,7 @@ HEALTH = (
     (2.15, 2.55, 2.60, 3.60, 4.50, 4.30),
     (2.60, 2.05, 2.40, 3.15, 3.05, 3.25),
     (3.50, 3.20, 3.25, 4.85, 4.10, 4.95),
-    (2.95, 2.65, 3.20, 3.80, 3.00, 3.20),
+    (2.70, 2.45, 3.20, 3.80, 3.00, 3.20),
     (3.85, 2.85, 3.85, 4.30, 3.30, 6.10),
     (3.20, 2.85, 2.50, 4.40, 3.75, 3.60),
     (3.60, 4.30, 3.15, 6.05, 6.70, 4.80),
