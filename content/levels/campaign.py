@@ -61,7 +61,7 @@ GUESTS = {
     27: (KNIGHT,),
     30: (Guest("Boar_rider", health=1.3), Guest("Boar_rider", health=1.3)),
     33: (KNIGHT,),
-    36: (Guest("Primal_demon", health=0.5),),
+    36: (Guest("Primal_demon", health=0.35),),
     42: (KNIGHT, Guest("Primal_demon", health=0.5), Guest("Royal_wizard", health=0.7)),
     45: (Guest("HellDevil", health=0.4),),
 }
@@ -76,7 +76,7 @@ AHEAD, SWARM_FIRST, FLOCK_FIRST = ({-6: COLUMN} | RAIDS, {-6: SWARM, -4: COLUMN,
                                    {-6: FLOCK, -4: COLUMN, -2: SWARM})
 TWO_COLUMNS, ARMOUR_LAST = {-8: COLUMN} | SWARM_FIRST, {-6: FLOCK, -4: COLUMN, -2: COLUMN}
 OTHER_RAIDS = {31: AHEAD, 34: SWARM_FIRST, 35: TWO_COLUMNS, 38: AHEAD, 42: AHEAD, 44: AHEAD, 76: AHEAD,
-               79: TWO_COLUMNS, 80: AHEAD, 83: ARMOUR_LAST, 86: FLOCK_FIRST}
+               79: TWO_COLUMNS, 80: TWO_COLUMNS, 83: ARMOUR_LAST, 86: FLOCK_FIRST}
 
 # What stands on the map from the start, by build site. The lower a site's number, the more road it overlooks.
 BALLISTA, WATCH, CAMP, CHAPEL, STORE, RUBBLE, VENT = (
@@ -106,7 +106,7 @@ HEALTH = (
     (2.15, 2.55, 2.60, 3.60, 4.50, 4.30),
     (2.60, 2.05, 2.40, 3.15, 3.05, 3.25),
     (3.50, 3.20, 3.25, 4.85, 4.10, 4.95),
-    (2.70, 2.45, 3.20, 3.80, 3.00, 3.20),
+    (2.70, 2.45, 3.10, 3.60, 2.90, 3.05),
     (3.85, 2.85, 3.85, 4.30, 3.30, 6.10),
     (3.20, 2.85, 2.50, 4.40, 3.75, 3.60),
     (3.60, 4.30, 3.15, 6.05, 6.70, 4.80),
