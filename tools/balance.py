@@ -34,8 +34,8 @@ def expedition_profile(index):
 
 # What tests/campaign plays; the search plays `SEARCHED`, and its outcome was checked on `FRESH`, which it never saw.
 SEEDS = (1, 2, 3, 4, 5)
-SEARCHED = tuple(range(1, 25))
-FRESH = tuple(range(101, 113))
+SEARCHED = tuple(range(1, 141)) + tuple(range(201, 241))
+FRESH = tuple(range(301, 401))
 
 # How many battles run at once; set from --jobs.
 battles = threading.BoundedSemaphore(4)
@@ -139,17 +139,19 @@ def short(programs, index, seeds):
 
 def search(programs, index, seeds):
     """The health nearest the level's own at which neither the bot nor doing nothing falls short on any seed: down
-    where the bot does, up where doing nothing does not lose, by 0.05, or by 0.2 while a tenth of the seeds fall
-    short."""
+    where the bot does, up where doing nothing does not lose, by 0.05, or by 0.1 while the bot loses two battles or
+    four fall short."""
     health, tried = LEVELS[index].health, []
     for _ in range(16):
-        bot, idle = shortfalls(seeds, *bots_and_idles(programs, index, seeds, health))
+        bots, idles = bots_and_idles(programs, index, seeds, health)
+        bot, idle = shortfalls(seeds, bots, idles)
         tried.append(f"{health:g}: {len(bot) + len(idle)}")
         if not bot and not idle:
             return f"{index}: {health:g} (now {LEVELS[index].health}; {', '.join(tried)})"
         if bot and idle:
             break
-        step = 0.2 if 10 * len(bot or idle) >= len(seeds) else 0.05
+        lost = sum(report["outcome"] != "win" for report in bots)
+        step = 0.1 if lost >= 2 or len(bot or idle) >= 4 else 0.05
         health = round(health + (-step if bot else step), 2)
     return f"{index}: none (now {LEVELS[index].health}; {', '.join(tried)}; {'; '.join(bot + idle)})"
 
@@ -194,8 +196,8 @@ def main():
     parser.add_argument("--programs", type=Path, default=ROOT / "build/release/bin")
     parser.add_argument("--jobs", type=int, default=4, help="battles at once")
     parser.add_argument("--seeds", type=seed_list, default=SEARCHED,
-                        help=f"such as 1-5 or 3,7,9 (by default {SEARCHED[0]}-{SEARCHED[-1]}); curve and mixed play "
-                             "the first seed only")
+                        help="such as 1-5 or 3,7,9 (by default 1-140 and 201-240); curve and mixed play the first "
+                             "seed only")
     options = parser.parse_intermixed_args()
     global battles
     battles = threading.BoundedSemaphore(options.jobs)
