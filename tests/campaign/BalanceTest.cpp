@@ -113,4 +113,10 @@ TEST(Balance, AnEarlyLevelForgivesABeginner) { EXPECT_EQ(play(5, "1", {.onlyKind
 
 TEST(Balance, ALateLevelDoesNot) { EXPECT_EQ(play(40, "5").outcome, "lose"); }
 
+// On these seeds the last shrike rider of 12-3 came to hover over the heroes, where no tower reached it, and the
+// battle never ended; the bot has to send them out of its range.
+TEST(Balance, AFlyerThatHoversOverTheHeroesOutOfEveryTowersReachIsLeftToFlyOn) {
+    for (const unsigned seed : {541u, 682u}) EXPECT_EQ(play(36, "36", {}, seed).outcome, "win") << "seed " << seed;
+}
+
 } // namespace

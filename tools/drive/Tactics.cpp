@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "battle/BattleAccess.h"
 #include "battle/BattleMgr.h"
@@ -10,6 +11,7 @@
 #include "battle/WaveController.h"
 #include "battle/level/LevelInfo.h"
 #include "battle/map/MapController.h"
+#include "battle/map/MapInfo.h"
 #include "hud/MenuController.h"
 #include "units/enemies/Enemy.h"
 #include "units/heroes/Hero.h"
@@ -34,6 +36,25 @@ const Enemy* leaderWithin(float distance) {
     const auto enemies = walkers();
     const auto leader = std::ranges::min_element(enemies, {}, &Enemy::getDistanceToExit);
     return leader != enemies.end() && (*leader)->getDistanceToExit() <= distance ? *leader : nullptr;
+}
+
+/// How far beyond a flyer's range its targets go to be clear of it.
+constexpr float kClearance = 40;
+
+/// The reachable road point nearest `from`, among those that `allowed` takes, where the flyer cannot shoot.
+template <typename Allowed>
+std::optional<Vec2> outOfReach(const Enemy& flyer, Vec2 from, Allowed allowed) {
+    std::optional<Vec2> nearest;
+    for (const Road& road : BattleMgr::getInstance()->getMapInfo()->getRoads()) {
+        for (const RoadPoint& point : road.points) {
+            const Vec2 place = point.position;
+            if (!isInsideField(place) || isInRange(flyer.getPosition(), flyer.getAttackRange() + kClearance, place) ||
+                !allowed(place) || !battle::map().isReachable(place))
+                continue;
+            if (!nearest || from.distanceSquared(place) < from.distanceSquared(*nearest)) nearest = place;
+        }
+    }
+    return nearest;
 }
 
 Vec2 aheadOf(const Enemy& enemy, float distance) {
@@ -91,6 +112,26 @@ void tactics::breakStandoff() {
             if (!dynamic_cast<const BarracksTower*>(tower)) continue;
             battle::menu().gainWood(tower->getSellPrice());
             battle::towers().sellTower(tower->getID());
+        }
+        // Once it is all that is left, the level's own barracks, which cannot be sold, rally their soldiers where it
+        // cannot reach them, and the heroes go there too.
+        if (!walkers().empty()) continue;
+        for (Tower* tower : battle::towers().getTowers()) {
+            auto* barracks = dynamic_cast<BarracksTower*>(tower);
+            if (!barracks || !tower->getIsNeutral() ||
+                !isInRange(enemy->getPosition(), kSoldiersBeat, tower->getPosition()))
+                continue;
+            const Vec2 home = tower->getPosition();
+            const float beat = tower->getAttackRange();
+            if (const auto place = outOfReach(*enemy, home, [=](Vec2 point) { return isInRange(home, beat, point); }))
+                barracks->assambleArmy(*place);
+        }
+        for (const Hero* hero : battle::heroes().getHeros()) {
+            if (!HeroController::isMainHero(hero->getName()) || hero->isDead() ||
+                !isInRange(enemy->getPosition(), enemy->getAttackRange() + kClearance, hero->getPosition()))
+                continue;
+            if (const auto place = outOfReach(*enemy, hero->getPosition(), [](Vec2) { return true; }))
+                battle::map().routeHero(hero->getID(), *place, true);
         }
     }
 }
