@@ -138,9 +138,9 @@ def short(programs, index, seeds):
 
 
 def search(programs, index, seeds):
-    """The health nearest the level's own at which neither the bot nor doing nothing falls short on any seed: down
-    where the bot does, up where doing nothing does not lose, by 0.05, or by 0.1 while the bot loses two battles or
-    four fall short."""
+    """The first health, in steps from the level's own, at which neither the bot nor doing nothing falls short on any
+    seed: down where the bot does, up where doing nothing does not lose, by 0.05, or by 0.1 while the bot loses two
+    battles or four fall short; it gives up where it would try a health again, or both fall short."""
     health, tried = LEVELS[index].health, []
     for _ in range(16):
         bots, idles = bots_and_idles(programs, index, seeds, health)
@@ -153,6 +153,8 @@ def search(programs, index, seeds):
         lost = sum(report["outcome"] != "win" for report in bots)
         step = 0.1 if lost >= 2 or len(bot or idle) >= 4 else 0.05
         health = round(health + (-step if bot else step), 2)
+        if any(line.startswith(f"{health:g}: ") for line in tried):
+            break
     return f"{index}: none (now {LEVELS[index].health}; {', '.join(tried)}; {'; '.join(bot + idle)})"
 
 

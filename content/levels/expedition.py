@@ -28,8 +28,8 @@ EXPEDITIONS = (
 SPELLS = ("fire_rain", "freeze", "call_soldiers")
 # Where the heroes wait, as shares of the first route, if not spread over its last stretch. Shrike riders would stop
 # for one hero out of the Priest's reach at another post and stand off for good, so in the hunts that they fly the
-# heroes stand together, a step apart. On map 6, where every road crosses the ford, they wait where the first road comes up out of
-# the mire, and meet only the riders of that road.
+# heroes stand together, a step apart. On map 6, where every road crosses the ford, they wait where the first road
+# comes up out of the mire, and meet only the riders of that road.
 POSTS = {6: (0.39, 0.41, 0.43), 10: (0.71, 0.73, 0.75)}
 
 

@@ -67,6 +67,7 @@ BattleReport Bot::play() {
     const auto start = std::chrono::steady_clock::now();
     BattleReport report{.level = BattleMgr::getInstance()->getLevelIndex(), .outcome = "stalled"};
     Builder builder(style_.onlyKind);
+    tactics::Hovering hovering;
     for (int frame = 0; frame < kLongestBattleFrames && session_.isInBattle(); ++frame) {
         const BattleMgr& manager = *BattleMgr::getInstance();
         report.lives = battle::menu().getHUD()->getLife();
@@ -84,7 +85,7 @@ BattleReport Bot::play() {
                     tactics::castSpells();
                     if (frame % kFramesPerOrder < kFramesPerDecision) tactics::moveHeroes();
                     if (frame % kFramesOfPatience < kFramesPerDecision && manager.getWaveController()->getFinished())
-                        tactics::breakStandoff();
+                        tactics::breakStandoff(hovering);
                 }
                 if (!manager.getBattleStarted() && frame >= kFramesToPrepare)
                     manager.getWaveController()->nextWaveImmediately();

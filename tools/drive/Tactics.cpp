@@ -44,8 +44,10 @@ constexpr float kClearance = 40;
 /// The reachable road point nearest `from`, among those that `allowed` takes, where the flyer cannot shoot.
 template <typename Allowed>
 std::optional<Vec2> outOfReach(const Enemy& flyer, Vec2 from, Allowed allowed) {
+    const MapInfo* map = BattleMgr::getInstance()->getMapInfo();
+    if (!map) return std::nullopt;
     std::optional<Vec2> nearest;
-    for (const Road& road : BattleMgr::getInstance()->getMapInfo()->getRoads()) {
+    for (const Road& road : map->getRoads()) {
         for (const RoadPoint& point : road.points) {
             const Vec2 place = point.position;
             if (!isInsideField(place) || isInRange(flyer.getPosition(), flyer.getAttackRange() + kClearance, place) ||
@@ -55,6 +57,12 @@ std::optional<Vec2> outOfReach(const Enemy& flyer, Vec2 from, Allowed allowed) {
         }
     }
     return nearest;
+}
+
+/// Whether the enemy hovered at the last look too, and has lost no health since.
+bool isUnhurtSince(const Enemy& enemy, const tactics::Hovering& lastLook) {
+    const auto before = lastLook.find(enemy.getID());
+    return before != lastLook.end() && before->second <= enemy.getHPLeft();
 }
 
 Vec2 aheadOf(const Enemy& enemy, float distance) {
@@ -103,8 +111,9 @@ void tactics::moveHeroes() {
     }
 }
 
-void tactics::breakStandoff() {
+void tactics::breakStandoff(Hovering& lastLook) {
     constexpr float kSoldiersBeat = 250;
+    Hovering hovering;
     for (const Enemy* enemy : battle::enemies().getEnemies()) {
         if (!enemy->isFlying() || enemy->getRoleState() == RoleState::Walking) continue;
         for (const Tower* tower :
@@ -113,9 +122,12 @@ void tactics::breakStandoff() {
             battle::menu().gainWood(tower->getSellPrice());
             battle::towers().sellTower(tower->getID());
         }
-        // Once it is all that is left, the level's own barracks, which cannot be sold, rally their soldiers where it
-        // cannot reach them, and the heroes go there too.
-        if (!walkers().empty()) continue;
+        if (enemy->isDead() || !enemy->isInPlay()) continue;
+        hovering[enemy->getID()] = enemy->getHPLeft();
+        // Once nothing walks any more, and nothing has hurt the flyer since the last look, the soldiers of the level's
+        // own barracks, which cannot be sold, rally where it cannot reach them, and each hero under it goes to the
+        // nearest road point out of its range.
+        if (!isUnhurtSince(*enemy, lastLook) || !walkers().empty()) continue;
         for (Tower* tower : battle::towers().getTowers()) {
             auto* barracks = dynamic_cast<BarracksTower*>(tower);
             if (!barracks || !tower->getIsNeutral() ||
@@ -134,4 +146,5 @@ void tactics::breakStandoff() {
                 battle::map().routeHero(hero->getID(), *place, true);
         }
     }
+    lastLook = std::move(hovering);
 }
