@@ -30,7 +30,7 @@ SPELLS = ("fire_rain", "freeze", "call_soldiers")
 # for one hero out of the Priest's reach at another post and stand off for good, so in the hunts that they fly the
 # heroes stand together, a step apart. On map 6, where every road crosses the ford, they wait where the first road
 # comes up out of the mire, and meet only the riders of that road.
-POSTS = {6: (0.39, 0.41, 0.43), 10: (0.71, 0.73, 0.75)}
+POSTS = {6: (0.4, 0.41, 0.405), 10: (0.72, 0.73, 0.725)}
 
 
 def make_expedition(number, mission, barred, health, *cast):
