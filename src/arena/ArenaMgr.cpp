@@ -1,10 +1,10 @@
 #include "arena/ArenaMgr.h"
 
 #include "app/GlobalConfig.h"
+#include "app/PlayerIdentity.h"
 #include "app/ServerRequest.h"
 #include "arena/ArenaAdapter.h"
 #include "arena/FightDigest.h"
-#include "arena/RankListAdapter.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Log.h"
 
@@ -16,7 +16,7 @@ constexpr int kOpponentCount = 12;
 constexpr int kRankCount = 50;
 constexpr int kHistoryCount = 20;
 
-std::string myId() { return RankListAdapter::getUniqueUserId(); }
+std::string myId() { return PlayerIdentity::getUniqueUserId(); }
 
 /// A JSON text as the log may show it.
 std::string withoutSecrets(const std::string& text) {
@@ -32,7 +32,7 @@ std::string withoutSecrets(const std::string& text) {
 ServerRequest makeSubmission(const std::string& name, const std::string& urlKey, const std::string& bodyPattern,
                              const json::Object& data) {
     auto request = ServerRequest::post(name, urlKey, bodyPattern, data.str());
-    RankListAdapter::concealUserId(request);
+    PlayerIdentity::concealUserId(request);
     cvlog("%s, url = %s, postData = %s", name, request.getUrl(),
           request.forLog(format(bodyPattern, withoutSecrets(data.str()))));
     return request;
@@ -103,9 +103,7 @@ void ArenaMgr::fetchEnemyDefense(const std::string& did, Callback callback) {
 void ArenaMgr::submitDefense(Callback callback) {
     const std::string document = assembleDefense("ArenaMgr::submitDefense save --> \n%s");
     json::Object data;
-    data.add("did", myId())
-        .add("name", RankListAdapter::getMyNickName())
-        .add("region", RankListAdapter::getUserRegion());
+    data.add("did", myId()).add("name", PlayerIdentity::getMyNickName()).add("region", PlayerIdentity::getUserRegion());
     data.add("level", ArenaAdapter::getArenaLevel()).add("defense", document).add("power", forceValue_);
     send(makeSubmission("ArenaMgr::submitDefense", "arena_submit_defense",
                         GlobalConfig::getInstance()->getValue("arena_submit_defense_post"), data),
@@ -156,7 +154,7 @@ void ArenaMgr::sendUnsentResults() {
         if (!resultsInFlight_.insert(result).second) continue;
         auto request =
             ServerRequest::post("ArenaMgr::sendUnsentResults", "arena_submit_match_result", "data=%s", result);
-        RankListAdapter::concealUserId(request);
+        PlayerIdentity::concealUserId(request);
         cvlog("ArenaMgr::sendUnsentResults, url = %s, postData = %s", request.getUrl(),
               request.forLog("data=" + withoutSecrets(result)));
         request.send([this, result](const ServerReply& reply) { onResultAnswered(result, reply); });
@@ -176,7 +174,7 @@ void ArenaMgr::send(const ServerRequest& request, Callback& slot, Callback callb
                     std::function<bool(const json::Value&)> read) {
     slot = std::move(callback);
     ServerRequest shown = request;
-    RankListAdapter::concealUserId(shown);
+    PlayerIdentity::concealUserId(shown);
     shown.send([&slot, read = std::move(read), shown](const ServerReply& reply) {
         if (!reply.body.empty()) {
             cvlog("%s, ret = %s", shown.getName(), shown.forLog(withoutSecrets(reply.body)));

@@ -1,22 +1,13 @@
 #include "arena/RankListAdapter.h"
 
-#include <cstdlib>
-
-#include "app/BuildConfig.h"
-#include "app/ServerRequest.h"
-#include "app/bridges/LogIn.h"
+#include "app/PlayerIdentity.h"
 #include "battle/LevelAdapter.h"
-#include "framework/BuildSettings.h"
 #include "framework/CVUserDefault.h"
-#include "framework/KslPrefs.h"
-#include "framework/MD5.h"
 
 using namespace corvane;
 
 namespace {
 
-constexpr char kUserIdKey[] = "rank_user_id";
-constexpr char kRegionKey[] = "rank_user_region";
 constexpr char kExpeditionRankKey[] = "expedition_best_rank";
 
 // These are followed by the ranking index.
@@ -34,42 +25,13 @@ void writeRecord(const char* key, int index, int value) {
     if (value > 0) CVUserDefault::setEncryptIntForKey(key + std::to_string(index), value);
 }
 
-/// A social login yields the same id on every device, for as long as the salt stays the same.
-std::string makeUserId() {
-    if (BuildConfig::getInstance()->isTencentChannel() && !LogIn::openId.empty()) {
-        return MD5String(LogIn::openId + BuildSettings::kRankUserIdSalt);
-    }
-    const std::string nickname = RankListAdapter::getMyNickName();
-    if (nickname.empty()) return {};
-    return MD5String(CVUserDefault::_globalKey + nickname + std::to_string(lrand48() % 1000));
-}
-
 } // namespace
 
-std::string RankListAdapter::getMyNickName() { return KslPrefs::getEndlessPlayerName(); }
+std::string RankListAdapter::getMyNickName() { return PlayerIdentity::getMyNickName(); }
 
-std::string RankListAdapter::getUniqueUserId() {
-    std::string id = CVUserDefault::getEncryptStringForKey(kUserIdKey, "");
-    if (id.empty()) {
-        id = makeUserId();
-        if (!id.empty()) CVUserDefault::setEncryptStringForKey(kUserIdKey, id);
-    }
-    return id;
-}
+std::string RankListAdapter::getUniqueUserId() { return PlayerIdentity::getUniqueUserId(); }
 
-std::string RankListAdapter::getStoredUserId() { return CVUserDefault::getEncryptStringForKey(kUserIdKey, ""); }
-
-// Only an id that exists can be in a request or its reply: logging one makes none.
-void RankListAdapter::concealUserId(ServerRequest& request) { request.conceal(getStoredUserId()); }
-
-std::string RankListAdapter::getUserRegion() {
-    std::string region = CVUserDefault::getEncryptStringForKey(kRegionKey, "");
-    if (region.empty()) {
-        region = "China";
-        CVUserDefault::setEncryptStringForKey(kRegionKey, region);
-    }
-    return region;
-}
+std::string RankListAdapter::getUserRegion() { return PlayerIdentity::getUserRegion(); }
 
 int RankListAdapter::convertToEndlessRankingLevelIndex(int globalLevel) {
     return globalLevel - LevelAdapter::kLastExpeditionLevel;

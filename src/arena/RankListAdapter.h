@@ -2,8 +2,6 @@
 
 #include <string>
 
-class ServerRequest;
-
 /// The player's identity towards the game servers, and the local best records of the endless and expedition levels.
 /// Records are kept by ranking index, 1 to 15. A setter stores only positive figures, better or not, and never flushes.
 class RankListAdapter {
@@ -16,13 +14,9 @@ public:
 
     RankListAdapter() = delete;
 
+    /// The player's identity, as PlayerIdentity keeps it.
     static std::string getMyNickName();
-    /// Made on first use and final from then on; empty while there is neither a social login nor a nickname.
     static std::string getUniqueUserId();
-    /// The id if one has been made, else empty; never makes one.
-    static std::string getStoredUserId();
-    /// Keeps the player's id, the only credential that the game's requests carry, out of the request's log lines.
-    static void concealUserId(ServerRequest& request);
     static std::string getUserRegion();
 
     static int convertToEndlessRankingLevelIndex(int globalLevel);

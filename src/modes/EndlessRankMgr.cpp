@@ -1,6 +1,7 @@
 #include "modes/EndlessRankMgr.h"
 
 #include "app/GlobalConfig.h"
+#include "app/PlayerIdentity.h"
 #include "app/ServerRequest.h"
 #include "arena/RankListAdapter.h"
 #include "framework/CVUserDefault.h"
@@ -29,8 +30,7 @@ bool EndlessRankMgr::fetchLevelRanking(int level, int startIndex, int count) {
     const std::string tag = name + std::to_string(level);
     if (!rankings_[level - 1].empty() && isListFresh(tag)) return true;
     fetchList(
-        ServerRequest::get(name, "fetch_endless_ranklist", startIndex, count, level,
-                           RankListAdapter::getUniqueUserId()),
+        ServerRequest::get(name, "fetch_endless_ranklist", startIndex, count, level, PlayerIdentity::getUniqueUserId()),
         tag, format("startIndex(%d), count(%d),levelIndex(%d)", startIndex, count, level),
         [this, level](const json::Value& root) { return parseRecords(root, rankings_[level - 1]); },
         Notify::kEndlessRankListFetched);
@@ -57,7 +57,7 @@ bool EndlessRankMgr::fetchMyRanking() {
 void EndlessRankMgr::submitMyScore(int level, int wave, int score, const std::string& name, bool resubmit) {
     const auto request = ServerRequest::post("EndlessRankMgr::submitMyScore", "submit_my_endless_score",
                                              GlobalConfig::getInstance()->getValue("submit_my_endless_score_data"),
-                                             level, wave, score, name, RankListAdapter::getUniqueUserId());
+                                             level, wave, score, name, PlayerIdentity::getUniqueUserId());
     submit(request, resubmit, [=, this](int rank) {
         updateNewRecord(level, wave, score, rank);
         mergeMyRank(level, rank);
@@ -81,7 +81,7 @@ const EndlessRankMgr::Ranking& EndlessRankMgr::getRankListByLevelIndex(int level
 
 EndlessRankItem EndlessRankMgr::getMyRankByLevelIndex(int level) const {
     const Ranking& rows = getRankListByLevelIndex(level);
-    const auto mine = std::ranges::find(rows, RankListAdapter::getUniqueUserId(), &EndlessRankItem::did);
+    const auto mine = std::ranges::find(rows, PlayerIdentity::getUniqueUserId(), &EndlessRankItem::did);
     return mine == rows.end() ? EndlessRankItem() : *mine;
 }
 

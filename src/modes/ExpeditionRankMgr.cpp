@@ -1,6 +1,7 @@
 #include "modes/ExpeditionRankMgr.h"
 
 #include "app/GlobalConfig.h"
+#include "app/PlayerIdentity.h"
 #include "app/ServerRequest.h"
 #include "arena/RankListAdapter.h"
 #include "framework/CVUserDefault.h"
@@ -56,7 +57,7 @@ bool ExpeditionRankMgr::fetchMyRanking() {
 void ExpeditionRankMgr::submitMyScore(int stage, int score, const std::string& name, bool resubmit) {
     const auto request = ServerRequest::post("ExpeditionRankMgr::submitMyScore", "submit_my_expedition_score",
                                              GlobalConfig::getInstance()->getValue("submit_my_expedition_score_data"),
-                                             stage, score, name, RankListAdapter::getUniqueUserId());
+                                             stage, score, name, PlayerIdentity::getUniqueUserId());
     submit(request, resubmit, [=, this](int rank) {
         updateNewRecord(stage, score, rank);
         mergeMyRank(rank);
@@ -80,6 +81,6 @@ ExpeditionLevelItem ExpeditionRankMgr::getMyRankInfoByLevelIndex(int stage) cons
 
 ExpeditionRankItem ExpeditionRankMgr::getMyRank() const {
     const auto mine =
-        std::ranges::find(expeditionRankings_, RankListAdapter::getUniqueUserId(), &ExpeditionRankItem::did);
-    return mine == expeditionRankings_.end() ? ExpeditionRankItem{RankListAdapter::getMyNickName(), 0, 0, ""} : *mine;
+        std::ranges::find(expeditionRankings_, PlayerIdentity::getUniqueUserId(), &ExpeditionRankItem::did);
+    return mine == expeditionRankings_.end() ? ExpeditionRankItem{PlayerIdentity::getMyNickName(), 0, 0, ""} : *mine;
 }

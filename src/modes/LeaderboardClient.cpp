@@ -1,7 +1,7 @@
 #include "modes/LeaderboardClient.h"
 
+#include "app/PlayerIdentity.h"
 #include "app/ServerRequest.h"
-#include "arena/RankListAdapter.h"
 #include "engine/core/NotificationCenter.h"
 #include "framework/Log.h"
 #include "framework/TimeProfile.h"
@@ -25,7 +25,7 @@ bool LeaderboardClient::isListFresh(const std::string& tag) const { return !need
 void LeaderboardClient::fetchList(const ServerRequest& request, const std::string& tag, const std::string& query,
                                   Reader read, const char* notification) {
     ServerRequest shown = request;
-    RankListAdapter::concealUserId(shown);
+    PlayerIdentity::concealUserId(shown);
     shown.send([=, this, read = std::move(read)](const ServerReply& reply) {
         if (reply.body.empty()) return;
         cvlog("%s, %s ret = \n%s", shown.getName(), query, shown.forLog(reply.body));
@@ -42,8 +42,8 @@ void LeaderboardClient::fetchList(const ServerRequest& request, const std::strin
 bool LeaderboardClient::fetchStanding(const std::string& urlKey, Reader read, bool unreadableSettles) {
     const std::string name = name_ + "::fetchMyRanking";
     if (!needRefreshMyRanking_ && isFresh(name)) return true;
-    auto request = ServerRequest::get(name, urlKey, RankListAdapter::getUniqueUserId());
-    RankListAdapter::concealUserId(request);
+    auto request = ServerRequest::get(name, urlKey, PlayerIdentity::getUniqueUserId());
+    PlayerIdentity::concealUserId(request);
     request.send([=, this, shown = request, read = std::move(read)](const ServerReply& reply) {
         if (reply.body.empty()) return;
         cvlog("%s, ret = \n%s", name, shown.forLog(reply.body));
@@ -57,7 +57,7 @@ bool LeaderboardClient::fetchStanding(const std::string& urlKey, Reader read, bo
 
 void LeaderboardClient::submit(const ServerRequest& request, bool resubmit, const std::function<void(int)>& record) {
     ServerRequest shown = request;
-    RankListAdapter::concealUserId(shown);
+    PlayerIdentity::concealUserId(shown);
     cvlog("%s, url = %s", shown.getName(), shown.forLog(shown.getBody()));
     request.send([=, this](const ServerReply& reply) {
         if (!reply.arrived && resubmit) submit(request, false, record);

@@ -1,9 +1,9 @@
 #include "worldboss/WDBossMgr.h"
 
 #include "app/GlobalConfig.h"
+#include "app/PlayerIdentity.h"
 #include "app/ServerRequest.h"
 #include "app/StatManager.h"
-#include "arena/RankListAdapter.h"
 #include "battle/BattleAccess.h"
 #include "battle/BattleMgr.h"
 #include "engine/core/NotificationCenter.h"
@@ -41,12 +41,12 @@ bool isNone(const WDBossParts& damage) {
 }
 
 ServerRequest makeStatusRequest(const WDBossParts& damage, int warId) {
-    const std::string did = RankListAdapter::getUniqueUserId();
+    const std::string did = PlayerIdentity::getUniqueUserId();
     cvlog("WDBossMgr::syncStatus did = %s", maskSecret(did));
     json::Array amounts;
     for (const long amount : damage) amounts.add(amount);
     json::Object data;
-    data.add("did", did).add("name", RankListAdapter::getMyNickName()).add("region", RankListAdapter::getUserRegion());
+    data.add("did", did).add("name", PlayerIdentity::getMyNickName()).add("region", PlayerIdentity::getUserRegion());
     data.add("damage", amounts);
     // So that damage sent late is counted for the war in which it was dealt.
     if (warId != -1) data.add("war_id", warId);
@@ -76,7 +76,7 @@ void WDBossMgr::fetchMatchInfo() {
 
 void WDBossMgr::fetchRankInfo() {
     rankInfo_.reset();
-    const std::string did = RankListAdapter::getUniqueUserId();
+    const std::string did = PlayerIdentity::getUniqueUserId();
     auto request = ServerRequest::get("WDBossMgr::fetchRankInfo", "fetch_wdboss_rank_list", did, kRankCount);
     request.conceal(did);
     request.send([this, shown = request](const ServerReply& reply) {

@@ -3,7 +3,7 @@
 #include <ranges>
 
 #include "app/BuildConfig.h"
-#include "arena/RankListAdapter.h"
+#include "app/PlayerIdentity.h"
 #include "economy/AwardItem.h"
 #include "framework/Log.h"
 #include "framework/StoredRecords.h"
@@ -90,7 +90,7 @@ void WorldBossModeMgr::onBattleFinished() {
     if (ranking.status != WarStatus::kClosed || rank <= 0 || matchItems_.contains(matchId)) return;
 
     const WdBossTerminator& killer = ranking.terminator;
-    if (!killer.did.empty() && killer.did == RankListAdapter::getUniqueUserId()) {
+    if (!killer.did.empty() && killer.did == PlayerIdentity::getUniqueUserId()) {
         sendAward("message_world_boss_lastkiller_award", &AwardItem::purpleCrystal, getKillAward());
     }
     if (!killer.name.empty()) sendAward("message_world_boss_killed_award", &AwardItem::blueCrystal, kVictoryAward);

@@ -3,9 +3,9 @@
 #include <unistd.h>
 
 #include "app/GlobalConfig.h"
+#include "app/PlayerIdentity.h"
 #include "arena/ArenaAdapter.h"
 #include "arena/FightDigest.h"
-#include "arena/RankListAdapter.h"
 #include "battle/BattleAccess.h"
 #include "battle/UnitFactory.h"
 #include "framework/CVUserDefault.h"
@@ -52,7 +52,7 @@ TEST_F(ArenaMgrTest, ADefenceComesBackAsItWasBuilt) {
     arena_.saveHeroes();
     arena_.saveTalent();
     ASSERT_TRUE(upload());
-    ASSERT_TRUE(challenge(RankListAdapter::getUniqueUserId()));
+    ASSERT_TRUE(challenge(PlayerIdentity::getUniqueUserId()));
 
     const ArenaDefense& fetched = arena_.getEnemyDefense();
     EXPECT_THAT(fetched.towers, IsSupersetOf({Field(&ArenaTower::level, 2), Field(&ArenaTower::assPosX, Gt(0))}));
@@ -74,7 +74,7 @@ TEST_F(ArenaMgrTest, AResultCountsOnceAndItsSecretsStayOutOfTheLog) {
     const std::string& salt = arena_.getEnemyDefense().salt;
     EXPECT_THAT(log,
                 AllOf(HasSubstr("submitMatchResult, url"), Not(HasSubstr(salt)),
-                      Not(HasSubstr(fightDigest(RankListAdapter::getUniqueUserId(), salt,
+                      Not(HasSubstr(fightDigest(PlayerIdentity::getUniqueUserId(), salt,
                                                 GlobalConfig::getInstance()->getValue(kFightSaltKey), "rival-3")))));
     EXPECT_EQ(arena_.getMatchResult().score, 120);
     EXPECT_EQ(ArenaAdapter::getArenaExp(), 1);
@@ -85,11 +85,11 @@ TEST_F(ArenaMgrTest, AResultCountsOnceAndItsSecretsStayOutOfTheLog) {
 }
 
 TEST_F(ArenaMgrTest, TheLogNeverShowsTheUserId) {
-    const std::string did = RankListAdapter::getUniqueUserId();
+    const std::string did = PlayerIdentity::getUniqueUserId();
     ASSERT_GT(did.size(), 8);
     const auto lines = logOf([this] {
         upload();
-        challenge(RankListAdapter::getUniqueUserId());
+        challenge(PlayerIdentity::getUniqueUserId());
         report(true);
         succeeds([this](auto done) { arena_.getUserInfo(done); });
         succeeds([this](auto done) { arena_.getChallengeList(done); });

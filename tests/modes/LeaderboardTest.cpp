@@ -1,3 +1,4 @@
+#include "app/PlayerIdentity.h"
 #include "arena/RankListAdapter.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Notifications.h"
@@ -105,7 +106,7 @@ TEST_F(LeaderboardTest, AStandingOfTheWrongKindSettlesFromTheLocalRecords) {
 }
 
 TEST_F(LeaderboardTest, TheLogNeverShowsTheUserId) {
-    const std::string did = RankListAdapter::getUniqueUserId();
+    const std::string did = PlayerIdentity::getUniqueUserId();
     ASSERT_GT(did.size(), 8);
     const auto lines = logOf([this] {
         endless_.submitMyScore(2, 200, 900, kNickname, true);
@@ -126,10 +127,10 @@ TEST_F(LeaderboardTest, TheLogNeverShowsTheUserId) {
 TEST_F(LeaderboardTest, LoggingARequestMakesNoUserId) {
     // A player with a nickname but no id yet, who looks at a list that needs none.
     corvane::CVUserDefault::setEncryptStringForKey("rank_user_id", "");
-    ASSERT_EQ(RankListAdapter::getStoredUserId(), "");
+    ASSERT_EQ(PlayerIdentity::getStoredUserId(), "");
     expedition_.fetchRankList(1, 50);
     settle();
-    EXPECT_EQ(RankListAdapter::getStoredUserId(), "");
+    EXPECT_EQ(PlayerIdentity::getStoredUserId(), "");
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 
 #include <mutex>
 
+#include "app/PlayerIdentity.h"
 #include "app/StatManager.h"
-#include "arena/RankListAdapter.h"
 #include "drive/Inspector.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Log.h"
@@ -50,7 +50,7 @@ protected:
     /// What the server has counted of this player's damage.
     int countedDamage() {
         return server_.caller()
-            .get("/worldboss/ranks?count=1&did=" + strutil::UrlEncode(RankListAdapter::getUniqueUserId()))
+            .get("/worldboss/ranks?count=1&did=" + strutil::UrlEncode(PlayerIdentity::getUniqueUserId()))
             .json()
             .getInt("mydamage");
     }
@@ -69,7 +69,7 @@ protected:
 
     int countedThere() {
         return fenced_.caller()
-            .get("/worldboss/ranks?count=1&did=" + strutil::UrlEncode(RankListAdapter::getUniqueUserId()))
+            .get("/worldboss/ranks?count=1&did=" + strutil::UrlEncode(PlayerIdentity::getUniqueUserId()))
             .json()
             .getInt("mydamage");
     }
@@ -146,7 +146,7 @@ TEST_F(WDBossMgrTest, OnlyTheLatestRequestsReplyIsApplied) {
 }
 
 TEST_F(WDBossMgrTest, TheLogNeverShowsTheUserId) {
-    const std::string did = RankListAdapter::getUniqueUserId();
+    const std::string did = PlayerIdentity::getUniqueUserId();
     ASSERT_GT(did.size(), 8);
     server_.caller().strike(did, {0, 1'000, 0, 0, 0});
     const auto lines = logOf([this] {
@@ -176,7 +176,7 @@ TEST_F(WDBossMgrTest, AWarIsPaidOnceAcrossRestarts) {
     const auto& inbox = MessageCenter::getInstance()->getAwards();
     const std::size_t before = inbox.size();
     const long score = mode_.getTotalScore();
-    server_.caller().strike(RankListAdapter::getUniqueUserId(), {1'000'000, 200'000, 200'000, 200'000, 200'000});
+    server_.caller().strike(PlayerIdentity::getUniqueUserId(), {1'000'000, 200'000, 200'000, 200'000, 200'000});
     settleWar();
     corvane::CVUserDefault::setStringForKey("worldboss_select_hero_info", "damaged");
     mode_.init();
@@ -196,7 +196,7 @@ TEST_F(WDBossMgrTest, AWarIsPaidOnceAcrossRestarts) {
 
 TEST_F(WDBossMgrTest, LowRanksArePaidInBlueAndNobodyIsNotTheKiller) {
     KslPrefs::setEndlessPlayerName("");
-    ASSERT_EQ(RankListAdapter::getUniqueUserId(), "");
+    ASSERT_EQ(PlayerIdentity::getUniqueUserId(), "");
     const auto& inbox = MessageCenter::getInstance()->getAwards();
     const std::size_t before = inbox.size();
     for (const int rank : {5000, 5001}) {
