@@ -80,8 +80,9 @@ std::function<void()>& withdrawalListener() {
 }
 
 /// The downloaded tables came in one update, which can't be used once one of them is damaged: they all go, so that
-/// the tables in use are the packaged ones, of one version, and the update can come again whole.
-void withdrawDownloads() {
+/// the tables in use are the packaged ones, of one version, and the update can come again whole. Gives those that
+/// could not be removed, and so are still in use.
+std::vector<std::string> withdrawDownloads() {
     const std::filesystem::path folder = files::getWritablePath() + "data/";
     std::vector<std::string> downloads;
     std::error_code error;
@@ -91,10 +92,14 @@ void withdrawDownloads() {
         if (entry->is_regular_file(error) && relative.find(kSetAsideSuffix) == std::string::npos)
             downloads.push_back(relative);
     }
+    std::vector<std::string> kept;
     for (const std::string& relative : downloads) {
-        if (const std::string downloaded = downloadedCopyOf(relative); !downloaded.empty())
-            std::filesystem::remove(downloaded, error);
+        const std::string downloaded = downloadedCopyOf(relative);
+        if (downloaded.empty()) continue;
+        std::filesystem::remove(downloaded, error);
+        if (error) kept.push_back(relative + " (" + error.message() + ")");
     }
+    return kept;
 }
 
 /// Moves a damaged download out of the way, and keeps it beside any set aside before, and withdraws the others.
@@ -102,14 +107,27 @@ void setAside(const std::string& downloaded, const std::string& problem) {
     std::string aside = downloaded + kSetAsideSuffix;
     for (int number = 2; files::exists(aside); ++number) aside = downloaded + kSetAsideSuffix + std::to_string(number);
     std::error_code error;
+    std::string outcome = "set aside as " + aside;
     std::filesystem::rename(downloaded, aside, error);
-    if (error) std::filesystem::remove(downloaded, error);
-    const std::string outcome = error ? "to be set aside, but could not be moved or removed" : "set aside as " + aside;
-    withdrawDownloads();
-    engine::log(
-        "The downloaded %s is damaged (%s) and was %s; the game goes back to its own tables, and fetches the "
-        "update again",
-        downloaded.c_str(), problem.c_str(), outcome.c_str());
+    if (error) {
+        std::filesystem::remove(downloaded, error);
+        outcome = error ? "to be set aside, but could not be moved or removed (" + error.message() + ")"
+                        : "removed, as it could not be moved";
+    }
+    const std::vector<std::string> kept = withdrawDownloads();
+    if (kept.empty()) {
+        engine::log(
+            "The downloaded %s is damaged (%s) and was %s; the game goes back to its own tables, and fetches the "
+            "update again",
+            downloaded.c_str(), problem.c_str(), outcome.c_str());
+    } else {
+        std::string names;
+        for (const std::string& each : kept) names += (names.empty() ? "" : ", ") + each;
+        engine::log(
+            "The downloaded %s is damaged (%s) and was %s; the game uses its own copy of it, but these downloads "
+            "of the same update could not be removed and stay in use: %s",
+            downloaded.c_str(), problem.c_str(), outcome.c_str(), names.c_str());
+    }
     std::function<void()> listener;
     {
         const std::lock_guard lock(damage().mutex);

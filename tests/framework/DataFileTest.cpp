@@ -11,6 +11,7 @@
 #include "framework/Xml.h"
 #include "support/FakeJava.h"
 #include "support/ScratchAssets.h"
+#include "support/SmallDisk.h"
 
 using namespace corvane;
 using namespace testing;
@@ -107,6 +108,22 @@ TEST_F(DataFiles, ADamagedDownloadWithdrawsTheOthersOfItsUpdateAndKeepsEachOneSe
     EXPECT_EQ(engine::files::read(folder_ / "saves/data/enemies.xml.damaged"), damages[0]);
     EXPECT_EQ(engine::files::read(folder_ / "saves/data/enemies.xml.damaged2"), damages[1]);
     ResourceUtil::setWithdrawalListener({});
+}
+
+TEST_F(DataFiles, DownloadsThatCannotBeRemovedAreNamedAsStillInUse) {
+    SmallDisk disk(folder_ / "saves", 64 * 1024);
+    if (!disk.isMounted()) GTEST_SKIP() << disk.getProblem();
+    writeData("data/enemies.xml", kEnemies);
+    writeData("data/towers.xml", "<towers/>");
+    writeFile("saves/data/enemies.xml", cutInHalf(kEnemies));
+    writeData("saves/data/towers.xml", "<towers><t name=\"newer\"/></towers>");
+    ASSERT_TRUE(disk.setReadOnly(true));
+    EXPECT_EQ(xml::load("data/enemies.xml").children("e").size(), 3);
+    EXPECT_THAT(xml::load("data/towers.xml").children("t"), SizeIs(1)) << "the download is still there";
+    EXPECT_THAT(log_, Not(Contains(HasSubstr("goes back to its own tables"))));
+    EXPECT_THAT(log_, Contains(AllOf(HasSubstr("could not be moved or removed"),
+                                     HasSubstr("stay in use: data/towers.xml (Read-only file system)"))));
+    ASSERT_TRUE(disk.setReadOnly(false));
 }
 
 TEST_F(DataFiles, APackagedTableInTheSaveFolderItselfIsNoDownloadToSetAside) {
