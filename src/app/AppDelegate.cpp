@@ -211,7 +211,9 @@ void endUnlessHeld() {
 
 void tellSaveFailed(const Value& payload) {
     const int* error = payload.as<int>();
-    const std::string reason = StringTunables::getString(saveFailureReason(error ? *error : EIO));
+    const std::string blocked = platform::blockedKeptFile();
+    const std::string reason = blocked.empty() ? StringTunables::getString(saveFailureReason(error ? *error : EIO))
+                                               : StringTunables::format("save_failed_file_blocked", blocked);
     cvlog("AppDelegate::tellSaveFailed %s", reason);
     platform::showMessageBox(StringTunables::format("save_failed_content", reason),
                              StringTunables::getString("save_failed_title"));

@@ -225,6 +225,29 @@ TEST_F(PreferenceStoreOnASmallDisk, ARejectedSaveThatCannotBeSetAsideIsNotLoaded
     ASSERT_TRUE(disk_.setReadOnly(false));
 }
 
+TEST_F(PreferenceStore, AFolderInTheWayOfAFileTheSavesRelyOnIsSetAside) {
+    std::filesystem::create_directories(folder_ / "id/inside");
+    std::filesystem::create_directories(folder_ / "id.damaged");
+    EXPECT_TRUE(platform::keepFile(folder_ / "id", "7"));
+    EXPECT_EQ(files::read(folder_ / "id"), "7");
+    EXPECT_TRUE(std::filesystem::is_directory(folder_ / "id.damaged2/inside")) << "beside the one set aside before";
+    KslPrefs::setCoin(3);
+    store_.saveNow();
+    EXPECT_EQ(store_.getWriteError(), 0);
+    EXPECT_EQ(platform::blockedKeptFile(), "");
+}
+
+TEST_F(PreferenceStoreOnASmallDisk, AFileTheSavesRelyOnWhoseNameCannotBeFreedIsNamed) {
+    SmallDisk mount(folder_ / "disk/id", 16 * 1024);
+    if (!mount.isMounted()) GTEST_SKIP() << mount.getProblem();
+    EXPECT_FALSE(platform::keepFile(folder_ / "disk/id", "7"));
+    KslPrefs::setCoin(3);
+    store_.saveNow();
+    EXPECT_NE(store_.getWriteError(), 0);
+    EXPECT_EQ(platform::blockedKeptFile(), folder_ / "disk/id");
+    platform::forgetKeptFiles();
+}
+
 TEST_F(PreferenceStore, KilledWhileSavingItLoadsWithTheLastOrThePreviousWrite) {
     store_.setString("ballast", std::string(4000, 'x'));
     store_.saveNow();

@@ -114,4 +114,68 @@ TEST_F(FullDisk, ASaveWrittenOnceThereIsRoomStillPassesItsCheckAtTheNextStart) {
     }
 }
 
+/// A save folder whose "device-id" is taken by a folder, as a player's mistake or a sync tool may leave it.
+class TakenDeviceId : public Test {
+protected:
+    TakenDeviceId() { std::filesystem::create_directories(folder_ / "device-id"); }
+    ~TakenDeviceId() override {
+        engine::platform::forgetKeptFiles();
+        std::filesystem::remove_all(folder_);
+    }
+
+    SessionOptions options() const {
+        SessionOptions options{
+            .host = {.display = HostOptions::Display::None, .size = {960, 576}, .saveFolder = folder_, .locale = "us"}};
+        options.host.offline = true;
+        return options;
+    }
+
+    /// Waits for the writer, which tries again on the wall clock.
+    static bool saved(Session& session, const std::filesystem::path& file) {
+        for (int waited = 0; waited < 100 && !std::filesystem::exists(file); ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            session.wait(0.1f);
+        }
+        return std::filesystem::exists(file);
+    }
+
+    const std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / ("fenbrook-taken-" + std::to_string(getpid()));
+};
+
+TEST_F(TakenDeviceId, TheFolderIsSetAsideAndANewPlayerIsSavedAndFoundAgain) {
+    std::ofstream(folder_ / "device-id/notes.txt") << "mine";
+    int coins = 0;
+    {
+        Session session(options());
+        coins = KslPrefs::getCoin() + 40;
+        KslPrefs::setCoin(coins);
+        KslPrefs::flush();
+        ASSERT_TRUE(saved(session, folder_ / "qvps.xml"));
+        EXPECT_EQ(session.host().getSystemUi().getPrompt(), nullptr);
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / "device-id"));
+    std::ifstream notes(folder_ / "device-id.damaged/notes.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "mine") << "kept, as it may be the player's";
+    engine::platform::forgetKeptFiles();
+    SessionOptions again = options();
+    again.now += 3600;
+    Session session(again);
+    EXPECT_EQ(KslPrefs::getCoin(), coins) << "the save passes its check with the id written beside it";
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "qvps.xml.rejected"));
+}
+
+TEST_F(TakenDeviceId, ANameThatCannotBeFreedIsToldAsItIs) {
+    // A disk mounted there can be neither moved nor written over.
+    SmallDisk mount(folder_ / "device-id", 16 * 1024);
+    if (!mount.isMounted()) GTEST_SKIP() << mount.getProblem();
+    Session session(options());
+    SystemUi& device = session.host().getSystemUi();
+    ASSERT_TRUE(session.waitUntil([&] { return device.getPrompt() != nullptr; }, 5));
+    EXPECT_EQ(device.getPrompt()->title, "Progress not saved");
+    EXPECT_THAT(device.getPrompt()->text,
+                HasSubstr("as the game cannot write " + (folder_ / "device-id").string() + ", which every save"));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "qvps.xml")) << "no save without the id that its check needs";
+}
+
 } // namespace

@@ -2,11 +2,14 @@
 
 #include <tinyxml2.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
+
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -27,6 +30,8 @@ std::optional<std::string> hostMachineId;
 struct HeldFiles {
     std::mutex mutex;
     std::map<std::string, std::string> bytes;
+    /// One of them that its folder would take, were its name free.
+    std::string blocked;
 };
 
 /// Never destroyed, as a save may still be written while the program's statics are.
@@ -36,6 +41,46 @@ HeldFiles& held() {
 }
 
 using Settings = std::map<std::string, std::string>;
+
+constexpr char kSetAsideSuffix[] = ".damaged";
+
+/// Where something that is not a file has taken a kept file's name (a folder, say), it is moved aside, as a damaged
+/// file is, for it may hold something of the player's; then the file is written in its place.
+bool writeKept(const std::string& path, const std::string& bytes) {
+    if (files::write(path, bytes)) return true;
+    const int reason = errno;
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(path, error);
+    if (error || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) {
+        errno = reason;
+        return false;
+    }
+    std::string aside = path + kSetAsideSuffix;
+    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++number)
+        aside = path + kSetAsideSuffix + std::to_string(number);
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        log("%s is not a file and cannot be set aside: %s", path.c_str(), error.message().c_str());
+        errno = error.value();
+        return false;
+    }
+    log("%s was not a file and is set aside as %s", path.c_str(), aside.c_str());
+    return files::write(path, bytes);
+}
+
+/// True when the disk or the folder as a whole refuses writes, rather than this one name.
+bool refusedByTheFolder(const std::string& path, int reason) {
+    switch (reason) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+        case EROFS:
+        case EIO:
+        case ENOENT:
+        case ENOTDIR: return true;
+        default: return access(files::folderOf(path).c_str(), W_OK | X_OK) != 0;
+    }
+}
 
 std::string settingsPath() { return files::getWritablePath() + "settings.xml"; }
 
@@ -108,7 +153,7 @@ void setMachineId(std::optional<std::string> id) { hostMachineId = std::move(id)
 bool keepFile(const std::string& path, const std::string& bytes) {
     const std::lock_guard lock(held().mutex);
     held().bytes[path] = bytes;
-    if (!files::write(path, bytes)) return false;
+    if (!writeKept(path, bytes)) return false;
     held().bytes.erase(path);
     return true;
 }
@@ -116,13 +161,16 @@ bool keepFile(const std::string& path, const std::string& bytes) {
 bool writeKeptFiles() {
     const std::lock_guard lock(held().mutex);
     int reason = 0;
+    held().blocked.clear();
     for (auto file = held().bytes.begin(); file != held().bytes.end();) {
-        if (files::write(file->first, file->second)) {
+        if (writeKept(file->first, file->second)) {
             file = held().bytes.erase(file);
-        } else {
-            reason = errno != 0 ? errno : EIO;
-            ++file;
+            continue;
         }
+        const int error = errno != 0 ? errno : EIO;
+        if (reason == 0) reason = error;
+        if (held().blocked.empty() && !refusedByTheFolder(file->first, error)) held().blocked = file->first;
+        ++file;
     }
     errno = reason;
     return reason == 0;
@@ -136,9 +184,15 @@ std::optional<std::string> readKeptFile(const std::string& path) {
     return files::read(path);
 }
 
+std::string blockedKeptFile() {
+    const std::lock_guard lock(held().mutex);
+    return held().blocked;
+}
+
 void forgetKeptFiles() {
     const std::lock_guard lock(held().mutex);
     held().bytes.clear();
+    held().blocked.clear();
 }
 
 std::string getSetting(const std::string& key, const std::string& fallback) {

@@ -29,13 +29,17 @@ std::string machineId();
 /// An empty optional gives the machine's again.
 void setMachineId(std::optional<std::string> id);
 
-/// Writes a small file that the saves rely on, whole, by a draft and a rename. One that cannot be written now is held
+/// Writes a small file that the saves rely on, whole, by a draft and a rename, after moving aside whatever else has
+/// taken its name. One that cannot be written now is held
 /// and written again at each `writeKeptFiles`, which comes before every save, until it is on the disk; till then
 /// `readKeptFile` gives the held bytes. False when it is held.
 bool keepFile(const std::string& path, const std::string& bytes);
 /// False, with `errno` set, while any kept file is still not on the disk.
 bool writeKeptFiles();
 std::optional<std::string> readKeptFile(const std::string& path);
+/// A kept file that the last `writeKeptFiles` could not write though its folder takes writes, as where its name is
+/// held by something that can't be moved; empty when the trouble, if any, is the disk's or the folder's.
+std::string blockedKeptFile();
 /// Drops what is held, as a new process would have nothing held.
 void forgetKeptFiles();
 
