@@ -5,6 +5,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "ui/GameUILayer.h"
 #include "ui/Layout.h"
+#include "ui/NoTouchLayer.h"
 
 using namespace engine;
 using namespace ui;
@@ -103,6 +104,33 @@ TEST_F(StrayTextsTest, ATextUnderTheBoardOfASkeletonsArtIsCovered) {
     addSkeleton(screen_, "ui_battle", "victory.json", screenCenter().shifted(0, 150));
     session_.wait(0.1f);
     EXPECT_THAT(covered(), ElementsAre("Tap to go on under paper"));
+}
+
+TEST_F(StrayTextsTest, AMapTextThatTheScreensButtonsHideWhereverTheMapIsDraggedIsCovered) {
+    // A map that scrolls under a bar of buttons, and one that fits its view and so cannot be dragged at all.
+    const auto addMap = [&](Size container) {
+        auto* view = add(screen_, ScrollView::create(screenSize(960, 576), ScrollView::Direction::Both), at(0, 0));
+        view->setContainerSize(screenSize(container.width, container.height));
+        view->setContentOffset(view->minContainerOffset());
+        return view->getContainer();
+    };
+    Node* tall = addMap({960, 900});
+    addLabel(tall, "Low on a tall map", FntName::Title, at(100, 10).anchored(0, 0));
+    Node* flat = addMap({960, 576});
+    addLabel(flat, "Low on a map that fits", FntName::Title, at(400, 10).anchored(0, 0));
+    addLabel(flat, "High on a map that fits", FntName::Title, at(100, 400).anchored(0, 0));
+    addLabel(flat, "Under the bubble", FntName::Title, at(640, 400).anchored(0, 0));
+    // The bar lies in a layer of its own, as the map screens' button bar does; the bubble lies on the screen itself.
+    Layer* bar = add(screen_, Layer::create(), at(0, 0));
+    for (int x = 60; x < 960; x += 100) addButton(bar, "ui_handbook.png", onScreen(x, 48), {});
+    addPanel(screen_, "frame_down.png", screenSize(250, 100), onScreen(750, 410));
+    // A dialog over the map and a lesson's hint hide it on purpose.
+    addLabel(flat, "Under a dialog", FntName::Title, at(100, 250).anchored(0, 0));
+    Layer* dialog = add(screen_, make<NoTouchLayer>(screen_), at(0, 0));
+    addPanel(dialog, "ui_paper_9.png", screenSize(300, 60), onScreen(200, 260));
+    session_.wait(0.1f);
+    EXPECT_THAT(covered(), ElementsAre("Low on a map that fits under ui_handbook.png wherever the view is dragged",
+                                       "Under the bubble under frame_down.png wherever the view is dragged"));
 }
 
 } // namespace

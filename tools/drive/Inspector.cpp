@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <ranges>
 #include <span>
@@ -26,6 +27,7 @@
 #include "skills/Skill.h"
 #include "tutorial/TutorialAdapter.h"
 #include "ui/NoTouchLayer.h"
+#include "ui/UIToast.h"
 #include "ui/handbook/HandbookAdapter.h"
 #include "units/enemies/Enemy.h"
 #include "units/heroes/Hero.h"
@@ -291,6 +293,90 @@ std::vector<Cover> coversOf(const Node& node) {
     return covers;
 }
 
+/// The scroll view that a node lies in, if any.
+const ScrollView* scrollViewOf(const Node& node) {
+    for (const Node* above = node.getParent(); above; above = above->getParent()) {
+        if (const auto* view = dynamic_cast<const ScrollView*>(above)) return view;
+    }
+    return nullptr;
+}
+
+/// A round icon fills its box but for the corners.
+constexpr float kIconInset = 0.15f;
+
+/// What the screen that holds a scroll view lays over it: its buttons, their captions and its bubbles.
+/// A dialog is meant to hide the screen under it, a toast is gone in a moment, and a lesson holds the view still
+/// while its hint is up.
+bool isInDialogOrToast(const Node& node, const Node* screen) {
+    for (const Node* above = &node; above && above != screen; above = above->getParent()) {
+        if (dynamic_cast<const NoTouchLayer*>(above) || dynamic_cast<const UIToast*>(above) ||
+            above->getName() == TutorialAdapter::kLayerName)
+            return true;
+    }
+    return false;
+}
+
+std::vector<Cover> overlaysOf(const ScrollView& view, std::span<const Node* const> drawnAfter) {
+    const Node* screen = layerOf(view);
+    std::vector<Cover> covers;
+    for (const Node* node : drawnAfter) {
+        if (!isWithin(*node, screen) || isWithin(*node, &view) || node->getDisplayedOpacity() == 0 ||
+            isInDialogOrToast(*node, screen))
+            continue;
+        if (const auto* button = dynamic_cast<const MenuItem*>(node)) {
+            Rect box = button->getWorldBoundingBox();
+            const float inset = isIconButton(*button) ? kIconInset : 0;
+            box = Rect(box.origin + Vec2(box.size.width, box.size.height) * inset,
+                       Size(box.size.width, box.size.height) * (1 - 2 * inset));
+            const std::string picture = pictureOf(button->getNormalImage());
+            covers.push_back({picture.empty() ? "button" : picture, box});
+        } else if (const auto* label = dynamic_cast<const Label*>(node)) {
+            if (label->getString().find_first_not_of(" \n") != std::string::npos)
+                covers.push_back(
+                    {"\"" + label->getString() + "\"", label->getNodeToWorldTransform().apply(label->getInkRect())});
+        } else if (dynamic_cast<const Scale9Sprite*>(node)) {
+            covers.push_back({boardName(*node), node->getWorldBoundingBox()});
+        }
+    }
+    return covers;
+}
+
+/// The deepest that one of the covers lies over the letters, in design units, and its name.
+std::pair<float, std::string> deepestCover(const Rect& ink, const std::vector<Cover>& covers) {
+    std::pair<float, std::string> deepest{0, ""};
+    for (const auto& [name, box] : covers) {
+        const Rect under = ink.overlap(box);
+        const float depth = under.isEmpty() ? 0 : std::min(under.size.width, under.size.height) / artScale();
+        if (depth > deepest.first) deepest = {depth, name};
+    }
+    return deepest;
+}
+
+/// A text of a scroll view that the screen's buttons or bubbles hide wherever the player drags the view, or that no
+/// offset brings whole into view beside them. The view is tried at a grid of offsets between its two ends.
+std::optional<CoveredText> hiddenWhereverScrolled(const Label& text, const Rect& ink, const ScrollView& view,
+                                                  const std::vector<Cover>& covers) {
+    constexpr int kSteps = 12;
+    const Rect window = view.getWorldBoundingBox();
+    const Vec2 now = view.getContentOffset();
+    const Vec2 low = view.minContainerOffset(), high = view.maxContainerOffset();
+    const Affine toWorld = view.getNodeToWorldTransform();
+    std::pair<float, std::string> least{std::numeric_limits<float>::max(), ""};
+    for (int across = 0; across <= kSteps; ++across) {
+        for (int up = 0; up <= kSteps; ++up) {
+            const Vec2 offset(low.x + (high.x - low.x) * across / kSteps, low.y + (high.y - low.y) * up / kSteps);
+            const Vec2 shift = toWorld.apply(offset) - toWorld.apply(now);
+            const Rect moved(ink.origin + shift, ink.size);
+            if (overrun(moved, window) / artScale() > kEdgeSlack) continue;
+            const auto deepest = deepestCover(moved, covers);
+            if (deepest.first <= kEdgeSlack) return std::nullopt;
+            least = std::min(least, deepest);
+        }
+    }
+    if (least.second.empty()) return std::nullopt;
+    return CoveredText{text.getString(), least.second + " wherever the view is dragged", least.first};
+}
+
 } // namespace
 
 std::vector<CoveredText> coveredTexts() {
@@ -305,6 +391,12 @@ std::vector<CoveredText> coveredTexts() {
             continue;
         const Rect ink = unclipped(*text, text->getNodeToWorldTransform().apply(text->getInkRect()));
         if (ink.isEmpty()) continue;
+        if (const ScrollView* view = scrollViewOf(*text)) {
+            const auto hidden =
+                hiddenWhereverScrolled(*text, text->getNodeToWorldTransform().apply(text->getInkRect()), *view,
+                                       overlaysOf(*view, std::span(std::next(label), drawn.end())));
+            if (hidden) found.push_back(*hidden);
+        }
         const Node* layer = layerOf(*text);
         for (auto above = std::next(label); above != drawn.end(); ++above) {
             if (layerOf(**above) != layer || isWithin(**above, text)) continue;
