@@ -199,7 +199,9 @@ void noteRejectedSave(const Value& payload) { rejectedSave = payload.asString();
 void tellRejectedSave() {
     if (rejectedSave.empty()) return;
     cvlog("AppDelegate::tellRejectedSave %s", rejectedSave);
-    platform::showMessageBox(StringTunables::format("save_rejected_content", rejectedSave),
+    const char* text =
+        QVPrefsManager::getInstance()->isHeldBack() ? "save_rejected_unmoved_content" : "save_rejected_content";
+    platform::showMessageBox(StringTunables::format(text, rejectedSave),
                              StringTunables::getString("save_rejected_title"));
     rejectedSave.clear();
 }

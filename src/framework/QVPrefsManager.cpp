@@ -62,6 +62,7 @@ void QVPrefsManager::init(const std::string& folder, const std::string& userId) 
     }
     dirty_ = needFlush_ = false;
     writeError_ = 0;
+    heldBack_ = false;
 
     const std::string fullFolder = files::getWritablePath() + folder;
     userId_ = userId;
@@ -77,6 +78,9 @@ void QVPrefsManager::init(const std::string& folder, const std::string& userId) 
     const bool isSound = verify(path_);
     const std::string rejected = isSound ? std::string() : setAsideRejectedFile();
     if (isSound || !files::exists(path_)) loadPref();
+    // Its only copy: the game goes on, but writes nothing over it.
+    heldBack_ = rejected == path_;
+    if (heldBack_) log("QVPrefsManager::init saves nothing this run, so as not to write over %s", path_.c_str());
     if (!rejected.empty()) postNotification(Notify::kPrefRejected, Value(rejected));
     cvlog("QVPrefsManager:: init listener!");
     afterDraw_ = Director::getInstance()->getEvents()->subscribe(kEventAfterDraw, [this] { onAfterDraw(); });
@@ -195,7 +199,7 @@ void QVPrefsManager::asyncFlush(std::stop_token quit) {
 
 void QVPrefsManager::writeIfDirty() {
     const std::lock_guard lock(fileMutex_);
-    if (!dirty_.exchange(false) || path_.empty()) return;
+    if (!dirty_.exchange(false) || path_.empty() || heldBack_) return;
     const std::string content = toJson();
     // The check ties the save to the user's id, which may come from such a file: a save that outlived its id would
     // fail its check at the next start.
@@ -300,5 +304,6 @@ void QVPrefsManager::restore(const std::string& path) {
     if (!verify(path)) return cvlog("QVPrefsManager::restore filePath = %s, verify failed!", path);
     cvlog("QVPrefsManager::restore filePath = %s, verify success!", path);
     const std::lock_guard lock(fileMutex_);
+    if (heldBack_) return cvlog("QVPrefsManager::restore filePath = %s, the rejected save stays", path);
     if (FileUtil::replaceFile(path_, temporaryPath_, files::read(path).value_or(""))) loadPref();
 }

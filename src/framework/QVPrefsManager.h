@@ -27,6 +27,9 @@ public:
     /// Opens a user's store, in a folder of the writable path that is empty or ends in "/". A file that fails its
     /// check is set aside, the store starts empty, and `Notify::kPrefRejected` tells where the file is kept.
     void init(const std::string& folder, const std::string& userId);
+    /// True when a file that failed its check could be neither moved nor copied aside: it is kept where it is, and
+    /// nothing is written over it until the store is opened again.
+    bool isHeldBack() const { return heldBack_; }
 
     int getInt(const std::string& key, int fallback = 0) const;
     bool getBool(const std::string& key, bool fallback = false) const { return getInt(key, fallback) == 1; }
@@ -90,6 +93,7 @@ private:
     std::atomic<bool> dirty_ = false;
     std::atomic<bool> needFlush_ = false;
     std::atomic<int> writeError_ = 0;
+    std::atomic<bool> heldBack_ = false;
     bool autoFlush_ = true;
     engine::Subscription afterDraw_;
 

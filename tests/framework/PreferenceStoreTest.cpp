@@ -222,7 +222,16 @@ TEST_F(PreferenceStoreOnASmallDisk, ARejectedSaveThatCannotBeSetAsideIsNotLoaded
     EXPECT_EQ(KslPrefs::getCoin(), 0);
     EXPECT_EQ(alarms_, 1);
     EXPECT_THAT(log_, Contains(HasSubstr("could not set the file aside")));
+    EXPECT_TRUE(store_.isHeldBack());
+
     ASSERT_TRUE(disk_.setReadOnly(false));
+    KslPrefs::setCoin(5);
+    store_.saveNow();
+    EXPECT_EQ(file(), edited) << "its only copy, which the game was told to keep";
+    EXPECT_EQ(store_.getWriteError(), 0);
+    open("wren", "disk/");
+    EXPECT_FALSE(store_.isHeldBack());
+    EXPECT_EQ(files::read(path_ + ".rejected"), edited) << "set aside once it can be";
 }
 
 TEST_F(PreferenceStore, AFolderInTheWayOfAFileTheSavesRelyOnIsSetAside) {

@@ -178,4 +178,53 @@ TEST_F(TakenDeviceId, ANameThatCannotBeFreedIsToldAsItIs) {
     EXPECT_FALSE(std::filesystem::exists(folder_ / "qvps.xml")) << "no save without the id that its check needs";
 }
 
+/// A visitor's save that fails its check, in the visitor's folder, which is on a read-only disk of its own.
+class UnmovableRejectedSave : public TakenDeviceId {
+protected:
+    UnmovableRejectedSave() {
+        std::filesystem::remove_all(folder_ / "device-id");
+        visitors_.emplace(folder_ / "visitor", 64 * 1024);
+    }
+    ~UnmovableRejectedSave() override { visitors_.reset(); }
+
+    void SetUp() override {
+        if (!visitors_->isMounted()) GTEST_SKIP() << visitors_->getProblem();
+        std::ofstream(save_) << kDamaged;
+        ASSERT_TRUE(visitors_->setReadOnly(true));
+    }
+
+    static std::string read(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    static constexpr char kDamaged[] = "<root><md5>0123456789</md5><content>{\"wnam33dy\":9999}</content></root>";
+    const std::filesystem::path save_ = folder_ / "visitor/qvps.xml";
+    std::optional<SmallDisk> visitors_;
+};
+
+TEST_F(UnmovableRejectedSave, TheGameGoesOnWithoutSavingOverItAndSaysSo) {
+    SessionOptions signingIn = options();
+    signingIn.host.channel = "微信手Q";
+    Session session(signingIn);
+    SystemUi& device = session.host().getSystemUi();
+    ASSERT_NE(device.getPrompt(), nullptr);
+    const engine::Vec2 visitor = device.getButtonRect(2).center();
+    device.tap(visitor, visitor);
+    // This channel's game speaks Chinese once signed in.
+    ASSERT_TRUE(
+        session.waitUntil([&] { return device.getPrompt() && device.getPrompt()->title == "存档无法读取"; }, 5));
+    EXPECT_THAT(device.getPrompt()->text,
+                AllOf(HasSubstr("也无法将其移到一旁：它原封不动地保留在 " + save_.string()), HasSubstr("但不会保存")));
+    device.answer(true);
+
+    ASSERT_TRUE(visitors_->setReadOnly(false));
+    KslPrefs::setCoin(KslPrefs::getCoin() + 40);
+    KslPrefs::flush();
+    session.wait(1);
+    QVPrefsManager::getInstance()->saveNow();
+    EXPECT_EQ(read(save_), kDamaged) << "where the player was told it is kept";
+    EXPECT_EQ(device.getPrompt(), nullptr) << "and no other notice";
+}
+
 } // namespace
