@@ -10,6 +10,7 @@ from pipeline.jobs import Job
 from pipeline.pictures import cut_out, pack_pages
 
 DENSITY = 2
+CHINESE_OUTLINE = 0.55
 
 # Every language can show a player's name, a price, and the few words that the code holds itself.
 COMMON_LETTERS = set("–—‘’“”…•€№Ёё：，。！？（）￥游客元第关级") | {
@@ -41,9 +42,16 @@ def _shape(c, font, letter, y=0):
     return c.letters(letter, 0, y, font.size, face, align=0)
 
 
+def _outline(font, letter):
+    # A Chinese letter packs many strokes into its square: the Latin outline would close the gaps between them
+    # where a label is small, as the map's place names are.
+    return font.outline * (CHINESE_OUTLINE if ord(letter) >= 0x2e80 else 1)
+
+
 def _draw_glyph(font, letter, c):
-    for drop in (0, 0.7 * font.outline):
-        _shape(c, font, letter, -drop).stroke(INK, 2 * font.outline)
+    outline = _outline(font, letter)
+    for drop in (0, 0.7 * outline):
+        _shape(c, font, letter, -drop).stroke(INK, 2 * outline)
     _shape(c, font, letter).fill(linear(0, 0.15 * font.size, 0, -0.35 * font.size, WHITE, font.foot))
 
 
