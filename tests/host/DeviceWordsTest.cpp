@@ -2,6 +2,7 @@
 // tables, and the device's language before the game has read them; the back key on the home screen asks before the
 // game closes.
 
+#include <cctype>
 #include <regex>
 
 #include "app/bridges/Java.h"
@@ -28,18 +29,59 @@ SessionOptions withDevice(const std::string& locale, const std::string& profile 
     return options;
 }
 
-/// Whether the text is one of the table's, a figure or a name standing for each of its conversions.
+/// Whether a letter of a word, in any of the game's scripts, begins at `at`; it moves `at` past the character.
+bool takeLetter(std::string_view text, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    char32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int each = 1; each < length && at + each < text.size(); ++each)
+        point = point << 6 | (static_cast<unsigned char>(text[at + each]) & 0x3F);
+    at += length;
+    if (point < 0x80) return std::isalpha(static_cast<int>(point));
+    // Marks and punctuation: Latin-1's, the general ones, the CJK ones and the full-width ones.
+    const bool mark = point <= 0xBF || (point >= 0x2000 && point <= 0x206F) || (point >= 0x3000 && point <= 0x303F) ||
+                      (point >= 0xFF00 && point <= 0xFF20) || (point >= 0xFF3B && point <= 0xFF40) ||
+                      (point >= 0xFF5B && point <= 0xFF65);
+    return !mark;
+}
+
+/// Whether an entry has words of its own, besides its conversions: one that has none, such as "%s", "%s: %s" or
+/// "%d%%", would take any text for one of its conversions.
+bool hasFixedWords(const std::string& entry) {
+    static const std::regex kConversion("%[sd%]");
+    const std::string fixed = std::regex_replace(entry, kConversion, "");
+    for (std::size_t at = 0; at < fixed.size();) {
+        if (takeLetter(fixed, at)) return true;
+    }
+    return false;
+}
+
+/// Whether the text is one of the table's, a figure or a name standing for each of its conversions. Only an entry
+/// whose own words the text holds, in their places, can stand for it.
 bool isFromTable(const std::string& text, const std::unordered_map<std::string, std::string>& table) {
     static const std::regex kConversion("%[sd]");
     static const std::regex kSpecial(R"([.^$|()\[\]{}*+?\\])");
     for (const auto& [key, entry] : table) {
         if (entry == text) return true;
-        if (entry.find('%') == std::string::npos) continue;
+        if (entry.find('%') == std::string::npos || !hasFixedWords(entry)) continue;
         const std::string pattern =
             std::regex_replace(std::regex_replace(entry, kSpecial, R"(\$&)"), kConversion, ".+");
         if (std::regex_match(text, std::regex(pattern))) return true;
     }
     return false;
+}
+
+TEST(DeviceWordsCheck, ATextOfAnotherLanguageIsNotTakenForAConversion) {
+    const std::unordered_map<std::string, std::string> german{{"pay", "Produkt: %s"},  {"name", "%s"},
+                                                              {"pair", "%s: %s"},      {"share", "%d%%"},
+                                                              {"title", "Scheinkauf"}, {"chinese", "关卡 %d"}};
+    const struct {
+        const char* text;
+        bool fromTable;
+    } cases[]{
+        {"Scheinkauf", true},       {"Produkt: first_pack", true},  {"关卡 12", true},    {"Pretend purchase", false},
+        {"Leave the game?", false}, {"Product: first_pack", false}, {"Produkt: ", false}, {"50%", false}};
+    for (const auto& [text, fromTable] : cases) EXPECT_EQ(isFromTable(text, german), fromTable) << text;
 }
 
 class DeviceWords : public TestWithParam<std::string> {
