@@ -33,6 +33,7 @@ const char Arena::kSchema[] = R"(
     CREATE TABLE IF NOT EXISTS salts (attacker TEXT, defender TEXT, salt TEXT, PRIMARY KEY (attacker, defender));
     CREATE TABLE IF NOT EXISTS fights (did TEXT, adid TEXT, ddid TEXT, time INT, scoredelta INT, rankdelta INT);
     CREATE INDEX IF NOT EXISTS fights_by_player ON fights (did);
+    CREATE TABLE IF NOT EXISTS results (did TEXT, id TEXT, PRIMARY KEY (did, id));
 )";
 
 Arena::Arena(Database& database, Routes& routes, std::function<std::string()> sharedSalt)
@@ -132,6 +133,18 @@ Reply Arena::takeResult(const Fields& result, Number now) {
     const std::string defender = result.text("edid");
     const Number outcome = result.number("result", -1, 1);
     if (outcome == 0 || attacker == defender) throw Refusal(Refusal::kMalformed, "no such fight");
+    // A result sent again after its answer was lost is answered as taken, and counted once.
+    const std::optional<std::string> resultId =
+        result.has("result_id") ? std::optional(result.text("result_id")) : std::nullopt;
+    const auto standing = [&] {
+        return accepted()
+            .add("score", db_.queryNumber("SELECT score FROM players WHERE did = ?1", {attacker}))
+            .add("rank", rankOf(attacker));
+    };
+    if (resultId &&
+        db_.queryNumber("SELECT count(*) FROM results WHERE did = ?1 AND id = ?2", {attacker, *resultId}) > 0) {
+        return standing();
+    }
     const auto lent =
         db_.queryOne("DELETE FROM salts WHERE attacker = ?1 AND defender = ?2 RETURNING salt", {attacker, defender});
     if (!lent || result.text("md5") != fightDigest(attacker, lent->text("salt"), sharedSalt_(), defender)) {
@@ -139,9 +152,8 @@ Reply Arena::takeResult(const Fields& result, Number now) {
     }
     db_.run("INSERT OR IGNORE INTO players (did, score) VALUES (?1, ?2)", {attacker, kFirstScore});
     recordFight(attacker, defender, outcome > 0, now);
-    return accepted()
-        .add("score", db_.queryNumber("SELECT score FROM players WHERE did = ?1", {attacker}))
-        .add("rank", rankOf(attacker));
+    if (resultId) db_.run("INSERT INTO results VALUES (?1, ?2)", {attacker, *resultId});
+    return standing();
 }
 
 void Arena::letRivalAttack(const std::string& did, Number now) {

@@ -37,7 +37,8 @@ WorldBoss::Parts spread(Number damage, const WorldBoss::Parts& health) {
 } // namespace
 
 // A fighter is told once the final ranking has been sent to them, and paid once a later war has opened. The game
-// forgets an award by then, and would pay it again if it were shown the same rank.
+// forgets an award by then, and would pay it again if it were shown the same rank. A report that names itself is
+// remembered for its player and war, so that one sent again after its answer was lost is counted once.
 const char WorldBoss::kSchema[] = R"(
     CREATE TABLE IF NOT EXISTS wars (id INTEGER PRIMARY KEY, start INT, killer TEXT,
                                      hp0 INT, hp1 INT, hp2 INT, hp3 INT, hp4 INT);
@@ -45,6 +46,7 @@ const char WorldBoss::kSchema[] = R"(
                                          told INT DEFAULT 0, paid INT DEFAULT 0, PRIMARY KEY (war, did));
     CREATE VIEW IF NOT EXISTS ranked_fighters AS
         SELECT *, row_number() OVER (PARTITION BY war ORDER BY damage DESC, rowid) AS rank FROM fighters;
+    CREATE TABLE IF NOT EXISTS reports (war INT, did TEXT, id TEXT, PRIMARY KEY (war, did, id));
 )";
 
 Number WorldBoss::War::healthLeft() const { return sumOf(health); }
@@ -95,21 +97,36 @@ Reply WorldBoss::sync(const Fields& report, Number now) {
 
     // Read before anything changes, so that a report without a player is refused even when it deals nothing.
     const Fighter fighter{report.playerId("did"), report.text("name"), report.text("region")};
+    const std::optional<std::string> reportId =
+        report.has("report_id") ? std::optional(report.text("report_id")) : std::nullopt;
     War war = shownWar(now);
     // A game that could not report in time sends its damage later, named with the war in which it was dealt. It
     // counts for that war after its end too, until the player has been given its final ranking.
+    bool counts = war.isOpen(now);
     bool isLate = false;
     if (report.has("war_id")) {
-        if (const auto dealtIn = load(report.number("war_id", 0)); dealtIn && !dealtIn->isOpen(now)) {
+        const auto dealtIn = load(report.number("war_id", 0));
+        if (!dealtIn && sumOf(damage) > 0) throw Refusal(Refusal::kGone, "no such war");
+        if (dealtIn && !dealtIn->isOpen(now)) {
             war = *dealtIn;
-            isLate = war.start <= now &&
-                     db_.queryNumber("SELECT count(*) FROM fighters WHERE war = ?1 AND did = ?2 AND (told OR paid)",
+            isLate = db_.queryNumber("SELECT count(*) FROM wars WHERE id > ?1", {war.id}) > 0;
+            counts = db_.queryNumber("SELECT count(*) FROM fighters WHERE war = ?1 AND did = ?2 AND (told OR paid)",
                                      {war.id, fighter.did}) == 0;
         }
     }
-    if (sumOf(damage) > 0 && (war.isOpen(now) || isLate)) {
+    const bool wasTaken =
+        reportId && db_.queryNumber("SELECT count(*) FROM reports WHERE war = ?1 AND did = ?2 AND id = ?3",
+                                    {war.id, fighter.did, *reportId}) > 0;
+    if (!wasTaken && sumOf(damage) > 0) {
+        // Answered as taken only when it is counted, so that the game never forgets what the server has not got.
+        if (!counts) throw Refusal(Refusal::kGone, "the war is over for this player");
+        const std::string killer = war.killer;
+        if (isLate) letRivalsYield(war, damage);
         strike(war, fighter, damage);
+        // Whoever killed the boss in time did so whatever comes late.
+        if (!killer.empty()) war.killer = killer;
         save(war);
+        if (reportId) db_.run("INSERT INTO reports VALUES (?1, ?2, ?3)", {war.id, fighter.did, *reportId});
     }
     json::Object status;
     return status.add("status", war.isOpen(now) ? 1 : 0)
@@ -118,31 +135,63 @@ Reply WorldBoss::sync(const Fields& report, Number now) {
 }
 
 WorldBoss::War WorldBoss::advance(Number now) {
-    War war = load(db_.queryNumber("SELECT max(id) FROM wars")).value_or(War{.start = now});
+    War war = load(db_.queryNumber("SELECT max(id) FROM wars")).value_or(War{.id = now / 60, .start = now});
     // A start further off than a rest means that the clock has been set back.
     war.start = std::min(war.start, now + kRestSeconds);
     letRivalsFight(war, now);
     save(war);
     if (now < war.start || war.isOpen(now)) return war;
 
-    const bool wasJoined =
-        db_.queryNumber("SELECT count(*) FROM fighters WHERE war = ?1 AND NOT is_rival", {war.id}) > 0;
-    War next = wasJoined ? War{.id = war.id + 1, .start = now + kRestSeconds} : holdAgain(war.id, now);
+    War next = follow(war, now);
     save(next);
     return next;
 }
 
 WorldBoss::War WorldBoss::shownWar(Number now) {
     const War war = advance(now);
-    return war.isOpen(now) ? war : load(war.id - 1).value_or(war);
+    return war.isOpen(now) ? war : lastJoinedBefore(war.id).value_or(war);
 }
 
-WorldBoss::War WorldBoss::holdAgain(Number id, Number now) {
-    db_.run("DELETE FROM fighters WHERE war = ?1", {id});
-    db_.run("UPDATE fighters SET paid = told WHERE war = ?1", {id - 1});
-    const bool owesRanking =
-        db_.queryNumber("SELECT count(*) FROM fighters WHERE war = ?1 AND NOT is_rival AND NOT told", {id - 1}) > 0;
-    return {.id = id, .start = owesRanking ? now + kRestSeconds : now};
+WorldBoss::War WorldBoss::follow(const War& ended, Number now) {
+    Number start = now + kRestSeconds;
+    if (db_.queryNumber("SELECT count(*) FROM fighters WHERE war = ?1 AND NOT is_rival", {ended.id}) == 0) {
+        // Nobody joined it, and the next one begins at once, unless an earlier final ranking is still to be told.
+        start = now;
+        if (const auto shown = lastJoinedBefore(ended.id)) {
+            db_.run("UPDATE fighters SET paid = told WHERE war = ?1", {shown->id});
+            if (db_.queryNumber("SELECT count(*) FROM fighters WHERE war = ?1 AND NOT is_rival AND NOT told",
+                                {shown->id}) > 0) {
+                start = now + kRestSeconds;
+            }
+        }
+    }
+    // The minute that it starts in, unless the clock has been set back.
+    return {.id = std::max(start / 60, ended.id + 1), .start = start};
+}
+
+std::optional<WorldBoss::War> WorldBoss::lastJoinedBefore(Number id) {
+    return load(db_.queryNumber("SELECT ifnull(max(war), -1) FROM fighters WHERE war < ?1 AND NOT is_rival", {id}));
+}
+
+void WorldBoss::letRivalsYield(War& war, const Parts& damage) {
+    Number left = db_.queryNumber("SELECT ifnull(sum(damage), 0) FROM fighters WHERE war = ?1 AND is_rival", {war.id});
+    Number given = 0;
+    for (std::size_t part = 0; part < damage.size(); ++part) {
+        const Number back =
+            std::min({damage[part] - war.health[part], kFullHealth[part] - war.health[part], left - given});
+        if (back <= 0) continue;
+        war.health[part] += back;
+        given += back;
+    }
+    if (given == 0) return;
+    for (const Row& rival :
+         db_.query("SELECT did, damage FROM fighters WHERE war = ?1 AND is_rival ORDER BY damage DESC", {war.id})) {
+        const Number back = std::min(given, rival.number("damage"));
+        db_.run("UPDATE fighters SET damage = damage - ?3 WHERE war = ?1 AND did = ?2",
+                {war.id, rival.text("did"), back});
+        given -= back;
+        if (given == 0) break;
+    }
 }
 
 void WorldBoss::letRivalsFight(War& war, Number now) {

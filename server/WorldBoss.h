@@ -7,8 +7,10 @@
 namespace server {
 
 /// Holds the wars against the world boss, one after another with a short rest between, in which the last one's ranking
-/// is final. Time moves on only when someone asks: the rest begins when the end is first seen, and a war that nobody
-/// joined is held again. Rivals take most of the boss's health in the course of a war, but never the last of it alone.
+/// is final. Time moves on only when someone asks: the rest begins when the end is first seen, and after a war that
+/// nobody joined the next one follows at once. A war's id is its start time, or the next free number after the last
+/// id, and names no other war, whatever becomes of the database. Rivals take most of the boss's health in the course of
+/// a war, but never the last of it alone.
 class WorldBoss {
 public:
     using Parts = std::array<Number, 5>;
@@ -47,7 +49,12 @@ private:
     War advance(Number now);
     /// The open war, or else the last one.
     War shownWar(Number now);
-    War holdAgain(Number id, Number now);
+    War follow(const War& ended, Number now);
+    /// The last war before `id` that a player has fought in.
+    std::optional<War> lastJoinedBefore(Number id);
+    /// Makes room for damage that is reported after its war's time, as though it had come when it was dealt: what
+    /// the rivals took meanwhile is given back, as far as the damage needs it.
+    void letRivalsYield(War& war, const Parts& damage);
     void letRivalsFight(War& war, Number now);
     void strike(War& war, const Fighter& fighter, const Parts& damage);
     std::optional<War> load(Number id);

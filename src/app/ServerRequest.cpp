@@ -1,5 +1,7 @@
 #include "app/ServerRequest.h"
 
+#include <random>
+
 #include "app/BuildConfig.h"
 #include "app/GlobalConfig.h"
 #include "engine/core/Scheduler.h"
@@ -23,6 +25,13 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 }
 
 } // namespace
+
+std::string ServerRequest::makeReportId() {
+    std::random_device source;
+    std::string id;
+    for (int word = 0; word < 4; ++word) id += corvane::format("%08x", static_cast<unsigned>(source()));
+    return id;
+}
 
 ServerRequest::ServerRequest(Text name, HttpRequest request) : name_(name), request_(std::move(request)) {
     request_.connectTimeoutSeconds = kConnectTimeoutSeconds;

@@ -41,6 +41,10 @@ public:
         return {name, {.url = addressOf(urlKey), .body = corvane::format(bodyPattern, encode(values)...)}};
     }
 
+    /// A new id for a report that may reach the server more than once, so that it counts once: 32 hexadecimal digits,
+    /// from the system's source of randomness.
+    static std::string makeReportId();
+
     void setTimeouts(int connectSeconds, int readSeconds);
     /// Keeps a credential that the address or the body carries out of the log: `forLog` masks it.
     void conceal(Text secret);

@@ -121,6 +121,8 @@ void ArenaMgr::submitMatchResult(bool win, Callback callback) {
     data.add("mdid", myId()).add("edid", enemyInfo_.did);
     const std::string sharedSalt = GlobalConfig::getInstance()->getValue(kFightSaltKey);
     data.add("md5", fightDigest(myId(), enemyDefense_.salt, sharedSalt, enemyInfo_.did)).add("result", win ? 1 : -1);
+    // So that a result sent again, after its answer was lost, is counted once.
+    data.add("result_id", ServerRequest::makeReportId());
     // Kept before it is sent: the server holds the fight's proof until it takes the result, however long that is.
     const std::string result = data.str();
     std::vector<std::string> unsent = getUnsentResults();

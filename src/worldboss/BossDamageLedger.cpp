@@ -17,7 +17,3 @@ WDBossParts BossDamageLedger::take() {
     std::ranges::replace_if(damage, isNegative, 0L);
     return damage;
 }
-
-void BossDamageLedger::putBack(const WDBossParts& damage) {
-    for (std::size_t part = 0; part < damage.size(); ++part) damagesNotSubmit_[part] += damage[part];
-}

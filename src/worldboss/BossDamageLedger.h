@@ -16,8 +16,6 @@ public:
     void measure(const WDBossParts& health);
     /// Hands the booked damage over, to be sent or dropped.
     WDBossParts take();
-    /// For the damage of a request that failed.
-    void putBack(const WDBossParts& damage);
 
 private:
     WDBossParts hpsLeftBefore;

@@ -28,6 +28,7 @@ constexpr char kSyncKey[] = "WDBossSyncStatus";
 constexpr char kWarClockKey[] = "WDBossWarClock";
 constexpr char kUnsentKey[] = "wdboss_unsent_damage";
 constexpr char kUnsentText[] = "world_boss_damage_kept";
+constexpr char kNotCountedText[] = "world_boss_damage_not_counted";
 constexpr float kUnsentToastSeconds = 3;
 constexpr int kRankCount = 50;
 constexpr int kAllLives = 99999;
@@ -40,7 +41,7 @@ bool isNone(const WDBossParts& damage) {
     return std::ranges::all_of(damage, [](long amount) { return amount <= 0; });
 }
 
-ServerRequest makeStatusRequest(const WDBossParts& damage, int warId) {
+ServerRequest makeStatusRequest(const WDBossParts& damage, int warId, const std::string& reportId) {
     const std::string did = PlayerIdentity::getUniqueUserId();
     cvlog("WDBossMgr::syncStatus did = %s", maskSecret(did));
     json::Array amounts;
@@ -50,6 +51,8 @@ ServerRequest makeStatusRequest(const WDBossParts& damage, int warId) {
     data.add("damage", amounts);
     // So that damage sent late is counted for the war in which it was dealt.
     if (warId != -1) data.add("war_id", warId);
+    // So that a report sent again, after its answer was lost, is counted once.
+    if (!reportId.empty()) data.add("report_id", reportId);
 
     auto request =
         ServerRequest::post("WDBossMgr::syncStatus", "sync_wdboss_status",
@@ -76,6 +79,14 @@ void WDBossMgr::fetchMatchInfo() {
 
 void WDBossMgr::fetchRankInfo() {
     rankInfo_.reset();
+    // A final ranking closes the war for the player, after which the server counts none of its damage: what is kept
+    // goes first.
+    isRankWaiting_ = true;
+    sendUnsentDamage();
+}
+
+void WDBossMgr::requestRankInfo() {
+    isRankWaiting_ = false;
     const std::string did = PlayerIdentity::getUniqueUserId();
     auto request = ServerRequest::get("WDBossMgr::fetchRankInfo", "fetch_wdboss_rank_list", did, kRankCount);
     request.conceal(did);
@@ -98,11 +109,15 @@ void WDBossMgr::syncStatus(bool init) {
     const WDBossParts unsentBefore = ledger_.getUnsent();
     if (boss) ledger_.measure(boss->getHPsLeft());
 
-    const Sync sync{period_, ++syncTimes_, init, matchInfo_.war_id, ledger_.take()};
+    Report report{"", matchInfo_.war_id, ledger_.take()};
+    if (!isNone(report.damage)) report.id = ServerRequest::makeReportId();
+    const Sync sync{period_, ++syncTimes_, init, report};
     cvlog("WDBossMgr::syncStatus --> times = %d, damages = %s  damagesNotSubmitBefore = %s", sync.times,
-          describe(sync.damage), describe(unsentBefore));
+          describe(report.damage), describe(unsentBefore));
+    // What earlier reports could not bring goes on its own, under its own id, and first.
+    if (!init) sendUnsentDamage();
     isSyncing_ = true;
-    makeStatusRequest(sync.damage, sync.warId).send([this, sync](const ServerReply& reply) {
+    makeStatusRequest(report.damage, report.warId, report.id).send([this, sync](const ServerReply& reply) {
         onSyncStatusResponse(sync, reply);
     });
 }
@@ -110,11 +125,10 @@ void WDBossMgr::syncStatus(bool init) {
 void WDBossMgr::onSyncStatusResponse(const Sync& sync, const ServerReply& reply) {
     WDBossStatus status = bossStatus_;
     const bool parsed = status.parse(reply.root);
-    if (sync.period != period_) {
-        // The battle is over, and what the server did not take waits in the save for the next time.
-        if (!parsed && !reply.isRefusal()) keepUnsent(sync.warId, sync.damage);
-        return;
-    }
+    // What the server did not take waits in the save, to be sent again as it is; what it refused is told.
+    if (!parsed && reply.isRefusal()) tellNotCounted(sync.report);
+    if (!parsed && !reply.isRefusal()) keepUnsent(sync.report);
+    if (sync.period != period_) return;
     const bool isEmpty = reply.arrived && reply.body.empty();
     if (reply.arrived)
         cvlog(isEmpty ? "WDBossMgr::syncStatus, empty data" : "WDBossMgr::syncStatus, ret = %s", reply.body);
@@ -122,8 +136,7 @@ void WDBossMgr::onSyncStatusResponse(const Sync& sync, const ServerReply& reply)
     // A request that a newer one has replaced was failed then. The server has its damage if it answered; its health
     // is older than what the newer reply brings, and is not applied.
     const bool isCurrent = sync.times == syncTimes_;
-    if (!parsed) ledger_.putBack(sync.damage);
-    if (!parsed && isPlaying_ && !isNone(ledger_.getUnsent())) tellUnsentOnce();
+    if (!parsed && !reply.isRefusal() && isPlaying_ && !isNone(sync.report.damage)) tellUnsentOnce();
     if (!isCurrent) return;
     isSyncing_ = false;
     if (parsed) {
@@ -185,7 +198,7 @@ void WDBossMgr::matchBegin() {
 void WDBossMgr::matchEnd() {
     // What the boss has lost since the last report that got through is the player's, and is sent later.
     if (const WDBoss* boss = findBoss()) ledger_.measure(boss->getHPsLeft());
-    keepUnsent(matchInfo_.war_id, ledger_.getUnsent());
+    keepUnsent({ServerRequest::makeReportId(), matchInfo_.war_id, ledger_.getUnsent()});
     startPeriod(false);
     wdBossId = kNoUnit;
     syncTimes_ = 0;
@@ -193,53 +206,68 @@ void WDBossMgr::matchEnd() {
     sendUnsentDamage();
 }
 
-const std::map<int, WDBossParts>& WDBossMgr::getUnsentDamage() {
+std::vector<WDBossMgr::Report>& WDBossMgr::getKept() {
     if (unsent_) return *unsent_;
     unsent_.emplace();
     const json::Value kept = json::parse(CVUserDefault::getStringForKey(kUnsentKey));
-    for (const json::Value& war : kept.items()) {
-        WDBossParts damage{};
-        const auto& amounts = war["damage"].items();
-        for (std::size_t part = 0; part < damage.size() && part < amounts.size(); ++part)
-            damage[part] = std::max(0, amounts[part].asInt());
-        if (!isNone(damage)) (*unsent_)[war.getInt("war_id", -1)] = damage;
+    for (const json::Value& entry : kept.items()) {
+        Report report{entry.getString("id"), entry.getInt("war_id", -1), {}};
+        const auto& amounts = entry["damage"].items();
+        for (std::size_t part = 0; part < report.damage.size() && part < amounts.size(); ++part)
+            report.damage[part] = std::max(0, amounts[part].asInt());
+        // Kept before reports had ids: it has never been answered as taken.
+        if (report.id.empty()) report.id = ServerRequest::makeReportId();
+        if (!isNone(report.damage)) unsent_->push_back(report);
     }
     return *unsent_;
 }
 
-void WDBossMgr::keepUnsent(int warId, const WDBossParts& damage) {
-    if (isNone(damage)) return;
-    getUnsentDamage();
-    WDBossParts& kept = (*unsent_)[warId];
-    for (std::size_t part = 0; part < kept.size(); ++part) kept[part] = kept[part] + std::max(0L, long{damage[part]});
-    cvlog("WDBossMgr::keepUnsent --> war = %d, damages = %s", warId, describe(kept));
+std::map<int, WDBossParts> WDBossMgr::getUnsentDamage() {
+    std::map<int, WDBossParts> byWar;
+    for (const Report& report : getKept()) {
+        WDBossParts& sum = byWar[report.warId];
+        for (std::size_t part = 0; part < sum.size(); ++part) sum[part] += report.damage[part];
+    }
+    return byWar;
+}
+
+void WDBossMgr::keepUnsent(const Report& report) {
+    if (isNone(report.damage)) return;
+    getKept().push_back(report);
+    cvlog("WDBossMgr::keepUnsent --> war = %d, damages = %s", report.warId, describe(report.damage));
     saveUnsent();
 }
 
 void WDBossMgr::saveUnsent() const {
-    json::Array wars;
-    for (const auto& [warId, damage] : *unsent_) {
+    json::Array list;
+    for (const Report& report : *unsent_) {
         json::Array amounts;
-        for (const long amount : damage) amounts.add(amount);
-        wars.add(json::Object().add("war_id", warId).add("damage", amounts));
+        for (const long amount : report.damage) amounts.add(amount);
+        list.add(json::Object().add("id", report.id).add("war_id", report.warId).add("damage", amounts));
     }
-    CVUserDefault::setStringForKey(kUnsentKey, wars.str());
+    CVUserDefault::setStringForKey(kUnsentKey, list.str());
     CVUserDefault::flush();
 }
 
 void WDBossMgr::sendUnsentDamage() {
-    if (isSendingUnsent_ || getUnsentDamage().empty()) return;
-    const auto [warId, damage] = *unsent_->begin();
+    if (isSendingUnsent_) return;
+    if (getKept().empty()) {
+        if (isRankWaiting_) requestRankInfo();
+        return;
+    }
+    const Report report = unsent_->front();
     isSendingUnsent_ = true;
-    cvlog("WDBossMgr::sendUnsentDamage --> war = %d, damages = %s", warId, describe(damage));
-    makeStatusRequest(damage, warId).send([this, warId, damage](const ServerReply& reply) {
+    cvlog("WDBossMgr::sendUnsentDamage --> war = %d, damages = %s", report.warId, describe(report.damage));
+    makeStatusRequest(report.damage, report.warId, report.id).send([this, report](const ServerReply& reply) {
         isSendingUnsent_ = false;
-        // An answer of the server's settles it, and so does a refusal; what did not get through waits for the next
-        // time.
-        if (!WDBossStatus().parse(reply.root) && !reply.isRefusal()) return;
-        WDBossParts& kept = (*unsent_)[warId];
-        for (std::size_t part = 0; part < kept.size(); ++part) kept[part] = std::max(0L, kept[part] - damage[part]);
-        if (isNone(kept)) unsent_->erase(warId);
+        const bool isTaken = WDBossStatus().parse(reply.root);
+        if (!isTaken && !reply.isRefusal()) {
+            // Not through yet. A ranking now would close the war with this damage outside it.
+            if (std::exchange(isRankWaiting_, false)) postNotification(Notify::kWDBossRankFail);
+            return;
+        }
+        if (!isTaken) tellNotCounted(report);
+        std::erase_if(*unsent_, [&report](const Report& kept) { return kept.id == report.id; });
         saveUnsent();
         sendUnsentDamage();
     });
@@ -249,6 +277,13 @@ void WDBossMgr::tellUnsentOnce() {
     if (std::exchange(hasToldUnsent_, true)) return;
     if (Scene* scene = Director::getInstance()->getRunningScene())
         UIToast::showKey(scene, kUnsentText, kUnsentToastSeconds);
+}
+
+void WDBossMgr::tellNotCounted(const Report& report) {
+    if (isNone(report.damage)) return;
+    cvlog("WDBossMgr::tellNotCounted --> war = %d, damages = %s", report.warId, describe(report.damage));
+    if (Scene* scene = Director::getInstance()->getRunningScene())
+        UIToast::showKey(scene, kNotCountedText, kUnsentToastSeconds);
 }
 
 bool WDBossMgr::isWin() const {
@@ -277,7 +312,6 @@ void WDBossMgr::startAutoSyncStatus() {
     scheduler.schedule(this, kSyncKey, matchInfo_.post_interval, [this] {
         if (Game::getInstance()->isPause()) return;
         syncStatus(false);
-        sendUnsentDamage();
     });
     scheduler.schedule(this, kWarClockKey, 1, [this] { endWarOnItsClock(); });
 }

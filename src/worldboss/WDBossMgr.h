@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "battle/UnitTypes.h"
 #include "framework/Singleton.h"
@@ -18,10 +20,10 @@ public:
     void fetchRankInfo();
     /// With `init`, before a battle, the reply only sets the health that the boss starts with.
     void syncStatus(bool init);
-    /// Sends again the damage of earlier battles that the server could not take, kept in the save until it does.
+    /// Sends again, one by one, the reports that the server could not take, kept in the save until it does.
     void sendUnsentDamage();
-    /// The damage of ended battles that the server has not taken yet, by war.
-    const std::map<int, WDBossParts>& getUnsentDamage();
+    /// The damage that the server has not taken yet, by war.
+    std::map<int, WDBossParts> getUnsentDamage();
 
     const WDBossMatchInfo& getMatchInfo() const { return matchInfo_; }
     const WDBossStatus& getStatus() const { return bossStatus_; }
@@ -44,13 +46,18 @@ public:
     void setTotalDamage(float damage) { totalDamage = damage; }
 
 private:
+    /// Damage sent in one request, under an id of its own, so that the server counts it once however often it comes.
+    struct Report {
+        std::string id;
+        int warId;
+        WDBossParts damage;
+    };
     /// One status request.
     struct Sync {
         int period;
         int times;
         bool init;
-        int warId;
-        WDBossParts damage;
+        Report report;
     };
 
     WDBoss* findBoss() const;
@@ -63,10 +70,14 @@ private:
     void timeout();
     /// The war is over when its time is, whether or not the server could say so.
     void endWarOnItsClock();
-    /// Keeps damage that the server could not take, for `sendUnsentDamage`.
-    void keepUnsent(int warId, const WDBossParts& damage);
+    /// Keeps a report that the server could not take, for `sendUnsentDamage`.
+    void keepUnsent(const Report& report);
+    std::vector<Report>& getKept();
     void saveUnsent() const;
     void tellUnsentOnce();
+    /// The server has refused damage for good, and will never count it.
+    void tellNotCounted(const Report& report);
+    void requestRankInfo();
 
     WDBossMatchInfo matchInfo_;
     WDBossStatus bossStatus_;
@@ -82,8 +93,10 @@ private:
     int syncTimes_ = 0;
     /// The latest status request is still under way.
     bool isSyncing_ = false;
-    std::optional<std::map<int, WDBossParts>> unsent_;
+    std::optional<std::vector<Report>> unsent_;
     bool isSendingUnsent_ = false;
+    /// The ranking is asked for once the kept reports have been answered.
+    bool isRankWaiting_ = false;
     /// The player has been told in this battle that the server could not take the damage.
     bool hasToldUnsent_ = false;
 };

@@ -412,10 +412,10 @@ TEST_F(GameServerTest, RefusesAHeaderBlockOfTooManyOrTooLongLines) {
 
 TEST_F(GameServerTest, AWarThatRunsOutIsRankedAndTheNextAnnounced) {
     client_.strike("ann", {500, 0, 0, 0, 0});
+    const int first = match().getInt("war_id");
     now_ += WorldBoss::kWarSeconds;
-    const json::Value late = client_.strike("ann", {999'999, 0, 0, 0, 0}).json();
-    EXPECT_EQ(late.getInt("status"), 0);
-    EXPECT_FALSE(late.getBool("dead"));
+    EXPECT_EQ(client_.strike("ann", {999'999, 0, 0, 0, 0}).status, 410) << "not taken, as it is not counted";
+    EXPECT_EQ(client_.strike("ann", {0, 0, 0, 0, 0}).json().getInt("status"), 0);
     const json::Value ranking = warRanks("ann");
     EXPECT_EQ(ranking.getInt("status"), 0);
     EXPECT_EQ(ranking.getInt("mydamage"), 500);
@@ -424,7 +424,7 @@ TEST_F(GameServerTest, AWarThatRunsOutIsRankedAndTheNextAnnounced) {
 
     now_ += WorldBoss::kRestSeconds;
     EXPECT_EQ(match().getInt("status"), 1);
-    EXPECT_EQ(match().getInt("war_id"), 1);
+    EXPECT_GT(match().getInt("war_id"), first);
 }
 
 // A game that could not report in time names the war in which the damage was dealt, and it counts there, until the
@@ -444,15 +444,106 @@ TEST_F(GameServerTest, DamageSentLateCountsForItsWarUntilItsFinalRankingIsTold) 
     EXPECT_EQ(sendLate("bob", 300).json().getInt("status"), 0);
     EXPECT_EQ(sendLate("ann", 200).status, 200);
     EXPECT_EQ(warRanks("bob").getInt("mydamage"), 300) << "only the one that names its war";
-    EXPECT_EQ(sendLate("bob", 300).status, 200);
+    EXPECT_EQ(sendLate("bob", 300).status, 410) << "refused, not taken";
     EXPECT_EQ(warRanks("bob").getInt("mydamage"), 300) << "not once the final ranking was told";
     EXPECT_EQ(warRanks("ann").getInt("mydamage"), 700);
     sendLate("cy", 50);
     now_ += WorldBoss::kRestSeconds;
-    ASSERT_EQ(match().getInt("war_id"), war + 1);
+    ASSERT_GT(match().getInt("war_id"), war);
     sendLate("dee", 40);
     const auto ranks = client_.get("/worldboss/ranks?count=200&did=dee").json();
     EXPECT_EQ(ranks.getInt("mydamage"), 0) << "nothing of it goes to the next war";
+}
+
+/// Deals `damage` to the body, or to every part.
+Caller::Answer reportDamage(const Caller& client, const std::string& did, long damage,
+                            const std::optional<std::int64_t>& war, const std::string& id = "",
+                            bool toEveryPart = false) {
+    json::Array parts;
+    for (const long part : {damage, 0L, 0L, 0L, 0L}) parts.add(toEveryPart ? damage : part);
+    json::Object data;
+    data.add("did", did).add("name", did).add("region", "UK").add("damage", parts);
+    if (war) data.add("war_id", *war);
+    if (!id.empty()) data.add("report_id", id);
+    return client.post("/worldboss/sync", data);
+}
+
+// A report or a result whose answer was lost is sent again as it was, and counts once; without an id, as every game
+// sent before, each one counts.
+TEST_F(GameServerTest, AReportOrAResultSentAgainUnderItsIdCountsOnce) {
+    const std::int64_t war = match().getInt64("war_id");
+    for (int time = 0; time < 3; ++time) EXPECT_EQ(reportDamage(client_, "ann", 400, war, "a1").status, 200);
+    EXPECT_EQ(reportDamage(client_, "ann", 100, war, "a2").status, 200);
+    EXPECT_EQ(reportDamage(client_, "bob", 50, war, "a1").status, 200) << "an id is the player's own";
+    reportDamage(client_, "cy", 30, war);
+    reportDamage(client_, "cy", 30, war);
+    EXPECT_EQ(warRanks("ann").getInt("mydamage"), 500);
+    EXPECT_EQ(warRanks("bob").getInt("mydamage"), 50);
+    EXPECT_EQ(warRanks("cy").getInt("mydamage"), 60);
+
+    upload("ann");
+    upload("bob");
+    const std::string salt = get("/arena/defense?target=bob&did=ann").getString("salt");
+    json::Object result;
+    result.add("mdid", "ann").add("edid", "bob").add("md5", fightDigest("ann", salt, kSharedSalt, "bob"));
+    result.add("result", 1).add("result_id", "r1");
+    const auto first = client_.post("/arena/submit_result", result);
+    const auto again = client_.post("/arena/submit_result", result);
+    EXPECT_EQ(first.json().getInt("score"), 120);
+    ASSERT_EQ(again.status, 200);
+    EXPECT_EQ(again.json().getInt("status"), 0);
+    EXPECT_EQ(again.json().getInt("score"), 120);
+    const auto fights = get("/arena/history?did=ann&count=20").items();
+    EXPECT_EQ(std::ranges::count_if(fights, [](const json::Value& fight) { return fight.getString("adid") == "ann"; }),
+              1);
+    json::Object forged;
+    forged.add("mdid", "eve").add("edid", "bob").add("md5", fightDigest("ann", salt, kSharedSalt, "bob"));
+    EXPECT_EQ(client_.post("/arena/submit_result", forged.add("result", 1).add("result_id", "r1")).status, 403)
+        << "another player's result is not taken under the same id";
+}
+
+// A war that nobody joined is followed by one of another id, and damage that names the old one never goes into the
+// new one; it counts, late, for the war in which it was dealt.
+TEST_F(GameServerTest, AWarsIdNamesThatWarAlone) {
+    const std::int64_t unjoined = match().getInt64("war_id");
+    now_ += WorldBoss::kWarSeconds;
+    const std::int64_t next = match().getInt64("war_id");
+    EXPECT_EQ(match().getInt("status"), 1) << "it begins at once";
+    EXPECT_NE(next, unjoined);
+    EXPECT_EQ(reportDamage(client_, "ann", 700, unjoined, "k1").json().getInt("status"), 0);
+    EXPECT_EQ(warRanks("ann").getInt("mydamage"), 0) << "nothing in the war that is open";
+    EXPECT_EQ(reportDamage(client_, "ann", 700, std::int64_t{123}, "k2").status, 410) << "a war that never was";
+    EXPECT_EQ(reportDamage(client_, "ann", 10, next, "k3").status, 200);
+    EXPECT_EQ(warRanks("ann").getInt("mydamage"), 10);
+    now_ += WorldBoss::kWarSeconds;
+    EXPECT_EQ(warRanks("ann").getInt("mydamage"), 10) << "its own war's final ranking";
+}
+
+// Damage that comes late counts as it would have counted in time: neither a clock set back before its war's start nor
+// the health that rivals took meanwhile keeps it out.
+TEST_F(GameServerTest, LateDamageCountsAsItWouldHaveInTime) {
+    const std::int64_t war = match().getInt64("war_id");
+    client_.strike("ann", {1, 0, 0, 0, 0});
+    now_ -= 3600;
+    EXPECT_EQ(reportDamage(client_, "ann", 500, war, "c1").status, 200);
+    // Back to the time it was, at which the war is over.
+    now_ += 3600;
+    EXPECT_EQ(warRanks("ann").getInt("mydamage"), 501);
+
+    now_ += 30;
+    const json::Value late = reportDamage(client_, "bob", 70'000, war, "c2").json();
+    EXPECT_EQ(late.getInt("status"), 0);
+    EXPECT_EQ(warRanks("bob").getInt("mydamage"), 70'000) << "the rivals give back what it needs";
+    EXPECT_FALSE(late.getBool("dead"));
+    const json::Value killing = reportDamage(client_, "cy", 2'000'000, war, "c3", true).json();
+    EXPECT_TRUE(killing.getBool("dead"));
+    EXPECT_EQ(warRanks("cy")["terminator"].getString("did"), "cy");
+    EXPECT_EQ(reportDamage(client_, "dee", 5, war, "c4").status, 200);
+    EXPECT_EQ(warRanks("cy")["terminator"].getString("did"), "cy") << "the kill stays whoever's it was";
+    const auto rows = warRanks("ann")["rank"].items();
+    long total = 0;
+    for (const json::Value& row : rows) total += row.getInt("damage");
+    EXPECT_EQ(total, 1'000'000) << "no more than the boss had";
 }
 
 TEST_F(GameServerTest, HoldsAFinalRankForWhoeverHasNotSeenIt) {

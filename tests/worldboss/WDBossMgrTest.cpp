@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <httplib.h>
+
 #include <mutex>
 
 #include "app/PlayerIdentity.h"
@@ -25,6 +27,10 @@ namespace {
 
 class WDBossMgrTest : public OnlineTest {
 protected:
+    static bool isShown(const std::string& text) {
+        return std::ranges::any_of(inspect::texts(), [&text](const auto& item) { return item.name == text; });
+    }
+
     void settleWar() {
         war_.fetchRankInfo();
         settle();
@@ -73,14 +79,32 @@ protected:
             .json()
             .getInt("mydamage");
     }
-    static bool isShown(const std::string& text) {
-        return std::ranges::any_of(inspect::texts(), [&text](const auto& item) { return item.name == text; });
-    }
-
     const std::filesystem::path folder_ =
         std::filesystem::temp_directory_path() / ("fenbrook-small-disk-" + std::to_string(getpid()));
     SmallDisk disk_{folder_, 1024 * 1024};
     TestServer fenced_{engine::platform::wallClockSeconds, folder_};
+};
+
+/// Hands every report on to the real server, which takes it, and loses its answer: the game sees a failure.
+class AnswerLosingServer {
+public:
+    explicit AnswerLosingServer(Caller server) {
+        server_.Post(".*", [server](const httplib::Request& request, httplib::Response& response) {
+            server.post(request.path, request.body);
+            response.status = 502;
+        });
+        url_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
+        thread_ = std::jthread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    ~AnswerLosingServer() { server_.stop(); }
+
+    const std::string& url() const { return url_; }
+
+private:
+    httplib::Server server_;
+    std::string url_;
+    std::jthread thread_;
 };
 
 TEST(BossDamageLedger, HandsEachPointOfDamageOverOnce) {
@@ -89,10 +113,8 @@ TEST(BossDamageLedger, HandsEachPointOfDamageOverOnce) {
     ledger.measure({90, 50, 50, 50, 50});
     const WDBossParts lost = ledger.take();
     ledger.measure({85, 49, 50, 50, 60});
+    EXPECT_THAT(lost, ElementsAre(10, 0, 0, 0, 0));
     EXPECT_THAT(ledger.take(), ElementsAre(5, 1, 0, 0, 0)) << "what is in flight is not sent again";
-    ledger.putBack(lost);
-    ledger.measure({84, 49, 50, 50, 60});
-    EXPECT_THAT(ledger.take(), ElementsAre(11, 0, 0, 0, 0));
 }
 
 TEST_F(WDBossMgrTest, ABattleStartsFromWhatOthersHaveLeft) {
@@ -247,6 +269,60 @@ TEST_F(BossSyncTest, DamageThatNeverArrivedIsSentAgainAndCountedOnce) {
     EXPECT_THAT(heard_, Contains(Notify::kWDBossStatus));
     EXPECT_EQ(countedDamage() - before, 700);
     EXPECT_THAT(war_.getHpsLeftBefore(), Pointwise(Eq(), boss().getHPsLeft()));
+}
+
+// A report that the server took, and whose answer was lost, is sent again as it was and counted once.
+TEST_F(BossSyncTest, AReportWhoseAnswerIsLostCountsOnce) {
+    const int before = countedDamage();
+    const AnswerLosingServer losing(server_.caller());
+    useServer(losing.url());
+    boss().hurt(400);
+    war_.syncStatus(false);
+    settle();
+    ASSERT_EQ(countedDamage() - before, 400) << "the server took it";
+    boss().hurt(200);
+    war_.syncStatus(false);
+    settle();
+    goOnline();
+    boss().hurt(100);
+    war_.syncStatus(false);
+    settle();
+    war_.syncStatus(false);
+    settle();
+    EXPECT_EQ(countedDamage() - before, 700);
+    EXPECT_TRUE(war_.getUnsentDamage().empty());
+    EXPECT_THAT(war_.getHpsLeftBefore(), Pointwise(Eq(), boss().getHPsLeft()));
+}
+
+// The final ranking closes the war for the player, so what is kept is sent before it is asked for.
+TEST_F(BossSyncTest, KeptDamageIsSentBeforeTheRankingIsAskedFor) {
+    const int before = countedDamage();
+    goOffline();
+    boss().hurt(400);
+    war_.matchEnd();
+    settle();
+    ASSERT_FALSE(war_.getUnsentDamage().empty());
+    goOnline();
+    war_.fetchRankInfo();
+    settle();
+    EXPECT_EQ(war_.getRankInfo().myDamage, before + 400);
+    EXPECT_TRUE(war_.getUnsentDamage().empty());
+}
+
+// What the server will never count is not kept for ever, nor dropped in silence: the player is told.
+TEST_F(WDBossMgrTest, KeptDamageTheServerRefusesIsToldAndDropped) {
+    const std::string did = PlayerIdentity::getUniqueUserId();
+    corvane::CVUserDefault::setStringForKey(
+        "wdboss_unsent_damage", R"([{"id":"old","war_id":123,"damage":[500,0,0,0,0]},{"war_id":-5,"damage":[0]}])");
+    WDBossMgr::destroyInstance();
+    WDBossMgr& again = *WDBossMgr::getInstance();
+    ASSERT_EQ(again.getUnsentDamage().size(), 1u);
+    again.fetchMatchInfo();
+    settle();
+    EXPECT_TRUE(again.getUnsentDamage().empty());
+    EXPECT_TRUE(isShown("The server could not count damage that was kept for a war which is over for you."));
+    const auto ranking = server_.caller().get("/worldboss/ranks?count=1&did=" + strutil::UrlEncode(did)).json();
+    EXPECT_EQ(ranking.getInt("mydamage"), 0) << "nothing of it goes into the war that is open";
 }
 
 // The game learns that a war has closed from a report that gets through; when none does, its own clock ends it.
