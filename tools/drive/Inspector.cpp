@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <ranges>
@@ -352,19 +353,27 @@ std::pair<float, std::string> deepestCover(const Rect& ink, const std::vector<Co
     return deepest;
 }
 
-/// A text of a scroll view that the screen's buttons or bubbles hide wherever the player drags the view, or that no
-/// offset brings whole into view beside them. The view is tried at a grid of offsets between its two ends.
+/// A text of a scroll view that the screen's buttons or bubbles hide at every offset that brings it whole into view.
+/// The view is tried at offsets between its two ends, a few design units apart.
 std::optional<CoveredText> hiddenWhereverScrolled(const Label& text, const Rect& ink, const ScrollView& view,
                                                   const std::vector<Cover>& covers) {
-    constexpr int kSteps = 12;
+    constexpr float kStep = 3;
+    constexpr int kMostSteps = 120;
     const Rect window = view.getWorldBoundingBox();
     const Vec2 now = view.getContentOffset();
-    const Vec2 low = view.minContainerOffset(), high = view.maxContainerOffset();
+    Vec2 low = view.minContainerOffset(), high = view.maxContainerOffset();
+    // A view that scrolls one way only stays where it is the other way.
+    if (view.getDirection() == ScrollView::Direction::Vertical) low.x = high.x = now.x;
+    if (view.getDirection() == ScrollView::Direction::Horizontal) low.y = high.y = now.y;
     const Affine toWorld = view.getNodeToWorldTransform();
     std::pair<float, std::string> least{std::numeric_limits<float>::max(), ""};
-    for (int across = 0; across <= kSteps; ++across) {
-        for (int up = 0; up <= kSteps; ++up) {
-            const Vec2 offset(low.x + (high.x - low.x) * across / kSteps, low.y + (high.y - low.y) * up / kSteps);
+    const auto stepsOver = [&](float range) {
+        return std::clamp(static_cast<int>(std::ceil(std::abs(range) / (kStep * artScale()))), 1, kMostSteps);
+    };
+    const int columns = stepsOver(high.x - low.x), rows = stepsOver(high.y - low.y);
+    for (int across = 0; across <= columns; ++across) {
+        for (int up = 0; up <= rows; ++up) {
+            const Vec2 offset(low.x + (high.x - low.x) * across / columns, low.y + (high.y - low.y) * up / rows);
             const Vec2 shift = toWorld.apply(offset) - toWorld.apply(now);
             const Rect moved(ink.origin + shift, ink.size);
             if (overrun(moved, window) / artScale() > kEdgeSlack) continue;
