@@ -1,6 +1,7 @@
 #include "framework/Format.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -81,16 +82,91 @@ T leadingNumber(std::string_view text) {
     return number;
 }
 
+std::atomic<PluralRule> currentRule = PluralRule::OneOrOther;
+
+/// The forms of the choice that `text` begins with, "{one|other}", without the braces; none when it is no choice.
+std::optional<std::string_view> choiceAtStart(std::string_view text) {
+    const std::size_t end = text.find_first_of("{}%", 1);
+    if (end == std::string_view::npos || text[end] != '}') return {};
+    const std::string_view forms = text.substr(1, end - 1);
+    if (forms.find('|') == std::string_view::npos) return {};
+    return forms;
+}
+
+std::string_view formOf(std::string_view forms, long long count) {
+    for (std::size_t form = pluralForm(currentRule, count); form > 0; --form) {
+        const std::size_t bar = forms.find('|');
+        if (bar == std::string_view::npos) break;
+        forms.remove_prefix(bar + 1);
+    }
+    return forms.substr(0, forms.find('|'));
+}
+
+std::optional<long long> numberOf(const FormatArg& argument) {
+    if (const auto* integer = std::get_if<long long>(&argument.value)) return *integer;
+    if (const auto* real = std::get_if<double>(&argument.value)) return truncated(std::round(*real));
+    return {};
+}
+
 } // namespace
+
+void setPluralRule(PluralRule rule) { currentRule = rule; }
+
+PluralRule getPluralRule() { return currentRule; }
+
+std::size_t pluralForm(PluralRule rule, long long count) {
+    const unsigned long long figure = count < 0 ? 0ull - static_cast<unsigned long long>(count) : count;
+    switch (rule) {
+        case PluralRule::OneOrOther: return figure == 1 ? 0 : 1;
+        case PluralRule::ZeroOrOneOrOther: return figure <= 1 ? 0 : 1;
+        case PluralRule::Slavic: {
+            const auto units = figure % 10;
+            const auto tens = figure % 100 / 10;
+            if (tens == 1 || units == 0 || units >= 5) return 2;
+            return units == 1 ? 0 : 1;
+        }
+        case PluralRule::Invariable: break;
+    }
+    return 0;
+}
+
+std::string chooseForms(std::string_view text, long long count) {
+    std::string chosen;
+    while (!text.empty()) {
+        const std::size_t brace = std::min(text.find('{'), text.size());
+        chosen += text.substr(0, brace);
+        text.remove_prefix(brace);
+        if (text.empty()) break;
+        if (const auto forms = choiceAtStart(text)) {
+            chosen += formOf(*forms, count);
+            text.remove_prefix(forms->size() + 2);
+        } else {
+            chosen += '{';
+            text.remove_prefix(1);
+        }
+    }
+    return chosen;
+}
 
 std::string formatList(std::string_view pattern, FormatArgs values) {
     std::string text;
     const FormatArg* next = values.begin();
+    std::optional<long long> lastNumber;
     while (!pattern.empty() && text.size() < kMaxLength) {
-        std::size_t used = std::min(pattern.find('%'), pattern.size());
+        std::size_t used = std::min(pattern.find_first_of("%{"), pattern.size());
         if (used > 0) {
             text += pattern.substr(0, used);
+        } else if (pattern[0] == '{') {
+            const auto forms = choiceAtStart(pattern);
+            if (forms && lastNumber) {
+                text += formOf(*forms, *lastNumber);
+                used = forms->size() + 2;
+            } else {
+                text += '{';
+                used = 1;
+            }
         } else if (const auto conversion = parseConversion(pattern); conversion && next != values.end()) {
+            if (const auto number = numberOf(*next)) lastNumber = number;
             text += convert(*conversion, *next++);
             used = conversion->length;
         } else {

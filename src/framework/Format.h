@@ -26,9 +26,28 @@ struct FormatArg {
 };
 using FormatArgs = std::initializer_list<FormatArg>;
 
+/// How a language picks the form of a word that a figure counts.
+enum class PluralRule {
+    OneOrOther,       ///< "1 crystal", "0 crystals", "2 crystals"
+    ZeroOrOneOrOther, ///< "0 cristal", "1 cristal", "2 cristais"
+    Slavic,           ///< "1 кристалл", "2 кристалла", "5 кристаллов", "21 кристалл"
+    Invariable        ///< "1顆", "5顆": the word never changes
+};
+
+/// The rule that texts are filled by, set with the language of the texts.
+void setPluralRule(PluralRule rule);
+PluralRule getPluralRule();
+/// Which of a word's forms follows `count`: 0 for one, then few (or other) and many.
+std::size_t pluralForm(PluralRule rule, long long count);
+/// `text` with each choice of forms in braces, "{crystal|crystals}", replaced by the form for `count`. A choice
+/// lists the forms in the order that `pluralForm` counts them; one with fewer forms gives its last for the rest.
+std::string chooseForms(std::string_view text, long long count);
+
 /// Fills a printf format safely, whatever it holds, so a text from a data file may serve as one. A value of another
 /// kind than its conversion is converted; a conversion that is unknown (as "%n" is) or has no value stays as it is
-/// written. The result is cut at 32766 characters.
+/// written. A choice of forms, "{crystal|crystals}", takes the form for the number filled in last before it, by the
+/// current plural rule; one that no number comes before stays as it is written. The result is cut at 32766
+/// characters.
 std::string formatList(std::string_view pattern, FormatArgs values);
 
 template <class... Args>

@@ -68,9 +68,17 @@ void saveLocale(const std::string& locale) {
     KslPrefs::flush();
 }
 
+PluralRule pluralRuleOf(const std::string& locale) {
+    if (locale == kRussian) return PluralRule::Slavic;
+    if (locale == kChinese || locale == kTraditionalChinese) return PluralRule::Invariable;
+    if (locale == kPortuguese) return PluralRule::ZeroOrOneOrOther;
+    return PluralRule::OneOrOther;
+}
+
 void replaceTexts() {
     StringTunables::unload();
     StringTunables::parseXml();
+    setPluralRule(pluralRuleOf(KslPrefs::getLocale()));
 }
 
 void readEntry(const xml::Element& entry) {
@@ -148,6 +156,10 @@ std::string StringTunables::getString(const std::string& key) {
 }
 
 bool StringTunables::hasString(const std::string& key) { return texts.contains(key); }
+
+std::string StringTunables::getCountedString(const std::string& key, long long count) {
+    return chooseForms(getString(key), count);
+}
 
 float StringTunables::getStringScale(const std::string& key) {
     const auto found = scales.find(key);

@@ -30,6 +30,8 @@ public:
     /// An unknown key is logged and comes back as it is.
     static std::string getString(const std::string& key);
     static bool hasString(const std::string& key);
+    /// The key's text in the forms that follow `count`, for a word that a figure counts ("{Ember Bat|Ember Bats}").
+    static std::string getCountedString(const std::string& key, long long count);
     /// The key's text used as a format.
     template <class... Args>
     static std::string format(const std::string& key, const Args&... values) {

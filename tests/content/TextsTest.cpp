@@ -136,6 +136,44 @@ TEST_P(Texts, NameALevelInOneLanguage) {
     for (const int level : {1, 46, 91, 106}) EXPECT_THAT(LevelAdapter::getLevelName(level), Not(HasSubstr(english)));
 }
 
+// How many forms a counted word has in each language: Chinese changes no word for a figure and writes its measure
+// word instead.
+const std::map<std::string, std::size_t> kFormsOfACountedWord{{"us", 2}, {"de", 2}, {"pt", 2}, {"sp", 2},
+                                                              {"ru", 3}, {"cn", 0}, {"cht", 0}};
+
+// A choice of forms, "{crystal|crystals}", lists as many forms as the language counts, and follows a figure of its
+// text unless it is a word that the game counts itself (the enemies of a kill task). Every enemy that a kill task may
+// ask for has that counted word.
+TEST_P(Texts, CountWithTheFormsOfTheirLanguage) {
+    static const std::regex choice(R"(\{([^{}%]*\|[^{}%]*)\})");
+    static const std::regex figure(R"(%[-+#0-9.]*[dfi])");
+    const std::size_t forms = kFormsOfACountedWord.at(GetParam());
+    const auto table = tableOf(GetParam());
+    int choices = 0;
+    for (const auto& [key, text] : table) {
+        const bool countedByTheGame = key.ends_with("_counted");
+        for (std::sregex_iterator at(text.begin(), text.end(), choice), end; at != end; ++at) {
+            ++choices;
+            const std::string choiceText = (*at)[1];
+            EXPECT_EQ(std::ranges::count(choiceText, '|') + 1, static_cast<long>(forms)) << key << ": " << text;
+            const std::string before = text.substr(0, at->position());
+            EXPECT_TRUE(countedByTheGame || std::regex_search(before, figure))
+                << key << ": a choice that no figure comes before, in \"" << text << '"';
+        }
+    }
+    if (forms > 0) {
+        EXPECT_GE(choices, 40);
+    }
+
+    std::vector<std::string> hunted{"boss"};
+    for (const auto& [name, proto] : UnitFactory::getInstance()->getRoleProtosMap()) {
+        const auto* enemy = dynamic_cast<const EnemyProto*>(proto.get());
+        if (enemy && enemy->bossLevel <= 2) hunted.push_back(name);
+    }
+    ASSERT_GE(hunted.size(), 20u);
+    for (const std::string& enemy : hunted) EXPECT_TRUE(table.contains(enemy + "_counted")) << enemy;
+}
+
 // An expedition that asks for wood says how much.
 TEST_P(Texts, StateTheWoodThatAnExpeditionAsksFor) {
     int asking = 0;
@@ -392,8 +430,8 @@ TEST_P(OtherLanguages, CutNoWordShort) {
 const std::set<std::string> kRussianWordsAfterAFigure{"с", "ч", "мин", "д", "в", "к", "на", "из", "дерева", "здоровья"};
 
 // A noun counted by a figure that the game fills in takes a form that depends on the figure ("1 кристалл", "2
-// кристалла", "5 кристаллов"), so no such noun follows a figure of a Russian text: it says "Кристаллы: %d" instead.
-// Each allowed word must still be met.
+// кристалла", "5 кристаллов"), so such a noun follows a figure of a Russian text only as a choice of its three forms,
+// "%d {кристалл|кристалла|кристаллов}". Each allowed word must still be met.
 class RussianTexts : public Test {
 protected:
     Session session_;
@@ -421,6 +459,15 @@ TEST_F(RussianTexts, CountNothingInAFormThatHoldsForSomeFiguresOnly) {
         }
     }
     EXPECT_EQ(met, kRussianWordsAfterAFigure) << "an allowed word that no text holds any more";
+}
+
+// A figure in brackets after what it counts ("за лиловые кристаллы (40)") dodges the noun's grammar; a choice of its
+// forms says it as written.
+TEST_F(RussianTexts, PutNoFigureAsideToDodgeItsNoun) {
+    static const std::regex aside(R"(\(%[-+#0-9.]*[dfi]\))");
+    for (const auto& [key, text] : tableOf("ru")) {
+        EXPECT_FALSE(std::regex_search(text, aside)) << key << ": " << text;
+    }
 }
 
 // A span of seconds straight after a comparative or after "урона" reads as what is compared or as the damage's

@@ -31,6 +31,61 @@ TEST(Format, SurvivesAnyPatternFromADataFile) {
     EXPECT_THAT(format("%s", std::string(40000, 'x')), SizeIs(32766));
 }
 
+/// Sets a plural rule for one test and puts back the one before.
+class PluralRuleFor {
+public:
+    explicit PluralRuleFor(PluralRule rule) { setPluralRule(rule); }
+    ~PluralRuleFor() { setPluralRule(before_); }
+
+private:
+    PluralRule before_ = getPluralRule();
+};
+
+TEST(Format, CountsEachWordInTheFormThatItsFigureWants) {
+    const struct {
+        PluralRule rule;
+        std::vector<std::pair<long long, const char*>> counts;
+        const char* pattern;
+    } languages[]{
+        {PluralRule::OneOrOther, {{1, "1 bat"}, {0, "0 bats"}, {2, "2 bats"}, {21, "21 bats"}}, "%d {bat|bats}"},
+        {PluralRule::ZeroOrOneOrOther,
+         {{0, "0 cristal"}, {1, "1 cristal"}, {2, "2 cristais"}},
+         "%d {cristal|cristais}"},
+        {PluralRule::Slavic,
+         {{1, "1 кристалл"},
+          {21, "21 кристалл"},
+          {2, "2 кристалла"},
+          {34, "34 кристалла"},
+          {5, "5 кристаллов"},
+          {11, "11 кристаллов"},
+          {12, "12 кристаллов"},
+          {114, "114 кристаллов"},
+          {0, "0 кристаллов"},
+          {101, "101 кристалл"},
+          {-2, "-2 кристалла"}},
+         "%d {кристалл|кристалла|кристаллов}"},
+        {PluralRule::Invariable, {{1, "1隻"}, {20, "20隻"}}, "%d{隻|隻}"},
+    };
+    for (const auto& [rule, counts, pattern] : languages) {
+        PluralRuleFor language(rule);
+        for (const auto& [count, expected] : counts) {
+            EXPECT_EQ(format(pattern, count), expected);
+            EXPECT_EQ(std::to_string(count) + chooseForms(std::string_view(pattern).substr(2), count), expected);
+        }
+    }
+}
+
+TEST(Format, AChoiceTakesTheFigureFilledInLastBeforeIt) {
+    PluralRuleFor russian(PluralRule::Slavic);
+    EXPECT_EQ(format("%s: %d {бой|боя|боёв} за %d {кристалл|кристалла|кристаллов}", "Арена", 3, 25),
+              "Арена: 3 боя за 25 кристаллов");
+    EXPECT_EQ(format("%.0f {кристалл|кристалла|кристаллов}", 1.0), "1 кристалл");
+    // A choice short of forms gives its last; one without a figure before it, or that is no choice, stays as it is.
+    EXPECT_EQ(format("%d {раз|раза}", 7), "7 раза");
+    EXPECT_EQ(format("{a|b} %d {} {blue} {x|y", 2), "{a|b} 2 {} {blue} {x|y");
+    EXPECT_EQ(chooseForms("{x|%d}", 2), "{x|%d}");
+}
+
 TEST(Format, Numbers) {
     EXPECT_EQ(floatToString(1.25f, 2), "1.25");
     EXPECT_EQ(floatToString(1.25f, 0) + floatToString(1.25f, 5), "");

@@ -1,5 +1,6 @@
 #include "economy/SupplyTunables.h"
 #include "framework/KslPrefs.h"
+#include "framework/StringTunables.h"
 #include "host/SystemUi.h"
 #include "pets/PetSystem.h"
 #include "support/Player.h"
@@ -59,6 +60,37 @@ TEST_F(TaskScreensTest, ATaskAndTheFinalAwardOfTheDayShownPayOnce) {
     tap({"daily_task_receive_green_btn.png", "daily_task_complete_icon.png", "final_award", "final_award"});
     EXPECT_EQ(SupplyTunables::getSupplyCount(PropKey::kFreeze), stock + 1);
     EXPECT_EQ(has(CrystalType::Purple), purple + 7);
+}
+
+// A kill task counts its enemy as each language counts: the word's form, or Chinese's measure word, follows the
+// figure.
+TEST_F(TaskScreensTest, AKillTaskCountsItsEnemyAsTheLanguageDoes) {
+    const struct {
+        const char* language;
+        int count;
+        const char* enemy;
+        const char* text;
+    } days[]{
+        {"us", 20, "Fire_bat", "1. Defeat 20 Ember Bats"},
+        {"us", 1, "boss", "1. Defeat 1 boss"},
+        {"de", 30, "Frost_shaman", "1. Besiege 30 Reifschamanen"},
+        {"ru", 20, "Fire_bat", "1. Убейте 20 жар-нетопырей"},
+        {"ru", 4, "Succubus", "1. Убейте 4 сирены топей"},
+        {"ru", 21, "Orc_minion", "1. Убейте 21 болотника"},
+        {"cht", 20, "Fire_bat", "1.擊敗20隻餘燼蝙蝠"},
+        {"cn", 4, "BombCar", "1.击败4辆投石车"},
+        {"pt", 1, "Fire_bat", "1. Derrote 1 morcego ígneo"},
+        {"sp", 10, "Fire_bat", "1. Derrota a 10 murciélagos"},
+    };
+    const std::string before = KslPrefs::getLocale();
+    for (const auto& [language, count, enemy, text] : days) {
+        StringTunables::reload(language);
+        Task task(TaskKind::kKill, count);
+        task.targetName = enemy;
+        showDayOf(task);
+        EXPECT_TRUE(reads(text)) << text;
+    }
+    StringTunables::reload(before);
 }
 
 TEST_F(TaskScreensTest, AnUnfinishedDayPaysNothingAndALockedModeStaysShut) {

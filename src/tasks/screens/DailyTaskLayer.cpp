@@ -61,12 +61,18 @@ int regularCount() { return std::max<int>(std::ssize(tasks()) - 1, 0); }
 
 bool asksForLevel(const Task& task) { return task.type == TaskKind::kWinLevel || task.type == TaskKind::kThreeStars; }
 
+/// The enemy that a kill task asks for, in the form that its figure wants; its plain name where the table has no
+/// such form.
+std::string countedEnemy(const Task& task) {
+    const std::string counted = task.targetName + "_counted";
+    if (!StringTunables::hasString(counted)) return StringTunables::getString(task.targetName + "_name");
+    return StringTunables::getCountedString(counted, task.getTargetCount());
+}
+
 std::string describe(const Task& task) {
     const std::string key = TaskAdapter::getTaskDescKey(task);
     if (asksForLevel(task)) return StringTunables::format(key, LevelAdapter::getLevelName(task.getTargetCount()));
-    if (task.type == TaskKind::kKill) {
-        return StringTunables::format(key, task.getTargetCount(), StringTunables::getString(task.targetName + "_name"));
-    }
+    if (task.type == TaskKind::kKill) return StringTunables::format(key, task.getTargetCount(), countedEnemy(task));
     if (task.type == TaskKind::kWorldBoss) return StringTunables::getString(key);
     return StringTunables::format(key, task.getTargetCount());
 }
