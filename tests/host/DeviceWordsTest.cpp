@@ -11,6 +11,7 @@
 #include "drive/Session.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Director.h"
+#include "framework/Format.h"
 #include "framework/StringTunables.h"
 #include "host/DesktopPhone.h"
 #include "host/SystemUi.h"
@@ -64,9 +65,12 @@ bool isFromTable(const std::string& text, const std::unordered_map<std::string, 
     for (const auto& [key, entry] : table) {
         if (entry == text) return true;
         if (entry.find('%') == std::string::npos || !hasFixedWords(entry)) continue;
-        const std::string pattern =
-            std::regex_replace(std::regex_replace(entry, kSpecial, R"(\$&)"), kConversion, ".+");
-        if (std::regex_match(text, std::regex(pattern))) return true;
+        // A counted word may stand in any of its forms: one, few and many are those of 1, 2 and 5.
+        for (const int count : {1, 2, 5}) {
+            const std::string pattern = std::regex_replace(
+                std::regex_replace(corvane::chooseForms(entry, count), kSpecial, R"(\$&)"), kConversion, ".+");
+            if (std::regex_match(text, std::regex(pattern))) return true;
+        }
     }
     return false;
 }
