@@ -282,6 +282,10 @@ void WDBossMgr::tellUnsentOnce() {
 void WDBossMgr::tellNotCounted(const Report& report) {
     if (isNone(report.damage)) return;
     cvlog("WDBossMgr::tellNotCounted --> war = %d, damages = %s", report.warId, describe(report.damage));
+    // Many reports of one war are refused one after another: one word of it is enough.
+    const auto now = std::chrono::steady_clock::now();
+    if (lastToldNotCounted_ && now - *lastToldNotCounted_ < std::chrono::duration<float>(kUnsentToastSeconds)) return;
+    lastToldNotCounted_ = now;
     if (Scene* scene = Director::getInstance()->getRunningScene())
         UIToast::showKey(scene, kNotCountedText, kUnsentToastSeconds);
 }

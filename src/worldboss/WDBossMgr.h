@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,7 @@ private:
     bool isSendingUnsent_ = false;
     /// The ranking is asked for once the kept reports have been answered.
     bool isRankWaiting_ = false;
+    std::optional<std::chrono::steady_clock::time_point> lastToldNotCounted_;
     /// The player has been told in this battle that the server could not take the damage.
     bool hasToldUnsent_ = false;
 };

@@ -313,14 +313,17 @@ TEST_F(BossSyncTest, KeptDamageIsSentBeforeTheRankingIsAskedFor) {
 TEST_F(WDBossMgrTest, KeptDamageTheServerRefusesIsToldAndDropped) {
     const std::string did = PlayerIdentity::getUniqueUserId();
     corvane::CVUserDefault::setStringForKey(
-        "wdboss_unsent_damage", R"([{"id":"old","war_id":123,"damage":[500,0,0,0,0]},{"war_id":-5,"damage":[0]}])");
+        "wdboss_unsent_damage", R"([{"id":"old","war_id":123,"damage":[500,0,0,0,0]},{"war_id":-5,"damage":[0]},)"
+                                R"({"war_id":124,"damage":[0,20,0,0,0]}])");
     WDBossMgr::destroyInstance();
     WDBossMgr& again = *WDBossMgr::getInstance();
-    ASSERT_EQ(again.getUnsentDamage().size(), 1u);
+    ASSERT_EQ(again.getUnsentDamage().size(), 2u);
     again.fetchMatchInfo();
     settle();
     EXPECT_TRUE(again.getUnsentDamage().empty());
-    EXPECT_TRUE(isShown("The server could not count damage that was kept for a war which is over for you."));
+    const std::string told = "The server could not count damage that was kept for a war which is over for you.";
+    EXPECT_EQ(std::ranges::count_if(inspect::texts(), [&told](const auto& item) { return item.name == told; }), 1)
+        << "once for both";
     const auto ranking = server_.caller().get("/worldboss/ranks?count=1&did=" + strutil::UrlEncode(did)).json();
     EXPECT_EQ(ranking.getInt("mydamage"), 0) << "nothing of it goes into the war that is open";
 }
