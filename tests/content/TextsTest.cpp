@@ -210,9 +210,19 @@ TEST(TextTables, EachLanguageHasEveryTextThatAnotherHas) {
     }
 }
 
-// A screen is called by the same word on its button and on its title.
-TEST_P(Texts, TitleTheHonoursAsTheirButtonDoes) {
-    EXPECT_EQ(text("ui_header_tab_achievement"), text("ui_button_achievement"));
+// A screen is called by the same word on its button and on its title: the map's buttons, the gifts among them, and
+// the buttons that open a rank list.
+TEST_P(Texts, TitleEachScreenAsItsButtonDoes) {
+    const std::pair<const char*, const char*> screens[]{
+        {"ui_button_achievement", "ui_header_tab_achievement"},
+        {"ui_button_newergift", "ui_header_tab_newergift"},
+        {"ui_button_grownthgift", "ui_header_tab_grownthgift"},
+        {"ui_button_mysteriousgift", "mysterious_gift_title"},
+        {"ui_button_biggift", "ui_header_tab_biggift"},
+        {"dialog_rank_btn", "dialog_rank_title"},
+        {"pvp_battle_rank", "dialog_rank_title"},
+    };
+    for (const auto& [button, title] : screens) EXPECT_EQ(text(button), text(title)) << button;
 }
 
 class OtherLanguages : public TestWithParam<std::string> {
@@ -526,6 +536,36 @@ TEST_P(ChineseTables, WriteEachInItsOwnScript) {
     }
 }
 
+std::u32string lettersOf(const std::string& text) {
+    const auto points = codePoints(text);
+    return {points.begin(), points.end()};
+}
+
+// Chinese runs its words together, so a name with a letter left out ("獵棚" for "獵手棚") reads as a name of its own:
+// every text writes the names of the towers and the maps whole.
+TEST_P(ChineseTables, CallEachTowerAndPlaceByItsOneName) {
+    static const std::regex named(R"([a-z_]+\d_name)");
+    const auto table = tableOf(GetParam());
+    std::vector<std::u32string> names;
+    for (const auto& [key, text] : table) {
+        if (std::regex_match(key, named)) names.push_back(lettersOf(text));
+    }
+    ASSERT_GE(names.size(), 30u);
+    for (const auto& [key, text] : table) {
+        std::u32string rest = lettersOf(text);
+        for (const auto& name : names) {
+            for (std::size_t at; (at = rest.find(name)) != std::u32string::npos;) rest.replace(at, name.size(), U"|");
+        }
+        for (const auto& name : names) {
+            for (std::size_t left = 1; left + 1 < name.size(); ++left) {
+                const std::u32string clipped = name.substr(0, left) + name.substr(left + 1);
+                EXPECT_EQ(rest.find(clipped), std::u32string::npos)
+                    << key << ": \"" << utf8(clipped) << "\" for \"" << utf8(name) << "\" in \"" << text << '"';
+            }
+        }
+    }
+}
+
 /// The campaign map as a player who has opened every map sees it.
 class Regions : public TestWithParam<std::string> {
 protected:
@@ -632,7 +672,9 @@ TEST_F(Cards, SayWhatTheirRatingsShow) {
         const char* words;
         std::set<std::string> ratings;
     } claims[]{
-        {UnitType::Tower, Range, R"(\b(long|longest|very long) (reach|range)\b|far-reaching)", {"handbook_very_far"}},
+        {UnitType::Tower, Range, R"(\b(long|longest) (reach|range)\b|far-reaching)", {"handbook_very_far"}},
+        // The farthest rating reads "Long", so a card saying "very long" outbids its badge.
+        {UnitType::Tower, Range, R"(\bvery long (reach|range)\b)", {}},
         {UnitType::Tower, Range, R"(\bshort (reach|range)\b)", {"handbook_close"}},
         {UnitType::Tower, AttackInterval, R"(\b(quick|rapid)( \w+)? (arrows|bolts)\b)", {"handbook_fast"}},
         {UnitType::Tower, AttackInterval, R"(\bslow,?( \w+)? (shells|lightning)\b)", {"handbook_slow"}},
