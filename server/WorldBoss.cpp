@@ -135,6 +135,7 @@ Reply WorldBoss::sync(const Fields& report, Number now) {
 }
 
 WorldBoss::War WorldBoss::advance(Number now) {
+    // The first war of a database is numbered by the minute in which it starts, above every war of an earlier one.
     War war = load(db_.queryNumber("SELECT max(id) FROM wars")).value_or(War{.id = now / 60, .start = now});
     // A start further off than a rest means that the clock has been set back.
     war.start = std::min(war.start, now + kRestSeconds);
@@ -165,8 +166,7 @@ WorldBoss::War WorldBoss::follow(const War& ended, Number now) {
             }
         }
     }
-    // The minute that it starts in, unless the clock has been set back.
-    return {.id = std::max(start / 60, ended.id + 1), .start = start};
+    return {.id = ended.id + 1, .start = start};
 }
 
 std::optional<WorldBoss::War> WorldBoss::lastJoinedBefore(Number id) {

@@ -8,9 +8,9 @@ namespace server {
 
 /// Holds the wars against the world boss, one after another with a short rest between, in which the last one's ranking
 /// is final. Time moves on only when someone asks: the rest begins when the end is first seen, and after a war that
-/// nobody joined the next one follows at once. A war's id is its start time, or the next free number after the last
-/// id, and names no other war, whatever becomes of the database. Rivals take most of the boss's health in the course of
-/// a war, but never the last of it alone.
+/// nobody joined the next one follows at once. Each war's id is one more than the last one's, and names no other war,
+/// not even in a database made again later. Rivals take most of the boss's health in the course of a war, but never the
+/// last of it alone.
 class WorldBoss {
 public:
     using Parts = std::array<Number, 5>;
