@@ -17,6 +17,7 @@
 #include "framework/FileDownloader.h"
 #include "framework/Log.h"
 #include "framework/MD5.h"
+#include "framework/ResourceUtil.h"
 #include "framework/StringUtil.h"
 #include "framework/Xml.h"
 
@@ -54,16 +55,31 @@ bool fail(std::string_view pattern, const Args&... values) {
     return false;
 }
 
-/// Keeps the archive that failed from being fetched again and again, and says so.
-void rememberFailure() {
-    const std::string version = DataUpdater::getNewDataVersion();
-    const std::string md5 = MD5String(files::read(DataUpdater::getDataFilePath()).value_or(""));
+/// Keeps the archive that failed from being fetched again and again, and says so. `outcome` finishes "The data update
+/// to version ...".
+void rememberFailure(const std::string& version, const std::string& md5, const std::string& outcome) {
     CVUserDefault::setStringForKey(kFailedArchiveKey,
                                    version + " " + md5 + " " + std::to_string(platform::wallClockSeconds()));
+    CVUserDefault::flush();
     engine::log(
-        "The data update to version %s could not be unpacked (%s), and the game goes on with its tables; the "
-        "archive %s is fetched again when the server offers another, or after a day",
-        version.c_str(), problem().c_str(), md5.c_str());
+        "The data update to version %s %s, and the game goes on with its tables; the archive %s is fetched again "
+        "when the server offers another, or after a day",
+        version.c_str(), outcome.c_str(), md5.c_str());
+}
+
+/// The data version that the archive's own tunables name; empty when it has none that can be read.
+std::string versionInArchive(const std::string& path) {
+    const std::unique_ptr<void, int (*)(unzFile)> archive(unzOpen(path.c_str()), unzClose);
+    if (!archive || unzLocateFile(archive.get(), kTunables, 1) != UNZ_OK) return {};
+    if (unzOpenCurrentFile(archive.get()) != UNZ_OK) return {};
+    std::string bytes;
+    std::string chunk(kChunkSize, '\0');
+    int result = 0;
+    while ((result = unzReadCurrentFile(archive.get(), chunk.data(), kChunkSize)) > 0) bytes.append(chunk, 0, result);
+    if (result == 0) result = unzCloseCurrentFile(archive.get());
+    if (result != UNZ_OK) return {};
+    const auto plain = ResourceEncryptUtil::decrypt(bytes);
+    return plain ? xml::parse(*plain).keyValueChildren("i")["app_data_version"] : std::string();
 }
 
 std::string archiveUrl() {
@@ -204,7 +220,10 @@ void DataUpdater::requestUpdate(const std::string& md5) {
         return;
     }
     cvlog("DataUpdater::requestUpdate");
-    FileDownloader::getInstance()->downloadFileWith304Check(archiveUrl(), getDataFilePath(), md5);
+    FileDownloader::getInstance()->downloadFileWith304Check(
+        archiveUrl(), getDataFilePath(), md5, [version = getNewDataVersion(), md5](const std::string& digest) {
+            rememberFailure(version, md5, "was dropped, as the archive's digest is " + digest);
+        });
 }
 
 void DataUpdater::forgetLastModified() { FileDownloader::getInstance()->forgetLastModified(archiveUrl()); }
@@ -222,10 +241,17 @@ void DataUpdater::goBackToPackagedTables() {
 
 void DataUpdater::didUpdate() {
     cvlog("DataUpdater::didUpdate");
-    if (uncompress()) {
+    const std::string version = getNewDataVersion();
+    const std::string md5 = MD5String(files::read(getDataFilePath()).value_or(""));
+    // Its tables would be taken for older than announced, and the same archive fetched again at every start.
+    if (const std::string held = versionInArchive(getDataFilePath());
+        held.empty() || VersionCheck::versionCompare(held, version) != 0) {
+        rememberFailure(version, md5,
+                        "was refused, as its tables are of " + (held.empty() ? "no version" : "version " + held));
+    } else if (uncompress()) {
         cvlog("DataUpdater::didUpdate success");
     } else {
-        rememberFailure();
+        rememberFailure(version, md5, "could not be unpacked (" + problem() + ")");
     }
     std::error_code ignored;
     std::filesystem::remove(getDataFilePath(), ignored);

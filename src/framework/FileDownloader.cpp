@@ -24,6 +24,7 @@ struct Download {
     std::string url;
     std::string path;
     std::string md5;
+    FileDownloader::Rejection onRejected;
 
     bool isValid() const { return !url.empty() && !path.empty(); }
 
@@ -62,8 +63,10 @@ struct Download {
     bool store(const std::string& body) const {
         if (!md5.empty() && MD5String(body) != md5) {
             cvlog("%s success, but md5 not match, return", logName);
+            const std::string digest = MD5String(body);
             engine::log("The download of %s fails its check (its digest is %s, not %s), and is dropped", url.c_str(),
-                        MD5String(body).c_str(), md5.c_str());
+                        digest.c_str(), md5.c_str());
+            if (onRejected) onRejected(digest);
             return false;
         }
         if (!FileUtil::replaceFile(path, path + "_temp", body)) return false;
@@ -85,8 +88,9 @@ void FileDownloader::downloadFile(const std::string& url, const std::string& pat
     Download{kFileLogName, url, path, md5}.start();
 }
 
-void FileDownloader::downloadFileWith304Check(const std::string& url, const std::string& path, const std::string& md5) {
-    const Download download{kFileLogName, url, path, md5};
+void FileDownloader::downloadFileWith304Check(const std::string& url, const std::string& path, const std::string& md5,
+                                              Rejection onRejected) {
+    const Download download{kFileLogName, url, path, md5, std::move(onRejected)};
     if (!download.isValid()) return;
     cvlog("FileDownloader::downloadFileWith304Check url = %s, filePath = %s", url, path);
     const std::string lastModified = CVUserDefault::getStringForKey(lastModifiedKey(url));

@@ -34,6 +34,8 @@ void Launches::run(const std::function<void()>& play) {
         } else {
             response.set_header("Last-Modified", page->second.lastModified);
             response.body = page->second.body;
+            const std::lock_guard lock(servedMutex_);
+            ++served_[request.path];
         }
     };
     httplib::Server server;
@@ -51,6 +53,11 @@ void Launches::run(const std::function<void()>& play) {
         ADD_FAILURE() << error.what();
     }
     kill();
+}
+
+int Launches::timesServed(const std::string& path) {
+    const std::lock_guard lock(servedMutex_);
+    return served_[path];
 }
 
 void Launches::settle() {

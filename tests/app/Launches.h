@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 
 #include "app/AppDelegate.h"
 #include "support/FakeJava.h"
@@ -25,9 +26,16 @@ protected:
     /// Ends the run as the system does when it needs the memory.
     [[noreturn]] static void kill();
 
+    /// How often the page at the path was sent whole in this run, for `run`'s play to read.
+    int timesServed(const std::string& path);
+
     /// By path.
     std::map<std::string, Page> pages_;
     std::string channel_;
     std::shared_ptr<FakeJava> java_ = FakeJava::install();
     AppDelegate app_;
+
+private:
+    std::mutex servedMutex_;
+    std::map<std::string, int> served_;
 };

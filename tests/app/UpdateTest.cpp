@@ -1,5 +1,7 @@
 #include <minizip/zip.h>
 
+#include <thread>
+
 #include "Launches.h"
 #include "app/DataUpdater.h"
 #include "app/GlobalConfig.h"
@@ -9,6 +11,7 @@
 #include "framework/Format.h"
 #include "framework/MD5.h"
 #include "framework/ResourceUtil.h"
+#include "support/Frames.h"
 #include "support/SmallDisk.h"
 
 using namespace engine;
@@ -77,16 +80,84 @@ TEST_F(Update, IsNotForAnOlderApp) {
     expectRun(false, false);
 }
 
-TEST_F(Update, AWrongDigestChangesNothingAndTheNextRunTriesAgain) {
+/// Whether the save holds that an archive failed.
+bool savedFailure() {
+    return files::read(files::getWritablePath() + "qvps.xml").value_or("").find("app_data_failed") != std::string::npos;
+}
+
+/// The tunables of another data version than the description announces.
+std::string tunablesOfVersion(const std::string& version) {
+    std::string text = ResourceUtil::loadFile(kTunables).value();
+    text.insert(text.find("<i "), R"(<i key="app_data_version" value=")" + version + R"("/>)");
+    return ResourceEncryptUtil::encrypt(text).value();
+}
+
+TEST_F(Update, AnArchiveThatFailsAnyCheckIsFetchedAgainOnlyWhenAnotherIsOfferedOrADayLater) {
+    std::int64_t now = 1'700'000'000;
+    platform::setWallClock([&now] { return now * 1'000'000; });
+    const struct {
+        const char* failure;
+        Entries entries;
+        bool servedDamaged;
+        const char* told;
+    } cases[]{
+        {"a wrong digest", {{kTunables, newTunables()}}, true, "fails its check"},
+        {"tables of another version", {{kTunables, tunablesOfVersion("98")}}, false, "tables are of version 98"},
+        {"no tables of a version", {{"data/a.xml", "new"}}, false, "tables are of no version"},
+    };
+    for (const auto& [failure, entries, servedDamaged, told] : cases) {
+        SCOPED_TRACE(failure);
+        offer(zipOf(entries));
+        if (servedDamaged) pages_[kArchivePath].body += "damage";
+        // The first run ends as the system ends it, with no save at the end.
+        const auto expectFetches = [&](int fetches, bool killed = false) {
+            run([&, this] {
+                EXPECT_EQ(timesServed(kArchivePath), fetches);
+                EXPECT_NE(GlobalConfig::getInstance()->getValue("app_data_version"), "98") << "never taken";
+                EXPECT_FALSE(files::exists(folder_ / "data/a.xml"));
+                // Given the time that a player has, the writer puts what was asked to be saved on the disk.
+                for (int frame = 0; killed && frame < 200 && !savedFailure(); ++frame) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                    runFrames();
+                }
+                if (killed) kill();
+            });
+        };
+        expectFetches(1, true);
+        for (int start = 0; start < 3; ++start) {
+            now += 600;
+            expectFetches(0);
+        }
+        run([&, this] { EXPECT_THAT(log_, Not(Contains(HasSubstr(told)))) << "nothing fetched, nothing to tell"; });
+        now += 24 * 3600;
+        expectFetches(1);
+        now += 24 * 3600;
+    }
+    offer(zipOf({{kTunables, newTunables()}}));
+    expectRun(false, true);
+    expectRun(true, false);
+}
+
+TEST_F(Update, ADroppedOrRefusedArchiveIsLogged) {
     offer(zipOf({{kTunables, newTunables()}}));
     pages_[kArchivePath].body += "damage";
     run([this] {
         EXPECT_FALSE(DataUpdater::isUpdateReady());
         EXPECT_THAT(log_, Contains(AllOf(HasSubstr(kArchivePath), HasSubstr("fails its check"))));
+        EXPECT_THAT(log_, Contains(AllOf(HasSubstr("version 99 was dropped"), HasSubstr("after a day"))));
     });
-    offer(zipOf({{kTunables, newTunables()}}));
+    const std::string older = zipOf({{kTunables, tunablesOfVersion("98")}});
+    pages_[kArchivePath] = {older, "Tuesday"};
+    pages_[kDescriptionPath] = {corvane::format("<root><min_app_version_require>1.0</min_app_version_require>"
+                                                "<data_version>99.1</data_version><data_md5>%s</data_md5></root>",
+                                                MD5String(older)),
+                                "Tuesday"};
     expectRun(false, true);
-    expectRun(true, false);
+    run([&, this] {
+        EXPECT_THAT(log_, Contains(AllOf(HasSubstr("version 99.1 was refused, as its tables are of version 98"),
+                                         HasSubstr(MD5String(older)))));
+        EXPECT_FALSE(DataUpdater::isUpdateReady());
+    });
 }
 
 TEST_F(Update, AFailedUnpackingChangesNothingAndTheArchiveIsFetchedAgain) {
