@@ -1,5 +1,7 @@
 #include "server/Arena.h"
 
+#include <algorithm>
+
 #include "arena/FightDigest.h"
 #include "server/Rivals.h"
 
@@ -15,6 +17,9 @@ constexpr int kLoss = -10;
 constexpr int kSecondsBetweenRaids = 6 * 3600;
 constexpr int kLongestList = 200;
 constexpr std::size_t kLongestDefense = 16 * 1024;
+/// Salts of one defence that one attacker may hold at once, each proving the result of one fight. A result that the
+/// game keeps while its player fights the same defence again must still find its own; past this the oldest goes.
+constexpr int kMostLentAtOnce = 32;
 
 json::Object accepted() { return json::Object().add("status", 0); }
 
@@ -30,7 +35,8 @@ const char Arena::kSchema[] = R"(
         SELECT did, name, region, level, power, score, wins, losses,
                row_number() OVER (ORDER BY score DESC, rowid) AS rank
         FROM players;
-    CREATE TABLE IF NOT EXISTS salts (attacker TEXT, defender TEXT, salt TEXT, PRIMARY KEY (attacker, defender));
+    CREATE TABLE IF NOT EXISTS lent_salts (salt TEXT PRIMARY KEY, attacker TEXT, defender TEXT);
+    CREATE INDEX IF NOT EXISTS lent_salts_by_fight ON lent_salts (attacker, defender);
     CREATE TABLE IF NOT EXISTS fights (did TEXT, adid TEXT, ddid TEXT, time INT, scoredelta INT, rankdelta INT);
     CREATE INDEX IF NOT EXISTS fights_by_player ON fights (did);
     CREATE TABLE IF NOT EXISTS results (did TEXT, id TEXT, PRIMARY KEY (did, id));
@@ -39,6 +45,7 @@ const char Arena::kSchema[] = R"(
 Arena::Arena(Database& database, Routes& routes, std::function<std::string()> sharedSalt)
     : db_(database), sharedSalt_(std::move(sharedSalt)) {
     if (db_.queryNumber("SELECT count(*) FROM players") == 0) seed();
+    takeOverSaltsLentOneAtATime();
     routes.insert({
         {"GET /arena/user", [this](const Request& request) { return describePlayer(request); }},
         {"GET /arena/opponents", [this](const Request& request) { return listOpponents(request.fields); }},
@@ -64,6 +71,13 @@ void Arena::seed() {
             {rival.did, rival.name, rival.region, level, power, kFirstScore + wins * kAttackGain + losses * kLoss, wins,
              losses, document});
     }
+}
+
+void Arena::takeOverSaltsLentOneAtATime() {
+    // Salts lent when each attacker held one of each defence still prove their results.
+    if (db_.queryNumber("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'salts'") == 0) return;
+    db_.run("INSERT OR IGNORE INTO lent_salts (salt, attacker, defender) SELECT salt, attacker, defender FROM salts");
+    db_.run("DROP TABLE salts");
 }
 
 Reply Arena::describePlayer(const Request& request) {
@@ -110,7 +124,12 @@ Reply Arena::lendDefense(const Fields& query) {
     const auto defense = db_.queryOne(
         "SELECT defense, power, score, lower(hex(randomblob(16))) AS salt FROM players WHERE did = ?1", {defender});
     if (!defense) throw Refusal(Refusal::kUnknown, "no such player");
-    db_.run("REPLACE INTO salts VALUES (?1, ?2, ?3)", {attacker, defender, defense->text("salt")});
+    db_.run("INSERT INTO lent_salts (salt, attacker, defender) VALUES (?1, ?2, ?3)",
+            {defense->text("salt"), attacker, defender});
+    db_.run(
+        "DELETE FROM lent_salts WHERE attacker = ?1 AND defender = ?2 AND rowid NOT IN (SELECT rowid FROM lent_salts "
+        "WHERE attacker = ?1 AND defender = ?2 ORDER BY rowid DESC LIMIT ?3)",
+        {attacker, defender, kMostLentAtOnce});
     return toJson(*defense);
 }
 
@@ -145,11 +164,15 @@ Reply Arena::takeResult(const Fields& result, Number now) {
         db_.queryNumber("SELECT count(*) FROM results WHERE did = ?1 AND id = ?2", {attacker, *resultId}) > 0) {
         return standing();
     }
-    const auto lent =
-        db_.queryOne("DELETE FROM salts WHERE attacker = ?1 AND defender = ?2 RETURNING salt", {attacker, defender});
-    if (!lent || result.text("md5") != fightDigest(attacker, lent->text("salt"), sharedSalt_(), defender)) {
-        throw Refusal(Refusal::kForged, "wrong digest");
-    }
+    // Each salt lent for this defence and not yet used may prove it, and is used up by it.
+    const std::string digest = result.text("md5");
+    const auto lent = db_.query("SELECT salt FROM lent_salts WHERE attacker = ?1 AND defender = ?2 ORDER BY rowid DESC",
+                                {attacker, defender});
+    const auto proof = std::ranges::find_if(lent, [&](const Row& each) {
+        return digest == fightDigest(attacker, each.text("salt"), sharedSalt_(), defender);
+    });
+    if (proof == lent.end()) throw Refusal(Refusal::kForged, "wrong digest");
+    db_.run("DELETE FROM lent_salts WHERE salt = ?1", {proof->text("salt")});
     db_.run("INSERT OR IGNORE INTO players (did, score) VALUES (?1, ?2)", {attacker, kFirstScore});
     recordFight(attacker, defender, outcome > 0, now);
     if (resultId) db_.run("INSERT INTO results VALUES (?1, ?2)", {attacker, *resultId});

@@ -19,6 +19,7 @@ public:
 
 private:
     void seed();
+    void takeOverSaltsLentOneAtATime();
     Reply describePlayer(const Request& request);
     Reply listOpponents(const Fields& query);
     Reply listRanks(const Fields& query);

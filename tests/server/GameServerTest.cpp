@@ -166,6 +166,46 @@ TEST_F(GameServerTest, TakesEachSaltOnceAndFromItsHolderAlone) {
     EXPECT_EQ(get("/arena/history?did=bob&count=20").items().size(), 2u);
 }
 
+// A result that the game keeps while its player fights the same defence again is proved by the salt of its own fight.
+TEST_F(GameServerTest, TakesAKeptResultAfterTheSameDefenceIsLentAgain) {
+    upload("ann");
+    upload("bob");
+    const auto lend = [this] { return get("/arena/defense?target=bob&did=ann").getString("salt"); };
+    std::vector<std::string> salts;
+    for (int fight = 0; fight < 33; ++fight) salts.push_back(lend());
+    EXPECT_EQ(reportWin("ann", "bob", salts[1]).json().getInt("score"), 120);
+    EXPECT_EQ(reportWin("ann", "bob", salts[1]).status, 403) << "used up";
+    EXPECT_EQ(reportWin("ann", "bob", salts.back()).json().getInt("score"), 140);
+    EXPECT_EQ(reportWin("ann", "bob", salts[2]).json().getInt("score"), 160);
+    EXPECT_EQ(reportWin("ann", "bob", salts[0]).status, 403) << "lent before the 32 latest";
+}
+
+// Salts lent when an attacker held one of each defence still prove their fights.
+TEST(ArenaSalts, LentBeforeEachFightHadItsOwnStillProveTheirResults) {
+    const auto folder = std::filesystem::temp_directory_path() / ("fenbrook-old-salts-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder);
+    {
+        const TestServer made([] { return std::int64_t{4'102'876'800}; }, folder);
+        uploadDefense(made.caller(), "ann");
+        uploadDefense(made.caller(), "bob");
+    }
+    {
+        server::Database old(folder / "server.db");
+        old.execute(
+            "DROP TABLE lent_salts; CREATE TABLE salts (attacker TEXT, defender TEXT, salt TEXT, "
+            "PRIMARY KEY (attacker, defender)); INSERT INTO salts VALUES ('ann', 'bob', 'cafe');");
+    }
+    {
+        const TestServer server([] { return std::int64_t{4'102'876'800}; }, folder);
+        EXPECT_EQ(reportWinTo(server.caller(), "ann", "bob", "cafe", kSharedSalt).json().getInt("score"), 120);
+        EXPECT_EQ(reportWinTo(server.caller(), "ann", "bob", "cafe", kSharedSalt).status, 403);
+    }
+    EXPECT_EQ(
+        server::Database(folder / "server.db").queryNumber("SELECT count(*) FROM sqlite_master WHERE name = 'salts'"),
+        0);
+    std::filesystem::remove_all(folder);
+}
+
 TEST(FightDigest, IsProvedWithTheSharedSaltOfTheServersTunables) {
     const auto folder = std::filesystem::temp_directory_path() / ("fenbrook-shared-salt-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
