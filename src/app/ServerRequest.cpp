@@ -24,6 +24,10 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
+constexpr int kTimedOut = 408;
+constexpr int kTooEarly = 425;
+constexpr int kTooMany = 429;
+
 } // namespace
 
 std::string ServerRequest::makeReportId() {
@@ -32,6 +36,13 @@ std::string ServerRequest::makeReportId() {
     for (int word = 0; word < 4; ++word) id += corvane::format("%08x", static_cast<unsigned>(source()));
     return id;
 }
+
+bool ServerReply::isFinalRefusal(int code, bool asksToWait) {
+    if (asksToWait || code == kTimedOut || code == kTooEarly || code == kTooMany) return false;
+    return code >= 400 && code < 500;
+}
+
+bool ServerReply::asksToWaitIn(const HttpResponse& response) { return !response.header("Retry-After").empty(); }
 
 ServerRequest::ServerRequest(Text name, HttpRequest request) : name_(name), request_(std::move(request)) {
     request_.connectTimeoutSeconds = kConnectTimeoutSeconds;
@@ -57,9 +68,11 @@ std::string ServerRequest::forLog(std::string text) const {
 
 void ServerRequest::send(std::function<void(const ServerReply&)> handler) const {
     auto onResponse = [name = name_, handler = std::move(handler)](const HttpResponse& response) {
-        if (response.succeeded) return handler({true, response.body, json::parse(response.body), response.code});
+        const bool asksToWait = ServerReply::asksToWaitIn(response);
+        if (response.succeeded)
+            return handler({true, response.body, json::parse(response.body), response.code, asksToWait});
         cvlog("%s, network error %ld", name, response.code);
-        handler({.code = response.code});
+        handler({.code = response.code, .asksToWait = asksToWait});
     };
     if (!request_.body) cvlog("%s, url = %s", name_, forLog(request_.url));
     if (getBody().size() >= kCutLength) {

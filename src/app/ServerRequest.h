@@ -17,9 +17,16 @@ struct ServerReply {
     json::Value root;
     /// The answer's status code; 0 when none came.
     int code = 0;
+    /// The answer came with a Retry-After header.
+    bool asksToWait = false;
 
-    /// The server has answered that it will never take the request, as sent.
-    bool isRefusal() const { return code >= 400 && code < 500; }
+    /// The server has answered that it will never take the request, as sent. An answer that says to try later (a
+    /// time-out, too early, too many, or any with Retry-After) is not one: the request may be sent again.
+    bool isRefusal() const { return isFinalRefusal(code, asksToWait); }
+
+    static bool isFinalRefusal(int code, bool asksToWait);
+    /// Whether an answer asks to be sent again later.
+    static bool asksToWaitIn(const engine::HttpResponse& response);
 };
 
 /// One request to the game server. Its address and body are printf templates, and every text that goes into one is

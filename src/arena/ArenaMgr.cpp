@@ -5,10 +5,15 @@
 #include "app/ServerRequest.h"
 #include "arena/ArenaAdapter.h"
 #include "arena/FightDigest.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Log.h"
+#include "ui/UIToast.h"
 
 using namespace corvane;
+using engine::Director;
+using engine::Scene;
 
 namespace {
 
@@ -159,8 +164,16 @@ void ArenaMgr::sendUnsentResults() {
         PlayerIdentity::concealUserId(request);
         cvlog("ArenaMgr::sendUnsentResults, url = %s, postData = %s", request.getUrl(),
               request.forLog("data=" + withoutSecrets(result)));
-        request.send([this, result](const ServerReply& reply) { onResultAnswered(result, reply); });
+        request.send([this, result](const ServerReply& reply) {
+            // The player was told that it is kept: a refusal now is told too, not dropped in silence.
+            if (onResultAnswered(result, reply) && reply.isRefusal()) tellKeptRefused();
+        });
     }
+}
+
+void ArenaMgr::tellKeptRefused() {
+    cvlog("ArenaMgr::sendUnsentResults, a kept result was refused");
+    if (Scene* scene = Director::getInstance()->getRunningScene()) UIToast::showKey(scene, "pvp_kept_refused", 3);
 }
 
 bool ArenaMgr::onResultAnswered(const std::string& result, const ServerReply& reply) {

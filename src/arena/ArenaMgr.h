@@ -72,6 +72,8 @@ private:
     /// `read` takes in the reply's root and tells whether that is a success.
     /// Drops a result from the save once the server has had its say on it, and answers whether it has.
     bool onResultAnswered(const std::string& result, const ServerReply& reply);
+    /// Tells the player that a result that was kept for the server has been refused after all.
+    static void tellKeptRefused();
     void send(const ServerRequest& request, Callback& slot, Callback callback,
               std::function<bool(const json::Value&)> read);
     /// Returns the document that it stored.

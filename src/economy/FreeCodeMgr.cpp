@@ -93,15 +93,14 @@ void FreeCodeMgr::sendCode(const std::string& code, std::function<void(Outcome)>
     request.url = GlobalConfig::getInstance()->getValue("promo_code_url") + "?appid=" + kAppId +
                   "&key=" + strutil::UrlEncode(code);
     request.connectTimeoutSeconds = ServerRequest::kConnectTimeoutSeconds;
-    engine::http::send(std::move(request),
-                       [this, code, onResult = std::move(onResult)](const engine::HttpResponse& response) {
-                           if (response.succeeded)
-                               return onResult(redeem(code, response.body) ? Outcome::Granted : Outcome::Refused);
-                           cvlog("FreeCodeManager,response failed");
-                           // A refusal is the server's word on the code; anything else says nothing about it.
-                           const bool answered = response.code >= 400 && response.code < 500;
-                           onResult(answered ? Outcome::Refused : Outcome::Unreachable);
-                       });
+    engine::http::send(
+        std::move(request), [this, code, onResult = std::move(onResult)](const engine::HttpResponse& response) {
+            if (response.succeeded) return onResult(redeem(code, response.body) ? Outcome::Granted : Outcome::Refused);
+            cvlog("FreeCodeManager,response failed");
+            // A refusal is the server's word on the code; anything else says nothing about it.
+            const bool answered = ServerReply::isFinalRefusal(response.code, ServerReply::asksToWaitIn(response));
+            onResult(answered ? Outcome::Refused : Outcome::Unreachable);
+        });
 }
 
 bool FreeCodeMgr::redeem(const std::string& code, const std::string& reply) {

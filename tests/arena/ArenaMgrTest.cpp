@@ -4,10 +4,12 @@
 
 #include "app/GlobalConfig.h"
 #include "app/PlayerIdentity.h"
+#include "app/ServerRequest.h"
 #include "arena/ArenaAdapter.h"
 #include "arena/FightDigest.h"
 #include "battle/BattleAccess.h"
 #include "battle/UnitFactory.h"
+#include "drive/Inspector.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Log.h"
 #include "support/OnlineTest.h"
@@ -22,6 +24,8 @@ namespace {
 
 class ArenaMgrTest : public OnlineTest {
 protected:
+    static constexpr char kRefused[] = "The arena refused a result that was kept for it. That fight does not count.";
+
     /// Makes a request and gives what its callback was told.
     bool succeeds(const std::function<void(ArenaMgr::Callback)>& request) {
         std::optional<bool> outcome;
@@ -117,6 +121,56 @@ TEST_F(ArenaMgrTest, AResultIsProvedWithTheSaltOfTheTunables) {
     EXPECT_THAT(arena_.getUnsentResults(), IsEmpty());
     tunables.setValue(kFightSaltKey, shared);
     ArenaAdapter::setArenaExp(experience);
+}
+
+// Only an answer that the request will never be taken drops a result; one that says to try later keeps it.
+TEST_F(ArenaMgrTest, AResultAnsweredToTryLaterIsKeptAndCountsWhenItCan) {
+    const struct {
+        int status;
+        const char* retryAfter;
+        bool isKept;
+    } cases[] = {{408, "", true},  {425, "", true},  {429, "", true}, {503, "", true},
+                 {409, "5", true}, {403, "", false}, {413, "", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.status);
+        goOnline();
+        ASSERT_TRUE(challenge("rival-3"));
+        answerWith("", each.status, each.retryAfter);
+        EXPECT_FALSE(report(true));
+        EXPECT_EQ(arena_.isResultKept(), each.isKept);
+        EXPECT_THAT(arena_.getUnsentResults(), SizeIs(each.isKept ? 1 : 0));
+        goOnline();
+        arena_.sendUnsentResults();
+        settle();
+        EXPECT_THAT(arena_.getUnsentResults(), IsEmpty()) << "taken once the server can";
+    }
+}
+
+TEST_F(ArenaMgrTest, AKeptResultThatIsRefusedAfterAllIsToldToThePlayer) {
+    ASSERT_TRUE(challenge("rival-3"));
+    answerWith("", 503);
+    EXPECT_FALSE(report(true));
+    ASSERT_TRUE(arena_.isResultKept());
+    EXPECT_FALSE(inspect::findText(kRefused));
+    answerWith("", 403);
+    arena_.sendUnsentResults();
+    settle();
+    EXPECT_THAT(arena_.getUnsentResults(), IsEmpty());
+    EXPECT_TRUE(inspect::findText(kRefused));
+}
+
+TEST(ServerReply, IsARefusalOnlyWhenItDoesNotAskToBeSentLater) {
+    const struct {
+        int code;
+        bool asksToWait;
+        bool isRefusal;
+    } cases[] = {{0, false, false},   {200, false, false}, {400, false, true},  {403, false, true},
+                 {404, false, true},  {408, false, false}, {413, false, true},  {425, false, false},
+                 {429, false, false}, {409, true, false},  {500, false, false}, {503, false, false}};
+    for (const auto& each : cases) {
+        EXPECT_EQ((ServerReply{.code = each.code, .asksToWait = each.asksToWait}.isRefusal()), each.isRefusal)
+            << each.code;
+    }
 }
 
 TEST_F(ArenaMgrTest, EveryRivalHasADefenceThatItsLevelAffords) {

@@ -28,7 +28,9 @@ protected:
 
     /// Each holds for the requests that are sent from now on.
     void goOffline() { useServer(""); }
-    void answerWith(const std::string& body) { useServer(canned_.emplace_back(body).url()); }
+    void answerWith(const std::string& body, int status = 200, const std::string& retryAfter = "") {
+        useServer(canned_.emplace_back(body, status, retryAfter).url());
+    }
     void goOnline() { useServer(server_.url()); }
 
     /// Notes each of these notifications in `heard_` from now on.

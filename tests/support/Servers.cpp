@@ -49,9 +49,12 @@ TestServer::~TestServer() {
     std::filesystem::remove_all(folder_);
 }
 
-CannedServer::CannedServer(std::string body) : server_(std::make_unique<httplib::Server>()) {
-    const auto answer = [body](const httplib::Request&, httplib::Response& response) {
+CannedServer::CannedServer(std::string body, int status, std::string retryAfter)
+    : server_(std::make_unique<httplib::Server>()) {
+    const auto answer = [body, status, retryAfter](const httplib::Request&, httplib::Response& response) {
         response.set_content(body, "text/plain");
+        response.status = status;
+        if (!retryAfter.empty()) response.set_header("Retry-After", retryAfter);
     };
     server_->Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);
     url_ = "http://127.0.0.1:" + std::to_string(server_->bind_to_any_port("127.0.0.1"));

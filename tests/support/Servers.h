@@ -50,10 +50,10 @@ private:
     std::optional<server::GameServer> server_;
 };
 
-/// Gives every request the same answer.
+/// Gives every request the same answer, with its status and, if it has one, its Retry-After.
 class CannedServer {
 public:
-    explicit CannedServer(std::string body);
+    explicit CannedServer(std::string body, int status = 200, std::string retryAfter = "");
     ~CannedServer();
 
     const std::string& url() const { return url_; }
