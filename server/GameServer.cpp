@@ -2,12 +2,15 @@
 
 #include <httplib.h>
 
+#include <linux/sockios.h>
 #include <netdb.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -39,16 +42,18 @@ constexpr std::chrono::seconds kPatience{3};
 /// How long a client may take over its whole request, from its first byte, and over taking the start of its reply.
 constexpr std::chrono::seconds kWholeRequest{5};
 /// After that, how fast it must take the rest: a large reply such as the data archive gets a second for each of these.
-constexpr std::size_t kLeastBytesASecond = 64 * 1024;
+constexpr std::size_t kLeastBytesASecond = 16 * 1024;
+/// How long a client that is taking its reply may take none of it, as a slow or lossy link may.
+constexpr std::chrono::seconds kReplyPatience{30};
 /// Connections handled at once; more wait their turn.
 constexpr std::size_t kMostWorkers = 256;
 /// Connections that wait for a thread; more are turned away at once.
 constexpr std::size_t kMostWaiting = 256;
-/// While connections wait for a thread, one that has not sent its whole request by then, from when it got its thread,
-/// or that has taken nothing of its reply for as long, is dropped, so that clients which take a thread and stall
-/// can't keep a login waiting for kPatience.
+/// While connections wait for a thread, one that has given nothing for this long (no whole request since it got its
+/// thread, or none of its reply taken) may be dropped to make room, the idlest first, so that clients which take a
+/// thread and stall can't keep a login waiting for kPatience.
 constexpr std::chrono::milliseconds kHurried{500};
-/// How often a connection that is waited for looks whether others wait for a thread.
+/// How often a connection that is waited for looks whether it must make room, and what the client has taken.
 constexpr std::chrono::milliseconds kCrowdLook{50};
 /// The request line and the header lines together. The library bounds only the length of each line, and keeps every
 /// one of them.
@@ -61,7 +66,8 @@ constexpr int kDrainMilliseconds = 100;
 constexpr std::size_t kSlice = 64 * 1024;
 constexpr char kHeadTooLarge[] =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
-constexpr char kTooBusy[] = "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+constexpr char kTooBusy[] =
+    "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nRetry-After: 1\r\nContent-Length: 0\r\n\r\n";
 
 /// Set on the thread that takes the connections while it turns one away.
 thread_local bool isTurningAway = false;
@@ -113,7 +119,9 @@ std::string readBody(const httplib::Request& request, const httplib::ContentRead
     std::string body;
     const bool whole = read(
         [&body](const char* bytes, std::size_t count) { return body.append(bytes, count).size() <= kLongestBody; });
-    if (!whole) throw Refusal(Refusal::kTooLarge, "the body is too long, or broke off");
+    if (body.size() > kLongestBody) throw Refusal(Refusal::kTooLarge, "the body is too long");
+    // Late or cut short on the way, which is no fault of the request's: it may be sent again.
+    if (!whole) throw Refusal(Refusal::kTimedOut, "the body came too slowly, or broke off");
     return body;
 }
 
@@ -122,16 +130,154 @@ std::string queryOf(const httplib::Request& request) {
     return mark == std::string::npos ? "" : request.target.substr(mark + 1);
 }
 
+using Clock = std::chrono::steady_clock;
+
+/// What the workers know of a connection that has a thread, so as to pick the one to drop when another waits.
+struct Standing {
+    enum class Step { kRequest, kHandling, kReply };
+
+    /// Set by the connection's own thread.
+    std::atomic<Step> step{Step::kRequest};
+    /// Since when it has given nothing: it got its thread, or the client last took some of the reply.
+    std::atomic<Clock::time_point> idleSince{Clock::now()};
+    /// Picked to make room.
+    std::atomic<bool> mustGo{false};
+};
+
+/// Gives each connection a thread of its own, so that a client that is slow to send its request or to take the reply
+/// holds up nobody but itself until the time-outs drop it. Threads are made as the connections come, up to a bound,
+/// and wait for the next one once their own is done. While connections wait for a thread, the idlest of those that
+/// have one is dropped for each, as long as it has given nothing for kHurried.
+class Workers : public httplib::TaskQueue {
+public:
+    ~Workers() override { stop(); }
+
+    void enqueue(std::function<void()> job) override {
+        {
+            const std::lock_guard lock(mutex_);
+            if (threads_.size() < kMostWorkers || waitingLocked() < kMostWaiting) {
+                jobs_.push_back(std::move(job));
+                if (!ending_ && jobs_.size() > idle_ + starting_ && threads_.size() < kMostWorkers) {
+                    ++starting_;
+                    threads_.emplace_back([this] { work(); });
+                }
+                waiting_ = waitingLocked();
+                arrived_.notify_one();
+                return;
+            }
+        }
+        // Every thread is busy and the queue is full: the connection is closed at once, here.
+        isTurningAway = true;
+        job();
+        isTurningAway = false;
+    }
+
+    void shutdown() override { stop(); }
+
+    void enter(Standing& standing) {
+        const std::lock_guard lock(mutex_);
+        standings_.push_back(&standing);
+    }
+
+    void leave(Standing& standing) {
+        const std::lock_guard lock(mutex_);
+        std::erase(standings_, &standing);
+        if (standing.mustGo) --goingAway_;
+    }
+
+    /// Whether the connection has been picked to make room for one that waits for a thread.
+    bool mustGiveWay(const Standing& standing) {
+        if (standing.mustGo) return true;
+        if (waiting_ == 0) return false;
+        const std::lock_guard lock(mutex_);
+        const Clock::time_point now = Clock::now();
+        if (waitingLocked() > goingAway_ && now >= nextPick_) {
+            Standing* idlest = nullptr;
+            for (Standing* each : standings_) {
+                if (each->mustGo || each->step == Standing::Step::kHandling || now - each->idleSince.load() < kHurried)
+                    continue;
+                if (!idlest || each->idleSince.load() < idlest->idleSince.load()) idlest = each;
+            }
+            if (idlest) {
+                idlest->mustGo = true;
+                ++goingAway_;
+            } else {
+                // None may go yet: look again a little later, not at every connection's every look.
+                nextPick_ = now + kCrowdLook / 5;
+            }
+        }
+        return standing.mustGo;
+    }
+
+    /// The server is stopping: connections are not waited for as long.
+    bool isEnding() const { return ending_; }
+
+private:
+    /// Those that a thread is free, or about to be, for are not waiting.
+    std::size_t waitingLocked() const { return jobs_.size() - std::min(jobs_.size(), idle_ + starting_); }
+
+    /// Lets every connection that has come be answered, then ends the threads.
+    void stop() {
+        std::vector<std::thread> threads;
+        {
+            const std::lock_guard lock(mutex_);
+            ending_ = true;
+            threads.swap(threads_);
+        }
+        arrived_.notify_all();
+        for (std::thread& thread : threads) thread.join();
+    }
+
+    void work() {
+        std::unique_lock lock(mutex_);
+        --starting_;
+        for (;;) {
+            ++idle_;
+            waiting_ = waitingLocked();
+            arrived_.wait(lock, [this] { return !jobs_.empty() || ending_; });
+            --idle_;
+            if (jobs_.empty()) return;
+            const std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            waiting_ = waitingLocked();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::deque<std::function<void()>> jobs_;
+    std::size_t idle_ = 0;
+    /// Threads made that have not yet begun to wait for connections.
+    std::size_t starting_ = 0;
+    std::atomic<bool> ending_ = false;
+    std::vector<std::thread> threads_;
+    /// Connections that wait for a thread, as last counted.
+    std::atomic<std::size_t> waiting_ = 0;
+    std::vector<Standing*> standings_;
+    /// Those picked to make room that have not yet gone.
+    std::size_t goingAway_ = 0;
+    Clock::time_point nextPick_;
+};
+
 /// A connection as the library reads and writes it, which gives up on a client that keeps the server waiting
-/// kPatience for its next bytes, that takes longer than kWholeRequest to send its whole request, or that takes its
-/// reply slower than that allows. Waiting afresh for each read alone, a client that trickles a byte now and then would
-/// never be dropped.
+/// kPatience for its next bytes, that takes longer than kWholeRequest to send its whole request, that takes nothing of
+/// its reply for kReplyPatience, or that takes its reply slower than kLeastBytesASecond. Waiting afresh for each read
+/// alone, a client that trickles a byte now and then would never be dropped. What the client has taken of the reply is
+/// told by what has left the socket's queue, not by what was written to it.
 class PatientConnection final : public httplib::Stream {
 public:
-    using Clock = std::chrono::steady_clock;
+    PatientConnection(socket_t socket, Workers& workers) : socket_(socket), workers_(workers) {
+        workers_.enter(standing_);
+    }
+    ~PatientConnection() override { workers_.leave(standing_); }
+    PatientConnection(const PatientConnection&) = delete;
+    PatientConnection& operator=(const PatientConnection&) = delete;
 
-    /// `crowded` tells whether connections wait for a thread.
-    PatientConnection(socket_t socket, std::function<bool()> crowded) : socket_(socket), crowded_(std::move(crowded)) {}
+    /// The connection of the request that this thread answers, if any.
+    static PatientConnection* current() { return serving; }
 
     bool is_readable() const override { return taken_ < pending_.size() || waitFor(POLLIN, readBy_); }
 
@@ -142,7 +288,6 @@ public:
     /// Takes in the request line and the header lines, up to the blank line that ends them, before the library reads
     /// any of it, so that a request can't make the server keep more of them than kLongestHead and kMostHeadLines.
     Head readHead() {
-        hurriedBy_ = Clock::now() + kHurried;
         std::size_t lineStart = 0;
         std::size_t lines = 0;
         for (std::size_t next = 0;; ++next) {
@@ -157,6 +302,17 @@ public:
             lineStart = next + 1;
         }
     }
+
+    /// Hands the request to the library, which reads its body and calls the handler.
+    bool process(const std::function<bool(httplib::Stream&)>& serve) {
+        serving = this;
+        const bool answered = serve(*this);
+        serving = nullptr;
+        return answered;
+    }
+
+    /// The whole request is in, and the handler is at work: it isn't dropped to make room meanwhile.
+    void beginHandling() { standing_.step = Standing::Step::kHandling; }
 
     /// Answers with a whole reply of its own, such as kHeadTooLarge, and takes a little more of what the client is
     /// still sending, so that closing does not reset the connection before the client has read the reply.
@@ -190,13 +346,20 @@ public:
     }
 
     ssize_t write(const char* bytes, std::size_t count) override {
-        if (!replyStarted_) replyStarted_ = Clock::now();
-        hurriedBy_ = Clock::now() + kHurried;
-        if (!waitFor(POLLOUT, writeBy())) return -1;
-        ssize_t sent = 0;
-        do sent = ::send(socket_, bytes, count, MSG_NOSIGNAL);
-        while (sent < 0 && errno == EINTR);
+        if (standing_.step != Standing::Step::kReply) {
+            replyStarted_ = Clock::now();
+            standing_.idleSince = Clock::now();
+            standing_.step = Standing::Step::kReply;
+        }
+        // What fits is written at once, even on a connection that must make room: a short answer, such as one that
+        // tells the client to try again, still reaches it.
+        ssize_t sent = sendWhatFits(bytes, count);
+        while (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!waitFor(POLLOUT, writeBy())) return -1;
+            sent = sendWhatFits(bytes, count);
+        }
         if (sent > 0) written_ += static_cast<std::size_t>(sent);
+        noteQueue();
         return sent;
     }
 
@@ -220,26 +383,49 @@ private:
         return got;
     }
 
-    std::optional<Clock::time_point> writeBy() const {
-        if (!replyStarted_) return std::nullopt;
-        return *replyStarted_ + kWholeRequest + std::chrono::seconds(written_ / kLeastBytesASecond);
+    ssize_t sendWhatFits(const char* bytes, std::size_t count) {
+        ssize_t sent = 0;
+        do sent = ::send(socket_, bytes, count, MSG_NOSIGNAL | MSG_DONTWAIT);
+        while (sent < 0 && errno == EINTR);
+        return sent;
     }
 
-    /// Whether the socket is ready for the event within kPatience and before the deadline, if there is one. While
-    /// others wait for a thread, it must be ready before hurriedBy_ too.
+    /// Notes whether the client has taken some of what was queued for it since the last look.
+    void noteQueue() const {
+        int queued = 0;
+        if (::ioctl(socket_, SIOCOUTQ, &queued) != 0) return;
+        const std::size_t takenNow = written_ - std::min(written_, static_cast<std::size_t>(queued));
+        if (takenNow > takenByClient_) {
+            takenByClient_ = takenNow;
+            standing_.idleSince = Clock::now();
+        }
+    }
+
+    std::optional<Clock::time_point> writeBy() const {
+        if (standing_.step != Standing::Step::kReply) return std::nullopt;
+        return replyStarted_ + kWholeRequest + std::chrono::seconds(written_ / kLeastBytesASecond);
+    }
+
+    /// Whether the socket is ready for the event before the deadline, if there is one, and before the client has kept
+    /// the server waiting for its patience, unless the connection is picked to make room first. A client that is taking
+    /// its reply is waited for from when it last took some of it.
     bool waitFor(short event, std::optional<Clock::time_point> deadline) const {
-        Clock::time_point limit = Clock::now() + kPatience;
-        if (deadline) limit = std::min(limit, *deadline);
+        const bool isReply = event == POLLOUT && standing_.step == Standing::Step::kReply;
+        const Clock::time_point waitStart = Clock::now();
         for (;;) {
+            if (isReply) noteQueue();
+            if (workers_.mustGiveWay(standing_)) return false;
             const Clock::time_point now = Clock::now();
-            if (hurriedBy_ && now >= *hurriedBy_ && crowded_()) return false;
-            auto left = std::chrono::ceil<std::chrono::milliseconds>(limit - now);
-            if (left.count() <= 0) return false;
-            if (hurriedBy_) left = std::min(left, kCrowdLook);
+            Clock::time_point limit = waitStart + kPatience;
+            if (isReply) limit = standing_.idleSince.load() + (workers_.isEnding() ? kPatience : kReplyPatience);
+            if (deadline) limit = std::min(limit, *deadline);
+            const auto left =
+                std::max(std::chrono::ceil<std::chrono::milliseconds>(limit - now), std::chrono::milliseconds::zero());
             pollfd entry{.fd = socket_, .events = event, .revents = 0};
-            const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
+            const int ready = ::poll(&entry, 1, static_cast<int>(std::min(left, kCrowdLook).count()));
             if (ready > 0) return true;
             if (ready < 0 && errno != EINTR) return false;
+            if (left.count() == 0) return false;
         }
     }
 
@@ -256,92 +442,22 @@ private:
         port = std::atoi(service.data());
     }
 
+    static thread_local PatientConnection* serving;
+
     socket_t socket_;
-    std::function<bool()> crowded_;
-    /// When the request must be whole, and then the next of the reply taken, if others wait for a thread.
-    std::optional<Clock::time_point> hurriedBy_;
+    Workers& workers_;
+    mutable Standing standing_;
     /// What has come and the library has not yet taken.
     std::string pending_;
     std::size_t taken_ = 0;
     std::optional<Clock::time_point> readBy_;
-    std::optional<Clock::time_point> replyStarted_;
+    Clock::time_point replyStarted_;
+    /// Of the reply: what was written to the socket, and what of it the client has taken.
     std::size_t written_ = 0;
+    mutable std::size_t takenByClient_ = 0;
 };
 
-/// Gives each connection a thread of its own, so that a client that is slow to send its request or to take the reply
-/// holds up nobody but itself until the time-outs drop it. Threads are made as the connections come, up to a bound,
-/// and wait for the next one once their own is done.
-class Workers : public httplib::TaskQueue {
-public:
-    ~Workers() override { stop(); }
-
-    void enqueue(std::function<void()> job) override {
-        {
-            const std::lock_guard lock(mutex_);
-            // Those that a thread is free, or about to be, for are not waiting.
-            const std::size_t waiting = jobs_.size() - std::min(jobs_.size(), idle_ + starting_);
-            if (threads_.size() < kMostWorkers || waiting < kMostWaiting) {
-                jobs_.push_back(std::move(job));
-                if (!ending_ && jobs_.size() > idle_ + starting_ && threads_.size() < kMostWorkers) {
-                    ++starting_;
-                    threads_.emplace_back([this] { work(); });
-                }
-                arrived_.notify_one();
-                return;
-            }
-        }
-        // Every thread is busy and the queue is full: the connection is closed at once, here.
-        isTurningAway = true;
-        job();
-        isTurningAway = false;
-    }
-
-    void shutdown() override { stop(); }
-
-    /// Whether connections wait for a thread.
-    bool isCrowded() {
-        const std::lock_guard lock(mutex_);
-        return jobs_.size() > idle_ + starting_;
-    }
-
-private:
-    /// Lets every connection that has come be answered, then ends the threads.
-    void stop() {
-        std::vector<std::thread> threads;
-        {
-            const std::lock_guard lock(mutex_);
-            ending_ = true;
-            threads.swap(threads_);
-        }
-        arrived_.notify_all();
-        for (std::thread& thread : threads) thread.join();
-    }
-
-    void work() {
-        std::unique_lock lock(mutex_);
-        --starting_;
-        for (;;) {
-            ++idle_;
-            arrived_.wait(lock, [this] { return !jobs_.empty() || ending_; });
-            --idle_;
-            if (jobs_.empty()) return;
-            const std::function<void()> job = std::move(jobs_.front());
-            jobs_.pop_front();
-            lock.unlock();
-            job();
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable arrived_;
-    std::deque<std::function<void()>> jobs_;
-    std::size_t idle_ = 0;
-    /// Threads made that have not yet begun to wait for connections.
-    std::size_t starting_ = 0;
-    bool ending_ = false;
-    std::vector<std::thread> threads_;
-};
+thread_local PatientConnection* PatientConnection::serving = nullptr;
 
 } // namespace
 
@@ -402,13 +518,14 @@ private:
         if (isTurningAway) {
             ::send(socket, kTooBusy, sizeof kTooBusy - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
         } else {
-            PatientConnection connection(socket, [this] { return workers_->isCrowded(); });
+            PatientConnection connection(socket, *workers_);
             switch (connection.readHead()) {
-                case PatientConnection::Head::kWhole: {
-                    bool closedByClient = false;
-                    answered = process_request(connection, true, closedByClient, nullptr);
+                case PatientConnection::Head::kWhole:
+                    answered = connection.process([this](httplib::Stream& stream) {
+                        bool closedByClient = false;
+                        return process_request(stream, true, closedByClient, nullptr);
+                    });
                     break;
-                }
                 case PatientConnection::Head::kTooLarge: connection.refuse(kHeadTooLarge); break;
                 case PatientConnection::Head::kBrokenOff: break;
             }
@@ -421,7 +538,9 @@ private:
     void answer(const httplib::Request& request, httplib::Response& response,
                 const std::function<std::string()>& readFields) {
         try {
-            write(route(request.method + ' ' + request.path, Fields::parse(readFields())), request, response);
+            Fields fields = Fields::parse(readFields());
+            if (PatientConnection* connection = PatientConnection::current()) connection->beginHandling();
+            write(route(request.method + ' ' + request.path, std::move(fields)), request, response);
         } catch (const Refusal& refusal) {
             response.status = refusal.status;
             response.set_content(refusal.what(), "text/plain");

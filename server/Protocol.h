@@ -11,7 +11,7 @@ namespace server {
 
 /// Thrown to answer a request with an error. Whatever the request had changed is undone.
 struct Refusal : std::runtime_error {
-    enum Status { kMalformed = 400, kForged = 403, kUnknown = 404, kGone = 410, kTooLarge = 413 };
+    enum Status { kMalformed = 400, kForged = 403, kUnknown = 404, kTimedOut = 408, kGone = 410, kTooLarge = 413 };
 
     Refusal(Status status, const std::string& reason) : runtime_error(reason), status(status) {}
 

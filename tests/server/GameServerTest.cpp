@@ -13,6 +13,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <list>
 #include <sstream>
 
 #include "ServerProgram.h"
@@ -310,6 +311,29 @@ public:
         return answer;
     }
 
+    /// Takes up to `count` bytes of what the server sends, no faster than `perSecond` of them, until the server closes
+    /// the connection or `longest` has passed. Gives how many it took.
+    std::size_t take(std::size_t count, double perSecond, std::chrono::seconds longest) const {
+        const auto start = std::chrono::steady_clock::now();
+        std::size_t taken = 0;
+        char bytes[4096];
+        while (taken < count && std::chrono::steady_clock::now() - start < longest) {
+            const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+            const double allowed =
+                std::min<double>(elapsed.count() * perSecond + 1, count) - static_cast<double>(taken);
+            if (allowed < 1) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            pollfd entry{.fd = socket_, .events = POLLIN, .revents = 0};
+            if (::poll(&entry, 1, 100) != 1) continue;
+            const ssize_t got = ::recv(socket_, bytes, std::min<std::size_t>(sizeof bytes, allowed), 0);
+            if (got <= 0) break;
+            taken += static_cast<std::size_t>(got);
+        }
+        return taken;
+    }
+
     /// Whether the server has closed the connection by then, with or without a word.
     bool isDroppedWithin(std::chrono::milliseconds wait) const {
         const auto end = std::chrono::steady_clock::now() + wait;
@@ -420,6 +444,55 @@ TEST_F(GameServerTest, ConnectionsBeyondTheQueueAreTurnedAwayAtOnce) {
     const auto turnedAway =
         std::ranges::count_if(stalled, [](const StalledClient& client) { return client.isDropped(); });
     EXPECT_THAT(turnedAway, AllOf(Ge(kBeyond - 10), Le(2 * kBeyond)));
+}
+
+/// Keeps that many clients that send nothing connected to the server, each new one as another is dropped.
+class Crowd {
+public:
+    Crowd(std::string url, int size)
+        : thread_([url = std::move(url), size](const std::stop_token& stop) {
+              std::list<StalledClient> clients;
+              while (!stop.stop_requested()) {
+                  std::erase_if(clients, [](const StalledClient& client) { return client.isDropped(); });
+                  while (clients.size() < static_cast<std::size_t>(size)) clients.emplace_back(url, "");
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              }
+          }) {}
+
+private:
+    std::jthread thread_;
+};
+
+TEST_F(GameServerTest, ASlowDownloadIsNotCutWhileACrowdWaits) {
+    const std::size_t archive = client_.get("/mx4/data.zip").body.size();
+    const Crowd crowd(server_.url(), 400);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // While others that send nothing wait for a thread, the reader takes the archive for a while as a link of 1 Mbit/s
+    // does, well within the server's patience, and then the rest at once: all of it comes.
+    const StalledClient reader(server_.url(), "GET /mx4/data.zip HTTP/1.1\r\nHost: a\r\n\r\n", 8192);
+    const std::size_t slowly = reader.take(500'000, 125'000, std::chrono::seconds(10));
+    EXPECT_GT(slowly + reader.take(archive, 1e9, std::chrono::seconds(10)), archive) << "with its header";
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(client_.post("/games/mx4/google/login.php", "gid=ann").status, 200) << "meanwhile";
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+}
+
+// A link that stalls for a few seconds, as a lossy one may, keeps its download while nobody needs its thread.
+TEST_F(GameServerTest, ADownloadThatStallsForSecondsGoesOnWhenNobodyWaits) {
+    const std::size_t archive = client_.get("/mx4/data.zip").body.size();
+    const StalledClient reader(server_.url(), "GET /mx4/data.zip HTTP/1.1\r\nHost: a\r\n\r\n", 8192);
+    ASSERT_EQ(reader.take(100'000, 1e9, std::chrono::seconds(5)), 100'000u);
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    EXPECT_GT(100'000 + reader.take(archive, 1e9, std::chrono::seconds(10)), archive);
+}
+
+// A body that is late is no fault of the request's: the answer tells the client to send it again.
+TEST_F(GameServerTest, ABodyThatComesTooLateIsAnsweredAsATimeOut) {
+    const StalledClient late(server_.url(),
+                             "POST /arena/submit_result HTTP/1.1\r\nContent-Length: 100\r\n"
+                             "Content-Type: application/x-www-form-urlencoded\r\n\r\ndata=");
+    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+    EXPECT_THAT(late.answer(), StartsWith("HTTP/1.1 408 "));
 }
 
 std::string repeated(const std::string& text, int times) {
