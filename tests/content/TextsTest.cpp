@@ -211,7 +211,8 @@ TEST(TextTables, EachLanguageHasEveryTextThatAnotherHas) {
 }
 
 // A screen is called by the same word on its button and on its title: the map's buttons, the gifts among them, and
-// the buttons that open a rank list.
+// the buttons that open a rank list. A small button may hold the title's first word alone, where that word names the
+// thing ("Фонд" for "Фонд хранителя").
 TEST_P(Texts, TitleEachScreenAsItsButtonDoes) {
     const std::pair<const char*, const char*> screens[]{
         {"ui_button_achievement", "ui_header_tab_achievement"},
@@ -222,7 +223,12 @@ TEST_P(Texts, TitleEachScreenAsItsButtonDoes) {
         {"dialog_rank_btn", "dialog_rank_title"},
         {"pvp_battle_rank", "dialog_rank_title"},
     };
-    for (const auto& [button, title] : screens) EXPECT_EQ(text(button), text(title)) << button;
+    for (const auto& [button, title] : screens) {
+        const std::string word = text(button), heading = text(title);
+        const bool firstWord = heading.size() > word.size() && heading.starts_with(word) &&
+                               (heading[word.size()] == ' ' || heading[word.size()] == '-');
+        EXPECT_TRUE(word == heading || firstWord) << button << ": " << word << ", " << heading;
+    }
 }
 
 class OtherLanguages : public TestWithParam<std::string> {
