@@ -442,8 +442,9 @@ TEST_P(OtherLanguages, CutNoWordShort) {
 }
 
 // The words that Russian may write after a figure whatever the figure is: units of time, prepositions that begin the
-// rest of the line, and what is counted as a mass ("дерева", "здоровья").
-const std::set<std::string> kRussianWordsAfterAFigure{"с", "ч", "мин", "д", "в", "к", "на", "из", "дерева", "здоровья"};
+// rest of the line, what is counted as a mass ("дерева", "здоровья") and a noun that never changes ("видео").
+const std::set<std::string> kRussianWordsAfterAFigure{"с",  "ч",  "мин",    "д",        "в",    "к",
+                                                      "на", "из", "дерева", "здоровья", "видео"};
 
 // A noun counted by a figure that the game fills in takes a form that depends on the figure ("1 кристалл", "2
 // кристалла", "5 кристаллов"), so such a noun follows a figure of a Russian text only as a choice of its three forms,
