@@ -12,6 +12,7 @@
 #include "drive/Inspector.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Log.h"
+#include "framework/StringUtil.h"
 #include "support/OnlineTest.h"
 #include "support/SmallDisk.h"
 #include "units/towers/Tower.h"
@@ -157,6 +158,30 @@ TEST_F(ArenaMgrTest, AKeptResultThatIsRefusedAfterAllIsToldToThePlayer) {
     settle();
     EXPECT_THAT(arena_.getUnsentResults(), IsEmpty());
     EXPECT_TRUE(inspect::findText(kRefused));
+}
+
+// A result that the server took, and whose answer was lost, is sent again as it was: it is answered as taken, counts
+// once, and is not told to the player as refused.
+TEST_F(ArenaMgrTest, AResultWhoseAnswerIsLostCountsOnce) {
+    const std::string did = PlayerIdentity::getUniqueUserId();
+    const auto wins = [&] {
+        const auto fights = server_.caller().get("/arena/history?count=200&did=" + strutil::UrlEncode(did)).json();
+        return std::ranges::count_if(fights.items(), [&](const json::Value& fight) {
+            return fight.getString("adid") == did && fight.getInt("scoredelta") > 0;
+        });
+    };
+    ASSERT_TRUE(challenge("rival-3"));
+    const AnswerLosingServer losing(server_.caller());
+    useServer(losing.url());
+    EXPECT_FALSE(report(true));
+    ASSERT_TRUE(arena_.isResultKept());
+    EXPECT_EQ(wins(), 1) << "the server took it";
+    goOnline();
+    arena_.sendUnsentResults();
+    settle();
+    EXPECT_THAT(arena_.getUnsentResults(), IsEmpty());
+    EXPECT_EQ(wins(), 1);
+    EXPECT_FALSE(inspect::findText(kRefused));
 }
 
 TEST(ServerReply, IsARefusalOnlyWhenItDoesNotAskToBeSentLater) {

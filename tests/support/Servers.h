@@ -63,3 +63,18 @@ private:
     std::string url_;
     std::jthread thread_;
 };
+
+/// Hands every POST on to a real server, which takes it, and loses its answer: the game sees a failure, as when the
+/// server is killed after taking a request and before answering it.
+class AnswerLosingServer {
+public:
+    explicit AnswerLosingServer(Caller server);
+    ~AnswerLosingServer();
+
+    const std::string& url() const { return url_; }
+
+private:
+    std::unique_ptr<httplib::Server> server_;
+    std::string url_;
+    std::jthread thread_;
+};

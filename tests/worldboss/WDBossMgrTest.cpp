@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <httplib.h>
-
 #include <mutex>
 
 #include "app/PlayerIdentity.h"
@@ -83,28 +81,6 @@ protected:
         std::filesystem::temp_directory_path() / ("fenbrook-small-disk-" + std::to_string(getpid()));
     SmallDisk disk_{folder_, 1024 * 1024};
     TestServer fenced_{engine::platform::wallClockSeconds, folder_};
-};
-
-/// Hands every report on to the real server, which takes it, and loses its answer: the game sees a failure.
-class AnswerLosingServer {
-public:
-    explicit AnswerLosingServer(Caller server) {
-        server_.Post(".*", [server](const httplib::Request& request, httplib::Response& response) {
-            server.post(request.path, request.body);
-            response.status = 502;
-        });
-        url_ = "http://127.0.0.1:" + std::to_string(server_.bind_to_any_port("127.0.0.1"));
-        thread_ = std::jthread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();
-    }
-    ~AnswerLosingServer() { server_.stop(); }
-
-    const std::string& url() const { return url_; }
-
-private:
-    httplib::Server server_;
-    std::string url_;
-    std::jthread thread_;
 };
 
 TEST(BossDamageLedger, HandsEachPointOfDamageOverOnce) {
