@@ -81,8 +81,8 @@ std::function<void()>& withdrawalListener() {
 
 /// The downloaded tables came in one update, which can't be used once one of them is damaged: they all go, so that
 /// the tables in use are the packaged ones, of one version, and the update can come again whole. Gives those that
-/// could not be removed, and so are still in use.
-std::vector<std::string> withdrawDownloads() {
+/// could not be removed, and so are still in use; the damaged one is not among them, as it is never read.
+std::vector<std::string> withdrawDownloads(const std::string& damaged) {
     const std::filesystem::path folder = files::getWritablePath() + "data/";
     std::vector<std::string> downloads;
     std::error_code error;
@@ -95,7 +95,7 @@ std::vector<std::string> withdrawDownloads() {
     std::vector<std::string> kept;
     for (const std::string& relative : downloads) {
         const std::string downloaded = downloadedCopyOf(relative);
-        if (downloaded.empty()) continue;
+        if (downloaded.empty() || downloaded == damaged) continue;
         std::filesystem::remove(downloaded, error);
         if (error) kept.push_back(relative + " (" + error.message() + ")");
     }
@@ -114,7 +114,7 @@ void setAside(const std::string& downloaded, const std::string& problem) {
         outcome = error ? "to be set aside, but could not be moved or removed (" + error.message() + ")"
                         : "removed, as it could not be moved";
     }
-    const std::vector<std::string> kept = withdrawDownloads();
+    const std::vector<std::string> kept = withdrawDownloads(downloaded);
     if (kept.empty()) {
         engine::log(
             "The downloaded %s is damaged (%s) and was %s; the game goes back to its own tables, and fetches the "

@@ -122,7 +122,8 @@ TEST_F(DataFiles, DownloadsThatCannotBeRemovedAreNamedAsStillInUse) {
     EXPECT_THAT(xml::load("data/towers.xml").children("t"), SizeIs(1)) << "the download is still there";
     EXPECT_THAT(log_, Not(Contains(HasSubstr("goes back to its own tables"))));
     EXPECT_THAT(log_, Contains(AllOf(HasSubstr("could not be moved or removed"),
-                                     HasSubstr("stay in use: data/towers.xml (Read-only file system)"))));
+                                     EndsWith("stay in use: data/towers.xml (Read-only file system)"))))
+        << "the damaged one is not read, so it is not named among them";
     ASSERT_TRUE(disk.setReadOnly(false));
 }
 
