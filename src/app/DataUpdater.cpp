@@ -62,10 +62,12 @@ void rememberFailure(const std::string& version, const std::string& md5, const s
                                    version + " " + md5 + " " + std::to_string(platform::wallClockSeconds()));
     CVUserDefault::flush();
     engine::log(
-        "The data update to version %s %s, and the game goes on with its tables; the archive %s is fetched again "
-        "when the server offers another, or after a day",
+        "The data update to version %s %s; the archive %s is fetched again when the server offers another, or "
+        "after a day",
         version.c_str(), outcome.c_str(), md5.c_str());
 }
+
+constexpr char kTablesKept[] = ", and the game goes on with its tables";
 
 /// The data version that the archive's own tunables name; empty when it has none that can be read.
 std::string versionInArchive(const std::string& path) {
@@ -222,7 +224,7 @@ void DataUpdater::requestUpdate(const std::string& md5) {
     cvlog("DataUpdater::requestUpdate");
     FileDownloader::getInstance()->downloadFileWith304Check(
         archiveUrl(), getDataFilePath(), md5, [version = getNewDataVersion(), md5](const std::string& digest) {
-            rememberFailure(version, md5, "was dropped, as the archive's digest is " + digest);
+            rememberFailure(version, md5, "was dropped, as the archive's digest is " + digest + kTablesKept);
         });
 }
 
@@ -243,15 +245,16 @@ void DataUpdater::didUpdate() {
     cvlog("DataUpdater::didUpdate");
     const std::string version = getNewDataVersion();
     const std::string md5 = MD5String(files::read(getDataFilePath()).value_or(""));
-    // Its tables would be taken for older than announced, and the same archive fetched again at every start.
-    if (const std::string held = versionInArchive(getDataFilePath());
-        held.empty() || VersionCheck::versionCompare(held, version) != 0) {
-        rememberFailure(version, md5,
-                        "was refused, as its tables are of " + (held.empty() ? "no version" : "version " + held));
-    } else if (uncompress()) {
-        cvlog("DataUpdater::didUpdate success");
+    const std::string held = versionInArchive(getDataFilePath());
+    if (!uncompress()) {
+        rememberFailure(version, md5, "could not be unpacked (" + problem() + ")" + kTablesKept);
     } else {
-        rememberFailure(version, md5, "could not be unpacked (" + problem() + ")");
+        cvlog("DataUpdater::didUpdate success");
+        // The version in use then stays older than the one announced, which would have the same archive fetched
+        // again at every start.
+        if (held.empty() || VersionCheck::versionCompare(held, version) != 0)
+            rememberFailure(version, md5,
+                            "is in use, though its tables are of " + (held.empty() ? "no version" : "version " + held));
     }
     std::error_code ignored;
     std::filesystem::remove(getDataFilePath(), ignored);

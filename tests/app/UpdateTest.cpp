@@ -100,12 +100,20 @@ TEST_F(Update, AnArchiveThatFailsAnyCheckIsFetchedAgainOnlyWhenAnotherIsOfferedO
         Entries entries;
         bool servedDamaged;
         const char* told;
+        /// What is in use from the start after the download on, when the archive is unpacked.
+        const char* version;
+        const char* file;
     } cases[]{
-        {"a wrong digest", {{kTunables, newTunables()}}, true, "fails its check"},
-        {"tables of another version", {{kTunables, tunablesOfVersion("98")}}, false, "tables are of version 98"},
-        {"no tables of a version", {{"data/a.xml", "new"}}, false, "tables are of no version"},
+        {"a wrong digest", {{kTunables, newTunables()}}, true, "fails its check", nullptr, nullptr},
+        {"tables of another version",
+         {{kTunables, tunablesOfVersion("98")}},
+         false,
+         "tables are of version 98",
+         "98",
+         nullptr},
+        {"no tables of a version", {{"data/a.xml", "new"}}, false, "tables are of no version", "98", "data/a.xml"},
     };
-    for (const auto& [failure, entries, servedDamaged, told] : cases) {
+    for (const auto& [failure, entries, servedDamaged, told, version, file] : cases) {
         SCOPED_TRACE(failure);
         offer(zipOf(entries));
         if (servedDamaged) pages_[kArchivePath].body += "damage";
@@ -113,8 +121,13 @@ TEST_F(Update, AnArchiveThatFailsAnyCheckIsFetchedAgainOnlyWhenAnotherIsOfferedO
         const auto expectFetches = [&](int fetches, bool killed = false) {
             run([&, this] {
                 EXPECT_EQ(timesServed(kArchivePath), fetches);
-                EXPECT_NE(GlobalConfig::getInstance()->getValue("app_data_version"), "98") << "never taken";
-                EXPECT_FALSE(files::exists(folder_ / "data/a.xml"));
+                EXPECT_NE(GlobalConfig::getInstance()->getValue("app_data_version"), "99");
+                if (!killed && version) {
+                    EXPECT_EQ(GlobalConfig::getInstance()->getValue("app_data_version"), version);
+                }
+                if (!killed && file) {
+                    EXPECT_TRUE(files::exists(folder_ / file)) << "its tables are in use";
+                }
                 // Given the time that a player has, the writer puts what was asked to be saved on the disk.
                 for (int frame = 0; killed && frame < 200 && !savedFailure(); ++frame) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -138,7 +151,7 @@ TEST_F(Update, AnArchiveThatFailsAnyCheckIsFetchedAgainOnlyWhenAnotherIsOfferedO
     expectRun(true, false);
 }
 
-TEST_F(Update, ADroppedOrRefusedArchiveIsLogged) {
+TEST_F(Update, ADroppedArchiveOrOneOfAnotherVersionIsLogged) {
     offer(zipOf({{kTunables, newTunables()}}));
     pages_[kArchivePath].body += "damage";
     run([this] {
@@ -154,8 +167,9 @@ TEST_F(Update, ADroppedOrRefusedArchiveIsLogged) {
                                 "Tuesday"};
     expectRun(false, true);
     run([&, this] {
-        EXPECT_THAT(log_, Contains(AllOf(HasSubstr("version 99.1 was refused, as its tables are of version 98"),
+        EXPECT_THAT(log_, Contains(AllOf(HasSubstr("version 99.1 is in use, though its tables are of version 98"),
                                          HasSubstr(MD5String(older)))));
+        EXPECT_EQ(GlobalConfig::getInstance()->getValue("app_data_version"), "98");
         EXPECT_FALSE(DataUpdater::isUpdateReady());
     });
 }
