@@ -33,6 +33,8 @@ cue("ui_upgrade_equipment", lambda r: echoed(r, together(steel(740), (0.2, steel
 cue("ui_add_crystal", lambda r: echoed(r, chimes((86, 93, 90, 98), 0.05, 0.35), 0.5), -4)
 cue("ui_addmana_bycrystal", lambda r: together(sprinkle(r, bubble, 9, 0.4, 300, 800), (0.3, chimes((81, 88)))), -2)
 cue("ui_skill_ready", lambda r: chimes((81, 88), 0.09), -7)
+# A spell let go where it cannot land: a dull knock that falls, the ready chime's opposite.
+cue("ui_spell_refused", lambda r: together(run([wood(294, 0.08), wood(220, 0.12)], 0.08), 0.5 * thump(95, 0.12)), -6)
 cue("ui_achievement", lambda r: echoed(r, together(call(horn, 0.11, (69, 1), (69, 1), ((74, 78), 5)),
                                                    (0.22, 0.6 * chimes((86, 90, 93))))))
 cue("ui_new_record", lambda r: echoed(r, together(call(horn, 0.1, (66, 1), (69, 1), (74, 1), ((78, 81), 6)),

@@ -33,4 +33,6 @@ class Touch;
 class TouchListener;
 class Value;
 
+enum class Pointer;
+
 } // namespace engine

@@ -137,12 +137,12 @@ bool Host::saveScreenshot(const std::string& path) {
     return surface_->getRenderer().readPixels().savePng(fs::absolute(path));
 }
 
-void Host::touchBegan(int id, Vec2 location) {
+void Host::touchBegan(int id, Vec2 location, Pointer pointer) {
     if (inBackground_ || hasEnded()) return;
     if (ui_->getPrompt()) {
         dialogTouches_[id] = location;
     } else if (Director::getInstance()->getVisibleRect().contains(location)) {
-        input().touchBegan(id, location);
+        input().touchBegan(id, location, pointer);
     }
 }
 

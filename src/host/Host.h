@@ -5,6 +5,7 @@
 
 #include "app/AppDelegate.h"
 #include "engine/core/Ref.h"
+#include "engine/input/Listeners.h"
 #include "host/HostOptions.h"
 #include "host/SaveFolder.h"
 
@@ -40,7 +41,7 @@ public:
     bool saveScreenshot(const std::string& path);
 
     /// In world coordinates. While a dialog of the device is up, it takes the new touches and the back key.
-    void touchBegan(int id, engine::Vec2 location);
+    void touchBegan(int id, engine::Vec2 location, engine::Pointer pointer = engine::Pointer::Finger);
     void touchMoved(int id, engine::Vec2 location);
     void touchEnded(int id, engine::Vec2 location);
     void pressBack();

@@ -66,9 +66,11 @@ void WindowLoop::handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION: host_.touchMoved(kMouseTouch, mouseToWorld(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                const auto touch = event.type == SDL_MOUSEBUTTONDOWN ? &Host::touchBegan : &Host::touchEnded;
-                (host_.*touch)(kMouseTouch, mouseToWorld(event.button.x, event.button.y));
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                host_.touchBegan(kMouseTouch, mouseToWorld(event.button.x, event.button.y), Pointer::Mouse);
+            } else {
+                host_.touchEnded(kMouseTouch, mouseToWorld(event.button.x, event.button.y));
             }
             break;
         default: break;

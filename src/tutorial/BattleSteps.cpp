@@ -2,6 +2,8 @@
 #include "battle/BattleMgr.h"
 #include "battle/BattleNodes.h"
 #include "battle/BattleScene.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
 #include "framework/Game.h"
 #include "framework/QVAnimation.h"
 #include "hud/HeroAvatar.h"
@@ -161,8 +163,11 @@ Rect barControl(Vec2 corner, const char* picture = kSpellButton) { return {toScr
 
 Vec2 topOf(const Rect& control) { return control.origin + Vec2(control.size.width / 2, control.size.height); }
 
-/// The drag that lands a spell on that point of the field.
-Hand spellDrag(Vec2 button, Vec2 road) { return {toScreen(button), toScreen(road - Vec2(0, SpellSlot::kMarkerLift))}; }
+/// The drag that lands a spell on that point of the field, with what the player points with.
+Hand spellDrag(Vec2 button, Vec2 road) {
+    const float lift = SpellSlot::markerLift(Director::getInstance()->getEventDispatcher()->getLastPointer());
+    return {toScreen(button), toScreen(road - Vec2(0, lift))};
+}
 
 void selectFirstHeroAvatar() {
     const auto& avatars = battle::menu().getHeroAvatars();

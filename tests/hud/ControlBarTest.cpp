@@ -2,6 +2,7 @@
 #include "battle/BattleMgr.h"
 #include "battle/EnemyController.h"
 #include "battle/UnitFactory.h"
+#include "battle/map/MapController.h"
 #include "economy/CrystalManager.h"
 #include "economy/PropAdapter.h"
 #include "economy/SupplyTunables.h"
@@ -53,6 +54,16 @@ protected:
         if (shows("ui_prop_bag_0.png")) tap("ui_prop_bag_0.png");
         tap(button);
     }
+    /// A point of the road, clear of the bars, with no road right above it.
+    static Vec2 edgeOfTheRoad() {
+        const MapController& map = battle::map();
+        for (float y = 120; y < 460; y += 4) {
+            for (float x = 120; x < 840; x += 4) {
+                if (map.isReachable({x, y}) && !map.isReachable({x, y + SpellSlot::kMarkerLift})) return {x, y};
+            }
+        }
+        throw DriveError("the road has no edge");
+    }
     void dragAndCancel(Vec2 from) {
         EventDispatcher& input = *Director::getInstance()->getEventDispatcher();
         input.touchBegan(0, ui::toScreen(from));
@@ -88,6 +99,38 @@ TEST_F(ControlBarTest, ACancelledDragCastsNothingAndStrandsNothing) {
     const Vec2 place = firstPortrait().getPosition();
     dragAndCancel(designPlaceOf(firstPortrait()));
     EXPECT_LT(firstPortrait().getPosition().distance(place), 1);
+}
+
+// A finger would hide the marker, so it floats above; the mouse's pointer hides nothing, so it lies under it. Where
+// the spell cannot land, letting go of it is heard.
+TEST_F(ControlBarTest, ASpellLandsAboveAFingerAndUnderTheMouse) {
+    meetEnemies();
+    const Vec2 edge = edgeOfTheRoad();
+    const SpellSlot& slot = bar().getSpellSlot(Spell::Freeze);
+    const float fullMana = battle::menu().getHUD()->getManaLimit();
+    for (const auto& [pointer, lift, casts] :
+         {std::tuple{Pointer::Finger, 60.0f, false}, {Pointer::Mouse, 0.0f, true}}) {
+        SCOPED_TRACE(pointer == Pointer::Mouse ? "mouse" : "finger");
+        battle::menu().gainMana(fullMana, false);
+        ASSERT_TRUE(session_.waitUntil([] { return battle::menu().isReady(Spell::Freeze); }, 60));
+        session_.host().touchBegan(0, ui::toScreen(designPlaceOf(*slot.getIcon())), pointer);
+        session_.step();
+        session_.host().touchMoved(0, ui::toScreen(edge));
+        session_.step();
+        ASSERT_TRUE(slot.getMarker()->isVisible());
+        EXPECT_LT(designPlaceOf(*slot.getMarker()).distance(edge + Vec2(0, lift)), 0.5f);
+        EXPECT_EQ(slot.getMarker()->getColor() == Color3(255, 255, 255), casts);
+
+        const float mana = battle::menu().getHUD()->getMana();
+        const int sounds = engine::audio::countPlayedEffects();
+        session_.host().touchEnded(0, ui::toScreen(edge));
+        EXPECT_FALSE(slot.getMarker()->isVisible());
+        EXPECT_EQ(battle::menu().getHUD()->getMana() < mana, casts);
+        if (!casts) {
+            EXPECT_EQ(engine::audio::countPlayedEffects(), sounds + 1);
+        }
+        session_.step();
+    }
 }
 
 TEST_F(ControlBarTest, EachPropActsAndComesOutOfItsStock) {

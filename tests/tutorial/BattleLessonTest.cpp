@@ -7,7 +7,9 @@
 #include "framework/Game.h"
 #include "hud/MenuController.h"
 #include "hud/MenuLayer.h"
+#include "hud/bar/SpellSlot.h"
 #include "tutorial/TutorialAdapter.h"
+#include "tutorial/TutorialStep.h"
 #include "ui/Layout.h"
 #include "units/towers/Tower.h"
 #include "units/towers/TowerController.h"
@@ -23,7 +25,8 @@ bool isPaused() { return corvane::Game::getInstance()->isPause(); }
 
 /// A level played for the first time, at its first hint.
 struct Lesson : Session {
-    explicit Lesson(int level, engine::Size window = {960, 576}) : Session(optionsFor(level, window)) {
+    explicit Lesson(int level, engine::Size window = {960, 576}, engine::Pointer pointer = engine::Pointer::Finger)
+        : Session(optionsFor(level, window, pointer)) {
         startBattle(level);
         while (!shows("Tap this site")) {
             if (isPaused()) pressBack();
@@ -31,8 +34,9 @@ struct Lesson : Session {
         }
     }
 
-    static SessionOptions optionsFor(int level, engine::Size window) {
-        SessionOptions options{.profile = level == 1 ? "fresh" : std::to_string(level)};
+    static SessionOptions optionsFor(int level, engine::Size window,
+                                     engine::Pointer pointer = engine::Pointer::Finger) {
+        SessionOptions options{.profile = level == 1 ? "fresh" : std::to_string(level), .pointer = pointer};
         options.host.size = window;
         return options;
     }
@@ -47,12 +51,13 @@ struct Course {
     int level;
     engine::Size window;
     std::vector<const char*> keys;
+    engine::Pointer pointer = engine::Pointer::Finger;
 };
 
 class FollowingHints : public testing::TestWithParam<Course> {};
 
 TEST_P(FollowingHints, FinishesEveryLessonOfTheLevel) {
-    Lesson lesson(GetParam().level, GetParam().window);
+    Lesson lesson(GetParam().level, GetParam().window, GetParam().pointer);
     followHints(lesson, 2);
     if (const auto flag = inspect::findNamed("ui_waveFlag_bg.png")) lesson.tap(*flag);
     followHints(lesson, 30);
@@ -69,23 +74,46 @@ std::vector<Course> courses() {
         all.push_back({3, window, {kBuildBarracks, kAssambleArmy, kFireRain}});
         all.push_back({4, window, {kBuildMagicTower, kPropBag}});
     }
+    // The three spell lessons once more, by the mouse of a desktop.
+    const std::vector<const char*> spells[] = {{kCallSolider, kManaRecover}, {kFreeze}, {kFireRain}};
+    for (int level = 1; level <= 3; ++level)
+        all.push_back({level, {960, 576}, spells[level - 1], engine::Pointer::Mouse});
     return all;
 }
 
 INSTANTIATE_TEST_SUITE_P(BattleLessons, FollowingHints, testing::ValuesIn(courses()), [](const auto& info) {
     return "Level" + std::to_string(info.param.level) + "At" +
-           std::to_string(static_cast<int>(info.param.window.width));
+           std::to_string(static_cast<int>(info.param.window.width)) +
+           (info.param.pointer == engine::Pointer::Mouse ? "ByMouse" : "");
 });
 
 // The bot that heeds the lessons does what each one shows, by touches, from the start of the battle, and leaves the
 // lessons of the menus due.
 TEST_P(FollowingHints, AreAnsweredByTheBotThatHeedsThem) {
-    Session session(Lesson::optionsFor(GetParam().level, GetParam().window));
+    Session session(Lesson::optionsFor(GetParam().level, GetParam().window, GetParam().pointer));
     session.startBattle(GetParam().level);
     TutorialAdapter::resetTutorial(kLanguage);
     EXPECT_EQ(Bot(session, {.answersLessons = true}).play().outcome, "win");
     for (const char* key : GetParam().keys) EXPECT_FALSE(TutorialAdapter::needTutorial(key)) << key;
     EXPECT_TRUE(TutorialAdapter::needTutorial(kLanguage));
+}
+
+// Over a finger the spell floats higher than under the mouse, so the hand ends elsewhere for each, and the spell on
+// the bright circle.
+TEST(BattleLessonTest, TheHandOfASpellLessonLeadsItsSpellOntoTheCircleWithEitherPointer) {
+    for (int level = 1; level <= 3; ++level) {
+        for (const engine::Pointer pointer : {engine::Pointer::Finger, engine::Pointer::Mouse}) {
+            SCOPED_TRACE(std::to_string(level) + (pointer == engine::Pointer::Mouse ? " by mouse" : " by finger"));
+            Lesson lesson(level, {960, 576}, pointer);
+            followHints(lesson, 2);
+            if (const auto flag = inspect::findNamed("ui_waveFlag_bg.png")) lesson.tap(*flag);
+            followHints(lesson, 60, "Drag this spell");
+            const tutorial::Step* step = shownStep();
+            ASSERT_TRUE(step && step->hand && step->hand->to && step->holes.size() == 2);
+            const engine::Vec2 landing = *step->hand->to + ui::toScreen({0, SpellSlot::markerLift(pointer)});
+            EXPECT_LT(landing.distance(step->holes.back().center), ui::toScreen({0, 25}).y);
+        }
+    }
 }
 
 TEST(BattleLessonTest, OnlyTheTargetTakesTouches) {

@@ -75,6 +75,11 @@ std::string wordsOf(const tutorial::Step& step) { return step.hints.empty() ? "a
 
 bool showsHint() { return shownOverlay() != nullptr; }
 
+const tutorial::Step* shownStep() {
+    const Overlay* overlay = shownOverlay();
+    return overlay ? &overlay->getStep() : nullptr;
+}
+
 bool answerHint(Session& session) {
     if (!shownOverlay()) return false;
     session.wait(kReadingTime);

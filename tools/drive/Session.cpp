@@ -56,7 +56,7 @@ T* runningScene() {
 } // namespace
 
 Session::Session(const SessionOptions& options)
-    : drawsEveryFrame_(options.host.display == HostOptions::Display::Window) {
+    : drawsEveryFrame_(options.host.display == HostOptions::Display::Window), pointer_(options.pointer) {
     HostOptions hostOptions = options.host;
     // Nothing of an earlier run is to change this one: the saves and the cache go to a folder of its own.
     if (hostOptions.saveFolder.empty() || hostOptions.cacheFolder.empty()) temporaryFolder_ = makeTemporaryFolder();
@@ -114,7 +114,7 @@ bool Session::waitUntil(const std::function<bool()>& holds, float seconds) {
 void Session::skip(double seconds) { wallClock += std::llround(seconds * kMicroseconds); }
 
 void Session::tap(Vec2 point) {
-    host_->touchBegan(0, ui::toScreen(point));
+    host_->touchBegan(0, ui::toScreen(point), pointer_);
     step();
     host_->touchEnded(0, ui::toScreen(point));
     step();
@@ -122,7 +122,7 @@ void Session::tap(Vec2 point) {
 
 void Session::drag(Vec2 from, Vec2 to) {
     constexpr int kMoves = 20;
-    host_->touchBegan(0, ui::toScreen(from));
+    host_->touchBegan(0, ui::toScreen(from), pointer_);
     for (int move = 1; move <= kMoves; ++move) {
         step();
         host_->touchMoved(0, ui::toScreen(from.lerp(to, static_cast<float>(move) / kMoves)));

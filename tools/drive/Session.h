@@ -19,6 +19,8 @@ struct SessionOptions {
     std::int64_t now = 1'750'248'000;
     /// "fresh", "veteran", or the campaign level that the player is about to play.
     std::string profile = "fresh";
+    /// What the taps and drags come from.
+    engine::Pointer pointer = engine::Pointer::Finger;
 };
 
 /// One run of the real game on a fixed step and a wall clock of its own, so that it can be repeated exactly.
@@ -59,4 +61,5 @@ private:
     std::unique_ptr<Host> host_;
     std::set<std::string> missing_;
     bool drawsEveryFrame_;
+    engine::Pointer pointer_;
 };

@@ -42,14 +42,15 @@ void EventDispatcher::deliver(const Gesture& gesture, TouchListener::Handler Tou
     }
 }
 
-void EventDispatcher::touchBegan(int id, Vec2 location) {
+void EventDispatcher::touchBegan(int id, Vec2 location, Pointer pointer) {
     touchCancelled(id);
+    lastPointer_ = pointer;
     const auto* scene = Director::getInstance()->getRunningScene();
     if (!scene || scene->ignoresTouches()) return;
 
     auto candidates = listenersFromTop<TouchListener>();
     std::ranges::stable_sort(candidates, {}, [](const auto& binding) { return binding.listener->priority; });
-    Gesture gesture{{id, location}};
+    Gesture gesture{{id, location, pointer}};
     for (const auto& candidate : candidates) {
         const auto onBegan = candidate.listener->onBegan;
         if (!onBegan || !candidate.isLive() || !onBegan(gesture.touch)) continue;

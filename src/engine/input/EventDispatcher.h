@@ -12,7 +12,7 @@ class Node;
 /// Hands the host's touches and keys to the listeners of the running scene, in reverse drawing order.
 class EventDispatcher {
 public:
-    void touchBegan(int id, Vec2 location);
+    void touchBegan(int id, Vec2 location, Pointer pointer = Pointer::Finger);
     void touchMoved(int id, Vec2 location);
     void touchEnded(int id, Vec2 location);
     void touchCancelled(int id);
@@ -20,6 +20,8 @@ public:
     void keyReleased(KeyCode key);
     /// Keeps the key that is being delivered from the remaining listeners.
     void stopKey() { keyStopped_ = true; }
+    /// What the last touch came from, a finger before the first: what the player points with.
+    Pointer getLastPointer() const { return lastPointer_; }
 
 private:
     template <class L>
@@ -42,6 +44,7 @@ private:
 
     std::map<int, Gesture> gestures_;
     bool keyStopped_ = false;
+    Pointer lastPointer_ = Pointer::Finger;
 };
 
 } // namespace engine

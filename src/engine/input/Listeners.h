@@ -8,12 +8,17 @@
 
 namespace engine {
 
+/// What a touch comes from. A finger hides what lies under it; the mouse's pointer hides next to nothing.
+enum class Pointer { Finger, Mouse };
+
 /// One finger, or the mouse with its button down. Locations are in world coordinates.
 class Touch {
 public:
-    Touch(int id, Vec2 location) : id_(id), start_(location), previous_(location), location_(location) {}
+    Touch(int id, Vec2 location, Pointer pointer = Pointer::Finger)
+        : id_(id), pointer_(pointer), start_(location), previous_(location), location_(location) {}
 
     int getId() const { return id_; }
+    Pointer getPointer() const { return pointer_; }
     Vec2 getLocation() const { return location_; }
     Vec2 getPreviousLocation() const { return previous_; }
     Vec2 getStartLocation() const { return start_; }
@@ -22,6 +27,7 @@ public:
 
 private:
     int id_;
+    Pointer pointer_;
     Vec2 start_;
     Vec2 previous_;
     Vec2 location_;

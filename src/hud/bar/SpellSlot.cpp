@@ -7,6 +7,7 @@
 #include "battle/BattleSpace.h"
 #include "battle/LevelAdapter.h"
 #include "battle/map/MapController.h"
+#include "framework/AudioMgr.h"
 #include "framework/Game.h"
 #include "hud/MenuController.h"
 #include "hud/bar/BarKit.h"
@@ -58,6 +59,8 @@ void showManaRecoverTutorial() {
 }
 
 } // namespace
+
+float SpellSlot::markerLift(Pointer pointer) { return pointer == Pointer::Finger ? kMarkerLift : 0; }
 
 SpellSlot::SpellSlot(Spell spell, Node* bottomBar, Node* markerLayer, bool offered, bool leavesRoomForBag)
     : spell_(spell), offered_(offered) {
@@ -148,7 +151,8 @@ bool SpellSlot::onTouch(const Touch& touch) {
 
 void SpellSlot::onDrop(const Touch& touch) {
     marker_->setVisible(false);
-    if (!aim(touch)) return;
+    // The marker is gone with the release, so a spell that cannot land there says so by ear.
+    if (!aim(touch)) return corvane::playEffect("ui_spell_refused");
     battle::menu().cast(spell_, target(), true, PVPFaction::None);
     reportEvent(kLooks[spell_].event);
     if (finishHint(kLooks[spell_].tutorialKey) && spell_ == Spell::CallSoldiers)
@@ -156,7 +160,7 @@ void SpellSlot::onDrop(const Touch& touch) {
 }
 
 bool SpellSlot::aim(const Touch& touch) {
-    marker_->setPosition(touch.getLocation() + toScreen({0, kMarkerLift}));
+    marker_->setPosition(touch.getLocation() + toScreen({0, markerLift(touch.getPointer())}));
     const bool valid = canLandAt(target());
     marker_->setColor(valid ? kWhite : kRefused);
     return valid;

@@ -10,8 +10,10 @@ class HUDInfo;
 /// The nodes belong to the control bar.
 class SpellSlot {
 public:
-    /// How far above the finger a spell lands, in design units.
+    /// How far above a finger a spell lands, in design units, so that the finger does not hide its marker. Under a
+    /// mouse's pointer, which hides nothing, it lands right there.
     static constexpr float kMarkerLift = 60;
+    static float markerLift(engine::Pointer pointer);
 
     /// A spell that the level does not offer shows a lock.
     SpellSlot(Spell spell, engine::Node* bottomBar, engine::Node* markerLayer, bool offered, bool leavesRoomForBag);
@@ -36,7 +38,7 @@ public:
 private:
     bool onTouch(const engine::Touch& touch);
     void onDrop(const engine::Touch& touch);
-    /// Moves the marker above the finger, and answers whether the spell can land there.
+    /// Moves the marker to where the spell would land, and answers whether it can land there.
     bool aim(const engine::Touch& touch);
     engine::Vec2 target() const;
     bool canLandAt(engine::Vec2 point) const;
