@@ -264,8 +264,7 @@ bool QVPrefsManager::verify(const std::string& path) const {
 
 /// It may be the only copy of a player's progress, so it neither goes nor displaces one set aside earlier.
 std::string QVPrefsManager::setAsideRejectedFile() const {
-    std::string aside = path_ + ".rejected";
-    for (int number = 2; files::exists(aside); ++number) aside = format("%s.rejected%d", path_, number);
+    const std::string aside = files::freeNameBeside(path_, ".rejected");
     if (std::rename(path_.c_str(), aside.c_str()) == 0) return aside;
     const std::string error = lastSystemError();
     if (!files::exists(path_)) return {};

@@ -104,8 +104,7 @@ std::vector<std::string> withdrawDownloads(const std::string& damaged) {
 
 /// Moves a damaged download out of the way, and keeps it beside any set aside before, and withdraws the others.
 void setAside(const std::string& downloaded, const std::string& problem) {
-    std::string aside = downloaded + kSetAsideSuffix;
-    for (int number = 2; files::exists(aside); ++number) aside = downloaded + kSetAsideSuffix + std::to_string(number);
+    const std::string aside = files::freeNameBeside(downloaded, kSetAsideSuffix);
     std::error_code error;
     std::string outcome = "set aside as " + aside;
     std::filesystem::rename(downloaded, aside, error);

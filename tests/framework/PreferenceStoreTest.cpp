@@ -94,6 +94,21 @@ TEST_F(PreferenceStore, AnEditedSaveIsSetAsideAndTheGameStartsEmpty) {
     EXPECT_EQ(files::read(path_ + ".rejected"), edited);
 }
 
+TEST_F(PreferenceStore, ARejectedSaveIsSetAsideBesideWhateverHasTakenTheNameBefore) {
+    const std::string edited = R"(<root><md5>0123456789</md5><content>{"wnam33dy":9999}</content></root>)";
+    std::filesystem::create_directories(path_ + ".rejected/inside");
+    std::filesystem::create_symlink(folder_ / "gone", path_ + ".rejected2");
+    writeFile("qvps.xml", edited);
+    open();
+    EXPECT_FALSE(store_.isHeldBack()) << "the folder takes writes";
+    EXPECT_EQ(files::read(path_ + ".rejected3"), edited);
+    EXPECT_TRUE(std::filesystem::is_directory(path_ + ".rejected/inside"));
+    EXPECT_TRUE(std::filesystem::is_symlink(path_ + ".rejected2"));
+    KslPrefs::setCoin(5);
+    store_.saveNow();
+    EXPECT_THAT(file(), HasSubstr("\"wnam33dy\":5"));
+}
+
 TEST_F(PreferenceStore, ASaveBelongsToItsUser) {
     const std::string copy = folder_ / "copy.xml";
     KslPrefs::setCoin(100);

@@ -96,6 +96,14 @@ std::vector<std::string> list(const std::string& folder) {
     return names;
 }
 
+std::string freeNameBeside(const std::string& path, const std::string& suffix) {
+    std::string name = path + suffix;
+    std::error_code error;
+    for (int number = 2; fs::exists(fs::symlink_status(fullPath(name), error)); ++number)
+        name = path + suffix + std::to_string(number);
+    return name;
+}
+
 std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
 
 } // namespace engine::files

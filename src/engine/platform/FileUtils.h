@@ -23,6 +23,9 @@ bool write(const std::string& path, std::string_view bytes, const std::string& d
 bool writeInPlace(const std::string& path, std::string_view bytes);
 /// The names of the files directly in a folder, sorted.
 std::vector<std::string> list(const std::string& folder);
+/// The first of `path` + `suffix`, then with 2, 3... after it, at which nothing stands, be it a folder or a broken
+/// link: where something is moved aside, so that it displaces nothing set aside before.
+std::string freeNameBeside(const std::string& path, const std::string& suffix);
 /// Up to and including the last "/"; empty without one.
 std::string folderOf(const std::string& path);
 

@@ -55,9 +55,7 @@ bool writeKept(const std::string& path, const std::string& bytes) {
         errno = reason;
         return false;
     }
-    std::string aside = path + kSetAsideSuffix;
-    for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++number)
-        aside = path + kSetAsideSuffix + std::to_string(number);
+    const std::string aside = files::freeNameBeside(path, kSetAsideSuffix);
     std::filesystem::rename(path, aside, error);
     if (error) {
         log("%s is not a file and cannot be set aside: %s", path.c_str(), error.message().c_str());
