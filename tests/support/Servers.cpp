@@ -64,10 +64,12 @@ CannedServer::CannedServer(std::string body, int status, std::string retryAfter)
 
 CannedServer::~CannedServer() { server_->stop(); }
 
-AnswerLosingServer::AnswerLosingServer(Caller server) : server_(std::make_unique<httplib::Server>()) {
-    server_->Post(".*", [server](const httplib::Request& request, httplib::Response& response) {
+AnswerLosingServer::AnswerLosingServer(Caller server, int status, std::string retryAfter)
+    : server_(std::make_unique<httplib::Server>()) {
+    server_->Post(".*", [server, status, retryAfter](const httplib::Request& request, httplib::Response& response) {
         server.post(request.path, request.body);
-        response.status = 502;
+        response.status = status;
+        if (!retryAfter.empty()) response.set_header("Retry-After", retryAfter);
     });
     server_->set_keep_alive_max_count(1);
     url_ = "http://127.0.0.1:" + std::to_string(server_->bind_to_any_port("127.0.0.1"));

@@ -65,10 +65,11 @@ private:
 };
 
 /// Hands every POST on to a real server, which takes it, and loses its answer: the game sees a failure, as when the
-/// server is killed after taking a request and before answering it.
+/// server is killed after taking a request and before answering it; or the answer is this status, with Retry-After if
+/// one is given.
 class AnswerLosingServer {
 public:
-    explicit AnswerLosingServer(Caller server);
+    explicit AnswerLosingServer(Caller server, int status = 502, std::string retryAfter = "");
     ~AnswerLosingServer();
 
     const std::string& url() const { return url_; }

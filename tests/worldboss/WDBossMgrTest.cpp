@@ -270,6 +270,34 @@ TEST_F(BossSyncTest, AReportWhoseAnswerIsLostCountsOnce) {
     EXPECT_THAT(war_.getHpsLeftBefore(), Pointwise(Eq(), boss().getHPsLeft()));
 }
 
+// An answer that says to try later keeps the report, whether or not the server took it; once through, it counts once.
+TEST_F(BossSyncTest, AReportAnsweredToTryLaterIsKeptAndCountsOnce) {
+    const struct {
+        int status;
+        const char* retryAfter;
+        bool isTaken;
+    } cases[] = {{408, "", false}, {408, "", true}, {429, "", true}, {409, "3", true}, {425, "", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.status << (each.isTaken ? " taken" : " not taken"));
+        const int before = countedDamage();
+        const AnswerLosingServer losing(server_.caller(), each.status, each.retryAfter);
+        if (each.isTaken)
+            useServer(losing.url());
+        else
+            answerWith("", each.status, each.retryAfter);
+        boss().hurt(300);
+        war_.syncStatus(false);
+        settle();
+        EXPECT_EQ(countedDamage() - before, each.isTaken ? 300 : 0);
+        EXPECT_FALSE(war_.getUnsentDamage().empty()) << "kept";
+        goOnline();
+        war_.syncStatus(false);
+        settle();
+        EXPECT_EQ(countedDamage() - before, 300);
+        EXPECT_TRUE(war_.getUnsentDamage().empty());
+    }
+}
+
 // The final ranking closes the war for the player, so what is kept is sent before it is asked for.
 TEST_F(BossSyncTest, KeptDamageIsSentBeforeTheRankingIsAskedFor) {
     const int before = countedDamage();
