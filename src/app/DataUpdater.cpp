@@ -69,17 +69,20 @@ void rememberFailure(const std::string& version, const std::string& md5, const s
 
 constexpr char kTablesKept[] = ", and the game goes on with its tables";
 
+/// Reads the entry that is open whole, and gives the reader's code: closing the entry is what compares its checksum.
+int readOpenEntry(unzFile archive, std::string& bytes) {
+    std::string chunk(kChunkSize, '\0');
+    int result = 0;
+    while ((result = unzReadCurrentFile(archive, chunk.data(), kChunkSize)) > 0) bytes.append(chunk, 0, result);
+    return result == 0 ? unzCloseCurrentFile(archive) : result;
+}
+
 /// The data version that the archive's own tunables name; empty when it has none that can be read.
 std::string versionInArchive(const std::string& path) {
     const std::unique_ptr<void, int (*)(unzFile)> archive(unzOpen(path.c_str()), unzClose);
     if (!archive || unzLocateFile(archive.get(), kTunables, 1) != UNZ_OK) return {};
-    if (unzOpenCurrentFile(archive.get()) != UNZ_OK) return {};
     std::string bytes;
-    std::string chunk(kChunkSize, '\0');
-    int result = 0;
-    while ((result = unzReadCurrentFile(archive.get(), chunk.data(), kChunkSize)) > 0) bytes.append(chunk, 0, result);
-    if (result == 0) result = unzCloseCurrentFile(archive.get());
-    if (result != UNZ_OK) return {};
+    if (unzOpenCurrentFile(archive.get()) != UNZ_OK || readOpenEntry(archive.get(), bytes) != UNZ_OK) return {};
     const auto plain = ResourceEncryptUtil::decrypt(bytes);
     return plain ? xml::parse(*plain).keyValueChildren("i")["app_data_version"] : std::string();
 }
@@ -102,12 +105,8 @@ bool createFolders(const std::string& base, const std::string& name) {
 bool unpackFile(unzFile archive, const std::string& name, const std::string& destination) {
     if (unzOpenCurrentFile(archive) != UNZ_OK) return fail("can not open file %s", name);
     std::string bytes;
-    std::string chunk(kChunkSize, '\0');
-    int result = 0;
-    while ((result = unzReadCurrentFile(archive, chunk.data(), kChunkSize)) > 0) bytes.append(chunk, 0, result);
-    // Closing is what compares the checksum.
-    if (result == 0) result = unzCloseCurrentFile(archive);
-    if (result != UNZ_OK) return fail("can not read zip file %s, error code is %d", name, result);
+    if (const int result = readOpenEntry(archive, bytes); result != UNZ_OK)
+        return fail("can not read zip file %s, error code is %d", name, result);
     if (!files::write(destination, bytes)) return fail("can not open destination file %s", destination);
     cvlog("success write file %s", name);
     return true;
