@@ -210,15 +210,22 @@ std::vector<WDBossMgr::Report>& WDBossMgr::getKept() {
     if (unsent_) return *unsent_;
     unsent_.emplace();
     const json::Value kept = json::parse(CVUserDefault::getStringForKey(kUnsentKey));
+    bool isNamed = false;
     for (const json::Value& entry : kept.items()) {
         Report report{entry.getString("id"), entry.getInt("war_id", -1), {}};
         const auto& amounts = entry["damage"].items();
         for (std::size_t part = 0; part < report.damage.size() && part < amounts.size(); ++part)
             report.damage[part] = std::max(0, amounts[part].asInt());
-        // Kept before reports had ids: it has never been answered as taken.
-        if (report.id.empty()) report.id = ServerRequest::makeReportId();
-        if (!isNone(report.damage)) unsent_->push_back(report);
+        if (isNone(report.damage)) continue;
+        // Kept before reports had ids: it is named now, and keeps that name, so that it counts once however often it
+        // is sent, across restarts too.
+        if (report.id.empty()) {
+            report.id = ServerRequest::makeReportId();
+            isNamed = true;
+        }
+        unsent_->push_back(report);
     }
+    if (isNamed) saveUnsent();
     return *unsent_;
 }
 

@@ -313,6 +313,38 @@ TEST_F(BossSyncTest, KeptDamageIsSentBeforeTheRankingIsAskedFor) {
     EXPECT_TRUE(war_.getUnsentDamage().empty());
 }
 
+// A report kept by a game that did not yet name its reports keeps the name it is first sent under, across restarts, so
+// that it counts once though its answer is lost.
+TEST_F(WDBossMgrTest, AnUnnamedKeptReportCountsOnceAcrossRestarts) {
+    war_.fetchMatchInfo();
+    settle();
+    const std::string did = PlayerIdentity::getUniqueUserId();
+    const auto counted = [this, &did] {
+        return server_.caller()
+            .get("/worldboss/ranks?count=1&did=" + strutil::UrlEncode(did))
+            .json()
+            .getInt("mydamage");
+    };
+    const int before = counted();
+    corvane::CVUserDefault::setStringForKey(
+        "wdboss_unsent_damage",
+        corvane::format(R"([{"war_id":%d,"damage":[500,0,0,0,0]}])", war_.getMatchInfo().war_id));
+    const AnswerLosingServer losing(server_.caller());
+    useServer(losing.url());
+    for (int start = 0; start < 2; ++start) {
+        WDBossMgr::destroyInstance();
+        WDBossMgr::getInstance()->sendUnsentDamage();
+        settle();
+    }
+    EXPECT_EQ(counted() - before, 500);
+    goOnline();
+    WDBossMgr::destroyInstance();
+    WDBossMgr::getInstance()->sendUnsentDamage();
+    settle();
+    EXPECT_EQ(counted() - before, 500);
+    EXPECT_TRUE(WDBossMgr::getInstance()->getUnsentDamage().empty()) << "answered as taken";
+}
+
 // What the server will never count is not kept for ever, nor dropped in silence: the player is told.
 TEST_F(WDBossMgrTest, KeptDamageTheServerRefusesIsToldAndDropped) {
     const std::string did = PlayerIdentity::getUniqueUserId();
