@@ -112,6 +112,7 @@ void WDBossMgr::syncStatus(bool init) {
     Report report{"", matchInfo_.war_id, ledger_.take()};
     if (!isNone(report.damage)) report.id = ServerRequest::makeReportId();
     const Sync sync{period_, ++syncTimes_, init, report};
+    if (!isNone(report.damage)) ++reportsUnderWay_;
     cvlog("WDBossMgr::syncStatus --> times = %d, damages = %s  damagesNotSubmitBefore = %s", sync.times,
           describe(report.damage), describe(unsentBefore));
     // What earlier reports could not bring goes on its own, under its own id, and first.
@@ -128,6 +129,9 @@ void WDBossMgr::onSyncStatusResponse(const Sync& sync, const ServerReply& reply)
     // What the server did not take waits in the save, to be sent again as it is; what it refused is told.
     if (!parsed && reply.isRefusal()) tellNotCounted(sync.report);
     if (!parsed && !reply.isRefusal()) keepUnsent(sync.report);
+    if (!isNone(sync.report.damage)) --reportsUnderWay_;
+    // A ranking that waits for this report goes after it, and after it again if it is now kept.
+    if (isRankWaiting_ && reportsUnderWay_ == 0) sendUnsentDamage();
     if (sync.period != period_) return;
     const bool isEmpty = reply.arrived && reply.body.empty();
     if (reply.arrived)
@@ -259,7 +263,7 @@ void WDBossMgr::saveUnsent() const {
 void WDBossMgr::sendUnsentDamage() {
     if (isSendingUnsent_) return;
     if (getKept().empty()) {
-        if (isRankWaiting_) requestRankInfo();
+        if (isRankWaiting_ && reportsUnderWay_ == 0) requestRankInfo();
         return;
     }
     const Report report = unsent_->front();

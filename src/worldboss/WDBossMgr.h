@@ -99,6 +99,8 @@ private:
     bool isSendingUnsent_ = false;
     /// The ranking is asked for once the kept reports have been answered.
     bool isRankWaiting_ = false;
+    /// Status requests that carry damage and have not been answered: the ranking waits for them too.
+    int reportsUnderWay_ = 0;
     std::optional<std::chrono::steady_clock::time_point> lastToldNotCounted_;
     /// The player has been told in this battle that the server could not take the damage.
     bool hasToldUnsent_ = false;

@@ -313,6 +313,21 @@ TEST_F(BossSyncTest, KeptDamageIsSentBeforeTheRankingIsAskedFor) {
     EXPECT_TRUE(war_.getUnsentDamage().empty());
 }
 
+// A report that is still under way when the ranking is asked for is answered first, so that it is in the ranking and
+// is not shut out of a war that the ranking closes.
+TEST_F(BossSyncTest, TheRankingWaitsForAReportUnderWay) {
+    const int before = countedDamage();
+    goOffline();
+    boss().hurt(400);
+    war_.syncStatus(false);
+    war_.matchEnd();
+    goOnline();
+    war_.fetchRankInfo();
+    settle();
+    EXPECT_EQ(war_.getRankInfo().myDamage, before + 400);
+    EXPECT_TRUE(war_.getUnsentDamage().empty());
+}
+
 // A report kept by a game that did not yet name its reports keeps the name it is first sent under, across restarts, so
 // that it counts once though its answer is lost.
 TEST_F(WDBossMgrTest, AnUnnamedKeptReportCountsOnceAcrossRestarts) {
