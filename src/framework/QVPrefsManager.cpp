@@ -201,10 +201,13 @@ void QVPrefsManager::writeIfDirty() {
     const std::lock_guard lock(fileMutex_);
     if (!dirty_.exchange(false) || path_.empty() || heldBack_) return;
     const std::string content = toJson();
+    const std::string bytes = toXml(getVerifyMd5String(content), content);
+    const auto save = [&] { return FileUtil::replaceFile(path_, temporaryPath_, bytes); };
     // The check ties the save to the user's id, which may come from such a file: a save that outlived its id would
-    // fail its check at the next start.
+    // fail its check at the next start. A folder that has taken the name of the save or of its draft would stop
+    // every save.
     if (platform::writeKeptFiles() &&
-        FileUtil::replaceFile(path_, temporaryPath_, toXml(getVerifyMd5String(content), content))) {
+        (save() || ((files::moveAsideUnlessAFile(temporaryPath_) | files::moveAsideUnlessAFile(path_)) && save()))) {
         return noteWrite(0);
     }
     const int error = errno != 0 ? errno : EIO;

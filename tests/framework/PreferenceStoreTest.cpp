@@ -109,6 +109,19 @@ TEST_F(PreferenceStore, ARejectedSaveIsSetAsideBesideWhateverHasTakenTheNameBefo
     EXPECT_THAT(file(), HasSubstr("\"wnam33dy\":5"));
 }
 
+TEST_F(PreferenceStore, AFolderThatTakesTheNameOfTheSaveOrItsDraftIsSetAside) {
+    for (const std::string name : {"qvps_temp.xml", "qvps.xml"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(path_);
+        std::filesystem::create_directories(folder_ / name / "inside");
+        KslPrefs::setCoin(KslPrefs::getCoin() + 1);
+        store_.saveNow();
+        EXPECT_EQ(store_.getWriteError(), 0);
+        EXPECT_THAT(file(), HasSubstr("\"wnam33dy\":" + std::to_string(KslPrefs::getCoin())));
+        EXPECT_TRUE(std::filesystem::is_directory(folder_ / (name + ".damaged") / "inside"));
+    }
+}
+
 TEST_F(PreferenceStore, ASaveBelongsToItsUser) {
     const std::string copy = folder_ / "copy.xml";
     KslPrefs::setCoin(100);

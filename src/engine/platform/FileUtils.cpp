@@ -9,6 +9,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/core/Log.h"
+
 namespace engine::files {
 namespace {
 
@@ -102,6 +104,25 @@ std::string freeNameBeside(const std::string& path, const std::string& suffix) {
     for (int number = 2; fs::exists(fs::symlink_status(fullPath(name), error)); ++number)
         name = path + suffix + std::to_string(number);
     return name;
+}
+
+bool moveAsideUnlessAFile(const std::string& path) {
+    const int reason = errno;
+    std::error_code error;
+    const auto status = fs::symlink_status(fullPath(path), error);
+    if (error || !fs::exists(status) || fs::is_regular_file(status)) {
+        errno = reason;
+        return false;
+    }
+    const std::string aside = freeNameBeside(path, ".damaged");
+    fs::rename(fullPath(path), fullPath(aside), error);
+    if (error) {
+        log("%s is not a file and cannot be set aside: %s", path.c_str(), error.message().c_str());
+        errno = error.value();
+        return false;
+    }
+    log("%s was not a file and is set aside as %s", path.c_str(), aside.c_str());
+    return true;
 }
 
 std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }

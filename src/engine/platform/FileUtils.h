@@ -26,6 +26,10 @@ std::vector<std::string> list(const std::string& folder);
 /// The first of `path` + `suffix`, then with 2, 3... after it, at which nothing stands, be it a folder or a broken
 /// link: where something is moved aside, so that it displaces nothing set aside before.
 std::string freeNameBeside(const std::string& path, const std::string& suffix);
+/// Where something other than a file has taken the name (a folder, say), moves it to a free name beside it, as a
+/// damaged file is set aside, for it may hold something of the player's. True when it moved something; otherwise
+/// false, and `errno` is as it was when nothing stands in the way.
+bool moveAsideUnlessAFile(const std::string& path);
 /// Up to and including the last "/"; empty without one.
 std::string folderOf(const std::string& path);
 

@@ -1,15 +1,13 @@
 #include "engine/platform/Platform.h"
 
 #include <tinyxml2.h>
-
 #include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
-
 #include <cctype>
 #include <cerrno>
 #include <chrono>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -42,28 +40,9 @@ HeldFiles& held() {
 
 using Settings = std::map<std::string, std::string>;
 
-constexpr char kSetAsideSuffix[] = ".damaged";
-
-/// Where something that is not a file has taken a kept file's name (a folder, say), it is moved aside, as a damaged
-/// file is, for it may hold something of the player's; then the file is written in its place.
+/// Whatever else has taken a kept file's name is moved aside first.
 bool writeKept(const std::string& path, const std::string& bytes) {
-    if (files::write(path, bytes)) return true;
-    const int reason = errno;
-    std::error_code error;
-    const auto status = std::filesystem::symlink_status(path, error);
-    if (error || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) {
-        errno = reason;
-        return false;
-    }
-    const std::string aside = files::freeNameBeside(path, kSetAsideSuffix);
-    std::filesystem::rename(path, aside, error);
-    if (error) {
-        log("%s is not a file and cannot be set aside: %s", path.c_str(), error.message().c_str());
-        errno = error.value();
-        return false;
-    }
-    log("%s was not a file and is set aside as %s", path.c_str(), aside.c_str());
-    return files::write(path, bytes);
+    return files::write(path, bytes) || (files::moveAsideUnlessAFile(path) && files::write(path, bytes));
 }
 
 /// True when the disk or the folder as a whole refuses writes, rather than this one name.
