@@ -170,18 +170,28 @@ TEST_F(ArenaMgrTest, AResultWhoseAnswerIsLostCountsOnce) {
             return fight.getString("adid") == did && fight.getInt("scoredelta") > 0;
         });
     };
-    ASSERT_TRUE(challenge("rival-3"));
-    const AnswerLosingServer losing(server_.caller());
-    useServer(losing.url());
-    EXPECT_FALSE(report(true));
-    ASSERT_TRUE(arena_.isResultKept());
-    EXPECT_EQ(wins(), 1) << "the server took it";
-    goOnline();
-    arena_.sendUnsentResults();
-    settle();
-    EXPECT_THAT(arena_.getUnsentResults(), IsEmpty());
-    EXPECT_EQ(wins(), 1);
-    EXPECT_FALSE(inspect::findText(kRefused));
+    // Lost on the way, or answered as if the server had not had it in time.
+    const struct {
+        int status;
+        const char* retryAfter;
+    } cases[] = {{502, ""}, {408, ""}, {429, ""}, {409, "2"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.status);
+        goOnline();
+        const auto before = wins();
+        ASSERT_TRUE(challenge("rival-3"));
+        const AnswerLosingServer losing(server_.caller(), each.status, each.retryAfter);
+        useServer(losing.url());
+        EXPECT_FALSE(report(true));
+        ASSERT_TRUE(arena_.isResultKept());
+        EXPECT_EQ(wins() - before, 1) << "the server took it";
+        goOnline();
+        arena_.sendUnsentResults();
+        settle();
+        EXPECT_THAT(arena_.getUnsentResults(), IsEmpty());
+        EXPECT_EQ(wins() - before, 1);
+        EXPECT_FALSE(inspect::findText(kRefused));
+    }
 }
 
 TEST(ServerReply, IsARefusalOnlyWhenItDoesNotAskToBeSentLater) {
