@@ -65,6 +65,20 @@ TEST_F(InputTest, ANodeThatLeavesInMidGestureHearsNoMoreOfIt) {
     EXPECT_EQ(events_, "a");
 }
 
+// A board that opens under a finger already down, such as a battle's result, hears nothing of that finger.
+TEST_F(InputTest, AListenerThatComesInMidGestureHearsNothingOfIt) {
+    listen(add(Node::create(), 0), "a");
+    input_.touchBegan(0, {1, 1});
+    TouchListener* board = listen(add(Node::create(), 1), "b");
+    board->onMoved = note("~b");
+    input_.touchMoved(0, {2, 2});
+    step(0);
+    input_.touchEnded(0, {2, 2});
+    EXPECT_EQ(events_, "a^a");
+    tap({1, 1});
+    EXPECT_EQ(events_, "a^ab^b");
+}
+
 TEST_F(InputTest, AButtonActsOnlyWhenReleasedOnItWhileShownAndEnabled) {
     MenuItem* button = addButton();
     tap({35, 65});

@@ -133,6 +133,29 @@ TEST_F(ControlBarTest, ASpellLandsAboveAFingerAndUnderTheMouse) {
     }
 }
 
+// The last enemy may fall while a spell is being aimed: the victory board that opens meanwhile takes nothing of that
+// drag, not even once its stars are shown and a tap would leave it.
+TEST_F(ControlBarTest, ADragThatEndsOnTheVictoryBoardLeavesItBe) {
+    meetEnemies();
+    battle::menu().gainMana(battle::menu().getHUD()->getManaLimit(), false);
+    ASSERT_TRUE(session_.waitUntil([] { return battle::menu().isReady(Spell::CallSoldiers); }, 60));
+    const SpellSlot& slot = bar().getSpellSlot(Spell::CallSoldiers);
+    session_.host().touchBegan(0, ui::toScreen(designPlaceOf(*slot.getIcon())), Pointer::Mouse);
+    session_.host().touchMoved(0, ui::toScreen(kOnTheRoad));
+    ASSERT_TRUE(slot.getMarker()->isVisible());
+    BattleMgr::getInstance()->win();
+    session_.wait(4);
+    session_.host().touchMoved(0, ui::toScreen({480, 300}));
+    session_.host().touchEnded(0, ui::toScreen({480, 300}));
+    session_.wait(1);
+    ASSERT_TRUE(session_.isInBattle());
+    EXPECT_THAT(inspect::dialogNames(), testing::Contains("GameWinLayer"));
+    EXPECT_TRUE(inspect::findText("Victory!").has_value());
+    tapAt({480, 300});
+    session_.wait(1);
+    EXPECT_FALSE(session_.isInBattle());
+}
+
 TEST_F(ControlBarTest, EachPropActsAndComesOutOfItsStock) {
     meetEnemies();
     const auto stock = [] {
