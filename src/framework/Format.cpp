@@ -93,8 +93,26 @@ std::optional<std::string_view> choiceAtStart(std::string_view text) {
     return forms;
 }
 
-std::string_view formOf(std::string_view forms, long long count) {
-    for (std::size_t form = pluralForm(currentRule, count); form > 0; --form) {
+/// A figure as it is printed: its whole part, and whether digits follow its point.
+struct Figure {
+    long long whole = 0;
+    bool fraction = false;
+};
+
+/// A fraction takes the form that no whole number ends in one for: "1.5 crystals", "1,5 кристалла", "1,5 cristal".
+std::size_t formOf(PluralRule rule, const Figure& figure) {
+    if (!figure.fraction) return pluralForm(rule, figure.whole);
+    switch (rule) {
+        case PluralRule::OneOrOther: return 1;
+        case PluralRule::ZeroOrOneOrOther: return pluralForm(rule, figure.whole);
+        case PluralRule::Slavic: return 1;
+        case PluralRule::Invariable: break;
+    }
+    return 0;
+}
+
+std::string_view formOf(std::string_view forms, std::size_t form) {
+    for (; form > 0; --form) {
         const std::size_t bar = forms.find('|');
         if (bar == std::string_view::npos) break;
         forms.remove_prefix(bar + 1);
@@ -102,10 +120,24 @@ std::string_view formOf(std::string_view forms, long long count) {
     return forms.substr(0, forms.find('|'));
 }
 
-std::optional<long long> numberOf(const FormatArg& argument) {
-    if (const auto* integer = std::get_if<long long>(&argument.value)) return *integer;
-    if (const auto* real = std::get_if<double>(&argument.value)) return truncated(std::round(*real));
-    return {};
+/// The figure that `printed` shows for a number: a fraction counts as it is printed, not as it is held, so that
+/// "%.0f" of 0.4 counts as 0 and "%.1f" of 1 ("1.0") as a fraction.
+std::optional<Figure> figureOf(const FormatArg& argument, std::string_view printed) {
+    if (const auto* integer = std::get_if<long long>(&argument.value)) return Figure{*integer};
+    const auto* real = std::get_if<double>(&argument.value);
+    if (!real) return {};
+    if (printed.find_first_of("eE") != std::string_view::npos) {
+        return Figure{truncated(std::round(*real)), std::round(*real) != *real};
+    }
+    const std::size_t first = std::min(printed.find_first_of(kDigits), printed.size());
+    const std::size_t point = std::min(printed.find_first_not_of(kDigits, first), printed.size());
+    Figure figure{leadingNumber<long long>(printed.substr(first, point - first))};
+    if (point < printed.size() && (printed[point] == '.' || printed[point] == ',')) {
+        const std::string_view decimals = printed.substr(point + 1);
+        const std::size_t end = std::min(decimals.find_first_not_of(kDigits), decimals.size());
+        figure.fraction = end > 0;
+    }
+    return figure;
 }
 
 } // namespace
@@ -138,7 +170,7 @@ std::string chooseForms(std::string_view text, long long count) {
         text.remove_prefix(brace);
         if (text.empty()) break;
         if (const auto forms = choiceAtStart(text)) {
-            chosen += formOf(*forms, count);
+            chosen += formOf(*forms, pluralForm(currentRule, count));
             text.remove_prefix(forms->size() + 2);
         } else {
             chosen += '{';
@@ -151,7 +183,7 @@ std::string chooseForms(std::string_view text, long long count) {
 std::string formatList(std::string_view pattern, FormatArgs values) {
     std::string text;
     const FormatArg* next = values.begin();
-    std::optional<long long> lastNumber;
+    std::optional<Figure> lastNumber;
     while (!pattern.empty() && text.size() < kMaxLength) {
         std::size_t used = std::min(pattern.find_first_of("%{"), pattern.size());
         if (used > 0) {
@@ -159,15 +191,16 @@ std::string formatList(std::string_view pattern, FormatArgs values) {
         } else if (pattern[0] == '{') {
             const auto forms = choiceAtStart(pattern);
             if (forms && lastNumber) {
-                text += formOf(*forms, *lastNumber);
+                text += formOf(*forms, formOf(currentRule, *lastNumber));
                 used = forms->size() + 2;
             } else {
                 text += '{';
                 used = 1;
             }
         } else if (const auto conversion = parseConversion(pattern); conversion && next != values.end()) {
-            if (const auto number = numberOf(*next)) lastNumber = number;
-            text += convert(*conversion, *next++);
+            const std::string printed = convert(*conversion, *next);
+            if (const auto figure = figureOf(*next++, printed)) lastNumber = figure;
+            text += printed;
             used = conversion->length;
         } else {
             text += '%';

@@ -45,9 +45,9 @@ std::string chooseForms(std::string_view text, long long count);
 
 /// Fills a printf format safely, whatever it holds, so a text from a data file may serve as one. A value of another
 /// kind than its conversion is converted; a conversion that is unknown (as "%n" is) or has no value stays as it is
-/// written. A choice of forms, "{crystal|crystals}", takes the form for the number filled in last before it, by the
-/// current plural rule; one that no number comes before stays as it is written. The result is cut at 32766
-/// characters.
+/// written. A choice of forms, "{crystal|crystals}", takes the form for the number filled in last before it, as it is
+/// printed (a fraction as a fraction), by the current plural rule; one that no number comes before stays as it is
+/// written. The result is cut at 32766 characters.
 std::string formatList(std::string_view pattern, FormatArgs values);
 
 template <class... Args>

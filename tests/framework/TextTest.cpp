@@ -86,6 +86,33 @@ TEST(Format, AChoiceTakesTheFigureFilledInLastBeforeIt) {
     EXPECT_EQ(chooseForms("{x|%d}", 2), "{x|%d}");
 }
 
+// A fraction counts as it is printed: "%.0f" shows a whole number, and digits after the point take the form of a
+// fraction, which no whole number's form is in English and Russian.
+TEST(Format, AFractionCountsAsItIsPrinted) {
+    const struct {
+        PluralRule rule;
+        const char* pattern;
+        double figure;
+        const char* expected;
+    } cases[]{
+        {PluralRule::OneOrOther, "%.0f {crystal|crystals}", 0.4, "0 crystals"},
+        {PluralRule::OneOrOther, "%.0f {crystal|crystals}", 0.6, "1 crystal"},
+        {PluralRule::OneOrOther, "%.1f {crystal|crystals}", 1.0, "1.0 crystals"},
+        {PluralRule::OneOrOther, "%d {crystal|crystals}", 1.9, "1 crystal"},
+        {PluralRule::Slavic, "%.0f {кристалл|кристалла|кристаллов}", 4.5, "4 кристалла"},
+        {PluralRule::Slavic, "%.0f {кристалл|кристалла|кристаллов}", 0.5, "0 кристаллов"},
+        {PluralRule::Slavic, "%.1f {кристалл|кристалла|кристаллов}", 5.5, "5.5 кристалла"},
+        {PluralRule::Slavic, "%.1f {кристалл|кристалла|кристаллов}", -1.5, "-1.5 кристалла"},
+        {PluralRule::ZeroOrOneOrOther, "%.1f {cristal|cristais}", 1.5, "1.5 cristal"},
+        {PluralRule::ZeroOrOneOrOther, "%.1f {cristal|cristais}", 2.5, "2.5 cristais"},
+        {PluralRule::OneOrOther, "%g {crystal|crystals}", 1e6, "1e+06 crystals"},
+    };
+    for (const auto& [rule, pattern, figure, expected] : cases) {
+        PluralRuleFor language(rule);
+        EXPECT_EQ(format(pattern, figure), expected) << pattern << " of " << figure;
+    }
+}
+
 TEST(Format, Numbers) {
     EXPECT_EQ(floatToString(1.25f, 2), "1.25");
     EXPECT_EQ(floatToString(1.25f, 0) + floatToString(1.25f, 5), "");
