@@ -150,9 +150,20 @@ void ArenaMgr::submitMatchResult(bool win, Callback callback) {
 
 std::vector<std::string> ArenaMgr::getUnsentResults() const {
     std::vector<std::string> results;
+    bool isNamed = false;
     for (const json::Value& result : json::parse(CVUserDefault::getStringForKey(kUnsentResultsKey)).items()) {
-        if (result.isString()) results.push_back(result.asString());
+        if (!result.isString()) continue;
+        std::string kept = result.asString();
+        // Kept before results had ids: it is named now, and keeps that name, so that it counts once however often it
+        // is sent, across restarts too.
+        if (const json::Value fields = json::parse(kept);
+            fields.isObject() && !fields.has("result_id") && kept.size() > 2 && kept.ends_with('}')) {
+            kept.insert(kept.size() - 1, R"(,"result_id":")" + ServerRequest::makeReportId() + "\"");
+            isNamed = true;
+        }
+        results.push_back(kept);
     }
+    if (isNamed) saveUnsentResults(results);
     return results;
 }
 

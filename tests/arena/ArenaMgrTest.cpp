@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <regex>
+
 #include "app/GlobalConfig.h"
 #include "app/PlayerIdentity.h"
 #include "app/ServerRequest.h"
@@ -192,6 +194,39 @@ TEST_F(ArenaMgrTest, AResultWhoseAnswerIsLostCountsOnce) {
         EXPECT_EQ(wins() - before, 1);
         EXPECT_FALSE(inspect::findText(kRefused));
     }
+}
+
+// A result kept by a game that did not yet name its results is named when it is first sent again, and keeps that name,
+// so that it too counts once though that answer is lost.
+TEST_F(ArenaMgrTest, AnUnnamedKeptResultCountsOnce) {
+    const std::string did = PlayerIdentity::getUniqueUserId();
+    const auto wins = [&] {
+        const auto fights = server_.caller().get("/arena/history?count=200&did=" + strutil::UrlEncode(did)).json();
+        return std::ranges::count_if(fights.items(), [&](const json::Value& fight) {
+            return fight.getString("adid") == did && fight.getInt("scoredelta") > 0;
+        });
+    };
+    ASSERT_TRUE(challenge("rival-3"));
+    goOffline();
+    EXPECT_FALSE(report(true));
+    ASSERT_THAT(arena_.getUnsentResults(), SizeIs(1));
+    const std::string kept = corvane::CVUserDefault::getStringForKey("arena_unsent_results");
+    corvane::CVUserDefault::setSecretStringForKey(
+        "arena_unsent_results", std::regex_replace(kept, std::regex(R"(,\\"result_id\\":\\"[0-9a-f]+\\")"), ""));
+    ASSERT_THAT(corvane::CVUserDefault::getStringForKey("arena_unsent_results"), Not(HasSubstr("result_id")))
+        << "as an earlier game kept it";
+
+    const AnswerLosingServer losing(server_.caller());
+    useServer(losing.url());
+    arena_.sendUnsentResults();
+    settle();
+    ASSERT_EQ(wins(), 1) << "the server took it";
+    goOnline();
+    arena_.sendUnsentResults();
+    settle();
+    EXPECT_THAT(arena_.getUnsentResults(), IsEmpty());
+    EXPECT_EQ(wins(), 1);
+    EXPECT_FALSE(inspect::findText(kRefused));
 }
 
 TEST(ServerReply, IsARefusalOnlyWhenItDoesNotAskToBeSentLater) {
