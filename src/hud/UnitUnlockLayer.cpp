@@ -21,6 +21,7 @@ void removePopup(Node* popup) {
     Node* stack = popupStack();
     if (!stack) return;
     stack->removeChild(popup);
+    UnitUnlockLayer::showTopPopupOnly(*stack);
     if (stack->getChildrenCount() > 0) return;
     corvane::Game::getInstance()->resume();
     stack->removeFromParent();
@@ -56,6 +57,11 @@ void UnitUnlockLayer::onClose() {
     constexpr float kSeconds = 0.15f;
     for (Node* card : cards_) card->runAction(scaleTo(kSeconds, 0.2f * minScale()));
     runAction(sequence(delay(kSeconds), call(removePopup)));
+}
+
+void UnitUnlockLayer::showTopPopupOnly(Node& stack) {
+    const auto& popups = stack.getChildren();
+    for (const auto& popup : popups) popup->setVisible(popup == popups.back());
 }
 
 void UnitUnlockLayer::closeTopPopup() {

@@ -7,7 +7,7 @@
 #include "ui/handbook/UnitType.h"
 
 /// The popup that introduces a unit in battle: one card, or two side by side. Popups stack in a layer of the battle
-/// scene, and the battle stays paused until the last is closed.
+/// scene, only the topmost in view, and the battle stays paused until the last is closed.
 class UnitUnlockLayer final : public engine::Layer {
 public:
     /// Null when the card cannot be built.
@@ -16,6 +16,9 @@ public:
     static UnitUnlockLayer* create(const std::string& name, const std::string& secondName, UnitType type);
     bool init(const std::string& name, const std::string& secondName, UnitType type);
 
+    /// Popups are read one after another: those under the topmost wait hidden, as their cards would show between its
+    /// cards.
+    static void showTopPopupOnly(engine::Node& stack);
     /// Removes the topmost popup of whatever kind at once, and resumes the battle if it was the last.
     static void closeTopPopup();
 

@@ -78,6 +78,23 @@ TEST_F(BattleDialogsTest, StackedCardsKeepTheBattlePausedUntilTheLastIsClosed) {
     EXPECT_EQ(battle::scene().getChildByTag(HandbookAdapter::kPopupContainerTag), nullptr);
 }
 
+// A hero met at a battle's start and the towers that the level brings come one after another, the later first.
+TEST_F(BattleDialogsTest, StackedCardsAreReadOneAfterAnother) {
+    const std::string hero = StringTunables::getString("BombMan_name");
+    const std::string enemy = StringTunables::getString("Troll_name");
+    HandbookAdapter::heroShow("BombMan");
+    HandbookAdapter::enemyShow("Troll");
+    session_.wait(0.5f);
+    EXPECT_TRUE(inspect::findText(enemy));
+    EXPECT_FALSE(inspect::findText(hero));
+
+    session_.tap(inspect::findNamed("close.png").value());
+    session_.wait(0.5f);
+    EXPECT_FALSE(inspect::findText(enemy));
+    EXPECT_TRUE(inspect::findText(hero));
+    EXPECT_EQ(inspect::battleOutcome(), "paused");
+}
+
 // The card of a new hero names the hero, and lists the skills by their names alone.
 TEST_F(BattleDialogsTest, TheCardOfANewHeroNamesItAndItsSkills) {
     HandbookAdapter::heroShow("BombMan");

@@ -81,6 +81,7 @@ bool openPopup(Node* popup) {
         battleScene().addChild(container, kPopupContainerZ, HandbookAdapter::kPopupContainerTag);
     }
     container->addChild(popup);
+    UnitUnlockLayer::showTopPopupOnly(*container);
     Game::getInstance()->pause();
     return true;
 }
