@@ -10,11 +10,13 @@
 #include "app/bridges/Pay.h"
 #include "economy/MXUtil.h"
 #include "economy/PayCacheMgr.h"
+#include "economy/StoreManager.h"
 #include "framework/CVUserDefault.h"
 #include "framework/Json.h"
 #include "framework/KslPrefs.h"
 #include "framework/Log.h"
 #include "framework/Notifications.h"
+#include "framework/StringTunables.h"
 #include "tasks/ActivityMgr.h"
 #include "tasks/DayRule.h"
 
@@ -41,24 +43,32 @@ struct Offer {
     /// The name under which analytics count a gift.
     const char* giftName = nullptr;
     const char* hero = nullptr;
+    /// The title under which the store sells it.
+    const char* nameKey = nullptr;
 };
 
 constexpr Offer heroOffer(const char* productId, const char* hero, float priceAbroad, float priceAtHome) {
     return {productId, priceAbroad, priceAtHome, nullptr, nullptr, hero};
 }
 
+constexpr char kNewerGiftName[] = "ui_header_tab_newergift";
+constexpr char kDiscountName[] = "ui_header_tab_crazydiscount";
+
 constexpr int kFirstOfferIndex = 10;
 constexpr Offer kOffers[] = {
     {"", 0, 0, [](int) { MXUtil::unlockSupply(); }},
-    {"newer_gift1", 1.99f, 5, [](int source) { MXUtil::getNewerGift(0, source); }, "newGift"},
-    {"newer_gift2", 9.99f, 10, [](int source) { MXUtil::getNewerGift(1, source); }, "newGife"},
-    {"discount1", 9.99f, 12, [](int source) { MXUtil::limitTimeCut(0, source); }, "discountGift"},
-    {"discount2", 9.99f, 12, [](int source) { MXUtil::limitTimeCut(1, source); }, "discountGift"},
-    {"grownth_gift1", 4.99f, 12, MXUtil::purcahseGrownthGift, "growthGift"},
+    {"newer_gift1", 1.99f, 5, [](int source) { MXUtil::getNewerGift(0, source); }, "newGift", nullptr, kNewerGiftName},
+    {"newer_gift2", 9.99f, 10, [](int source) { MXUtil::getNewerGift(1, source); }, "newGife", nullptr, kNewerGiftName},
+    {"discount1", 9.99f, 12, [](int source) { MXUtil::limitTimeCut(0, source); }, "discountGift", nullptr,
+     kDiscountName},
+    {"discount2", 9.99f, 12, [](int source) { MXUtil::limitTimeCut(1, source); }, "discountGift", nullptr,
+     kDiscountName},
+    {"grownth_gift1", 4.99f, 12, MXUtil::purcahseGrownthGift, "growthGift", nullptr, "ui_header_tab_grownthgift"},
     heroOffer("buy_Assassin", "Assassin", 14.99f, 9),
     heroOffer("buy_Wizard", "Wizard", 29.99f, 18),
-    {"big_gift", 9.99f, 20, MXUtil::recieveBigGift, "Buy_BigPackage"},
-    {"mysterious_gift", 1.99f, 2, [](int) { MXUtil::recieveMysteriousGift(); }},
+    {"big_gift", 9.99f, 20, MXUtil::recieveBigGift, "Buy_BigPackage", nullptr, "ui_header_tab_biggift"},
+    {"mysterious_gift", 1.99f, 2, [](int) { MXUtil::recieveMysteriousGift(); }, nullptr, nullptr,
+     "mysterious_gift_title"},
     heroOffer("buy_Assassin_discount", "Assassin", 9.99f, 9),
     heroOffer("buy_Wizard_discount", "Wizard", 14.99f, 18),
     heroOffer("buy_Assassin_discount2", "Assassin", 4.99f, 9),
@@ -194,6 +204,31 @@ float PayAdapter::priceInDollars(const std::string& productId) {
     }
     const auto* offer = std::ranges::find(kOffers, productId, &Offer::productId);
     return offer == std::end(kOffers) ? 0 : offer->priceAbroad;
+}
+
+std::string PayAdapter::productName(const std::string& productId) const {
+    const int index = formateString(productId);
+    if (index < 0) return {};
+    if (const Offer* offer = offerAt(index)) {
+        if (offer->hero) return StringTunables::getString(std::string(offer->hero) + "_name");
+        return offer->nameKey ? StringTunables::getString(offer->nameKey) : std::string();
+    }
+    const bool blue = productId.starts_with("blue");
+    std::string name =
+        StringTunables::format(blue ? "pay_blue_crystals" : "pay_purple_crystals", MXUtil::getCrystalsByIndex(index));
+    if (const int bonus = MXUtil::getGivingByIndex(index); bonus > 0)
+        name += ' ' + StringTunables::format("shop_giving", bonus);
+    return name;
+}
+
+std::string PayAdapter::productPriceText(const std::string& productId) const {
+    const int index = formateString(productId);
+    const Offer* offer = offerAt(index);
+    if (!offer) return MXUtil::getPriceStringByIndex(index);
+    // In the currency of the store's other prices, as the offer's own dialog names it.
+    const StoreManager& store = *StoreManager::getInstance();
+    const bool inYuan = store.getStore() && store.getStore()->money == "rmb";
+    return store.priceTostring(inYuan ? offer->priceAtHome : offer->priceAbroad);
 }
 
 int PayAdapter::formateString(const std::string& productId) const {

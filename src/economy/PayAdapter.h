@@ -29,6 +29,11 @@ public:
     /// The sum of all payments; kept only in builds with the new gift packs.
     float getTotalSpent() const;
     float productPrice(const std::string& productId) const;
+    /// What a product is, as the store names it (a pack by its crystals), in the player's language; empty for an
+    /// unknown product.
+    std::string productName(const std::string& productId) const;
+    /// What a product costs, with the currency's sign; 0 for one that the store does not sell.
+    std::string productPriceText(const std::string& productId) const;
     /// The grant index of a product; -1 when it is not sold on this channel.
     int formateString(const std::string& productId) const;
     /// The product of a grant index; empty when there is none.

@@ -7,6 +7,7 @@
 #include "app/bridges/Advertising.h"
 #include "app/bridges/LogIn.h"
 #include "app/bridges/Pay.h"
+#include "economy/PayAdapter.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Platform.h"
@@ -201,10 +202,14 @@ void DesktopPhone::defineDialogs() {
 void DesktopPhone::definePayments() {
     define(kPaymentUtil, "pay", [this](const Call& call) {
         const std::string product = text(call);
-        ui_->show({word("device_pay_title"),
-                   corvane::format(word("device_pay_text"), product),
-                   {{word("device_pay_buy"), [product] { Pay::getInstance()->paidOk(product, kPaySource); }},
-                    {word("device_cancel")}}});
+        // A product that the store does not know is shown by its id, as a payment service would.
+        const PayAdapter& store = *PayAdapter::getInstance();
+        const std::string name = store.productName(product);
+        ui_->show(
+            {word("device_pay_title"),
+             corvane::format(word("device_pay_text"), name.empty() ? product : name, store.productPriceText(product)),
+             {{word("device_pay_buy"), [product] { Pay::getInstance()->paidOk(product, kPaySource); }},
+              {word("device_cancel")}}});
     });
     define(kPaymentUtil, "onExitGame", [this] { confirmExit("", [] { Pay::getInstance()->exitConfirmed(); }); });
     define(kPaymentUtil, "onMoreGame", [this] { ui_->showToast(word(kPromotionTextKey)); });

@@ -299,6 +299,26 @@ TEST_F(StoreScreensTest, EveryOfferForMoneyNamesItsPrice) {
     ASSERT_THAT(inspect::dialogNames(), IsEmpty());
 }
 
+// The stand-in for a phone's payment service names what is bought and its price as the store does.
+TEST_F(StoreScreensTest, ThePaymentNamesWhatIsBoughtAndItsPrice) {
+    const auto asks = [this](const std::string& product, const std::string& price) {
+        const Prompt* prompt = session.host().getSystemUi().getPrompt();
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_THAT(prompt->text, testing::EndsWith("Product: " + product + "\nPrice: " + price));
+        answerPayment(false);
+    };
+    open(ShopLayer::create(true, false));
+    tap({"blue_crystal1"});
+    asks("3000 blue crystals", MXUtil::getPriceStringByIndex(0));
+    tap({"blue_crystal2"});
+    asks("10000 blue crystals +2000 free", MXUtil::getPriceStringByIndex(1));
+    tap({"Purple", "purple_crystal1"});
+    asks("30 purple crystals", MXUtil::getPriceStringByIndex(3));
+    show(NewerGiftLayer::create(nullptr));
+    tap({"gift_buy_btn.png"});
+    asks("Starter Pack", "$9.99");
+}
+
 /// A channel's store charges in one currency, whatever the player's language.
 struct HeroPrice {
     const char* channel;

@@ -23,7 +23,7 @@ protected:
         platform::setWallClock([this] { return now_ * 1'000'000; });
         ResourceEncryptUtil::setEncryptKey("a key of the phone test");
         const std::string table = ResourceEncryptUtil::encrypt(R"(<resources>
-            <string name="device_pay_text">Produkt: %s</string><string name="device_pay_buy">Kaufen</string>
+            <string name="device_pay_text">Produkt: %s (%s)</string><string name="device_pay_buy">Kaufen</string>
             </resources>)")
                                       .value();
         writeFile("data/strings_de.xml", table);
@@ -124,7 +124,7 @@ TEST_F(Phone, PaysOnlyForAConfirmedPurchase) {
     listenTo(Notify::kPaidOk);
     Pay::getInstance()->pay("first_pack");
     Pay::getInstance()->pay("second_pack");
-    EXPECT_EQ(ui_->getPrompt()->text, "Produkt: first_pack");
+    EXPECT_EQ(ui_->getPrompt()->text, "Produkt: first_pack ($0.00)");
     EXPECT_EQ(ui_->getPrompt()->choices[0].caption, "Kaufen");
     ui_->tap(ui_->getButtonRect(1).center(), ui_->getButtonRect(0).center());
     tapButton(1);
