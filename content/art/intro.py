@@ -1,7 +1,7 @@
 """The film before the first battle: its script and camera, its speech box and its flashes. Also the title film."""
 from art.figures.heroes import alder, bram
 from art.figures.portraits import badge
-from art.ui.home import full_logo
+from art.ui.home import MOTTO, full_logo
 from kit import *
 from kit.scenery import mountain, pine
 from kit.widgets import rays
@@ -101,6 +101,7 @@ def build_title_film():
     rig.part("rays", bind(rays, 240), 0, -90, alpha=0, density=1)
     rig.part("champion", champion, 0, -230, alpha=0)
     rig.part("logo", full_logo, 0, 150, alpha=0)
+    rig.bone("motto", *MOTTO, "logo")
     rig.part("flash", veil, scale=(130, 80), size=(8, 8), alpha=0)
     for language in ("us", "cn", "ru"):
         film = rig.animation(language, 8).spin("rays")

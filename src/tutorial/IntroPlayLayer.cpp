@@ -8,6 +8,7 @@
 #include "framework/KslPrefs.h"
 #include "framework/SpineSkeletonDataCache.h"
 #include "ui/Layout.h"
+#include "ui/MainmenuLayer.h"
 #include "ui/ModeLayer.h"
 
 using namespace engine;
@@ -38,6 +39,11 @@ bool IntroPlayLayer::init() {
         const Vec2 stretch = toScreen({1, 1});
         film->setScale(stretch.x, stretch.y);
         film->setEventListener(onIntroSpineEvent);
+        // The logo's ribbon carries the motto in the player's language, as on the home screen, and fades in with it.
+        Node* ribbon = Node::create();
+        ribbon->setCascadeOpacityEnabled(true);
+        film->bindNodeToBone(ribbon, "motto", "logo");
+        MainmenuLayer::addMotto(ribbon, {0, 0});
         ui::playAnimation(film, animationFor(KslPrefs::getLocale()), openModes);
     } else {
         runAction(call(openModes));

@@ -121,6 +121,18 @@ TEST_F(Skeletons, BoundNodeTakesPlaceAndScaleButNoRotation) {
     EXPECT_EQ(lost->getScale(), 0);
 }
 
+TEST_F(Skeletons, BoundNodeFadesWithTheSlotItIsToldTo) {
+    auto *fading = Node::create(), *steady = Node::create();
+    knight_->bindNodeToBone(fading, "hand", "weapon");
+    knight_->bindNodeToBone(steady, "hand");
+    knight_->setAnimation("vanish", false);
+    knight_->advance(0.5f);
+    EXPECT_EQ(fading->getOpacity(), 128);
+    knight_->advance(0.5f);
+    EXPECT_EQ(fading->getOpacity(), 0);
+    EXPECT_EQ(steady->getOpacity(), 255);
+}
+
 TEST_F(Skeletons, DrawsSkinsTintsAndLight) {
     draw({LayerColor::create(kB), knight_});
     EXPECT_EQ(colorsAt({{80, 50}, {80, 58}, {80, 62}}), "RRB");

@@ -209,20 +209,24 @@ std::vector<SkeletonAnimation::ShownPicture> SkeletonAnimation::getShownPictures
     return pictures;
 }
 
-void SkeletonAnimation::bindNodeToBone(Node* node, std::string_view bone) {
+void SkeletonAnimation::bindNodeToBone(Node* node, std::string_view bone, std::string_view fadeWith) {
     if (!node) return;
     if (!node->getParent()) addChild(node);
     node->setScale(0);
     std::erase_if(bindings_, [node](const Binding& binding) { return !binding.node || binding.node == node; });
-    if (hasBone(bone)) bindings_.push_back({node, indexByName(data_->bones, bone)});
+    const int slot = fadeWith.empty() ? kNoIndex : indexByName(data_->slots, fadeWith);
+    if (hasBone(bone)) bindings_.push_back({node, indexByName(data_->bones, bone), slot});
 }
 
 void SkeletonAnimation::placeBoundNodes() {
-    for (const auto& [node, index] : bindings_) {
+    for (const auto& [node, index, slot] : bindings_) {
         if (!node) continue;
         const Pose::Bone& bone = pose().bones[index];
         node->setPosition(bone.toSkeleton.apply(Vec2()));
         node->setScale(bone.scale.x, bone.scale.y);
+        if (slot == kNoIndex) continue;
+        const float alpha = std::clamp(pose().slots[slot].color[3], 0.0f, 1.0f);
+        node->setOpacity(static_cast<int>(alpha * 255 + 0.5f));
     }
 }
 

@@ -77,8 +77,9 @@ public:
     /// In drawing order; the ones that add light, and the ones that the tint makes clear, are left out.
     std::vector<ShownPicture> getShownPictures() const;
     /// Sets the node's scale to 0, and gives it the bone's position and scale (not its rotation) at every `advance`;
-    /// so on an unknown bone it is never seen. A node without a parent becomes a child.
-    void bindNodeToBone(Node* node, std::string_view bone);
+    /// so on an unknown bone it is never seen. A node without a parent becomes a child. With a slot to fade with, the
+    /// node also takes that slot's alpha as its opacity, so that it comes and goes with the picture that it writes on.
+    void bindNodeToBone(Node* node, std::string_view bone, std::string_view fadeWith = {});
 
     void draw(Renderer& renderer, const Affine& toWorld) override;
 
@@ -87,6 +88,7 @@ private:
     struct Binding {
         WeakPtr<Node> node;
         int bone;
+        int slot;
     };
 
     const Pose& pose() const;
