@@ -66,7 +66,9 @@ poster("images/newbie_pack_bg.png", (500, 284), (321, 191),
        bind(newcomer_poster, reduction(STORE.find("newer_gift")[0])))
 
 
-def sale_pack(c, colour, amount, now, before, saving):
+def sale_pack(c, colour, amount, now, before, saving, side):
+    """`side` is 1 for the rosette's top right corner, -1 for its top left: each card wears it away from the curtain
+    that hangs beside it."""
     showcase(c, light(colour, -0.55))
     with c.at(0, 16, 1.2):
         hoard(c, colour, 4)
@@ -74,14 +76,14 @@ def sale_pack(c, colour, amount, now, before, saving):
     c.text(before, -48, -96, 21, STONE)
     c.line((-82, -101), (-14, -91)).rod(RED, 2.5, 1)
     c.text(now, 44, -96, 28, HOLY)
-    rosette(c, saving, 16, x=82, y=88, radius=35)
+    rosette(c, saving, 16, x=82 * side, y=88, radius=35)
 
 
 for number, (offer, (kind, colour)) in enumerate(zip(STORE.find("time_limit"), CRYSTALS.items()), 1):
     for infix, currency in (("", "rmb"), ("us_", "usd")):
         sprite(SHEET, f"crazydiscount_crystal_{infix}{number}", (250, 260),
                bind(sale_pack, colour, offer.get(f"{kind}_crystal"), price(offer, currency),
-                    price(offer, currency, "ori_"), reduction(offer, currency)))
+                    price(offer, currency, "ori_"), reduction(offer, currency), 1 if number == 1 else -1))
 
 
 def prop_row(c, y=112):
