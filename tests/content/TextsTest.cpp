@@ -14,6 +14,7 @@
 #include "engine/render/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "framework/Format.h"
 #include "framework/StringTunables.h"
 #include "framework/Xml.h"
 #include "ui/Layout.h"
@@ -172,6 +173,21 @@ TEST_P(Texts, CountWithTheFormsOfTheirLanguage) {
     }
     ASSERT_GE(hunted.size(), 20u);
     for (const std::string& enemy : hunted) EXPECT_TRUE(table.contains(enemy + "_counted")) << enemy;
+}
+
+// Every text reads whole once its figures are filled in, whatever they are: each choice of forms is one that the
+// formatter takes, so no brace or bar of one is left on a screen, and no other text holds a bar.
+TEST_P(Texts, FillEveryChoiceOfForms) {
+    static const std::regex leftOver(R"(\{[^{}]*\|)");
+    for (const auto& [key, text] : tableOf(GetParam())) {
+        for (const long long figure : {0, 1, 2, 5, 11, 21, 22, 25, 101}) {
+            const std::string filled = key.ends_with("_counted")
+                                           ? StringTunables::getCountedString(key, figure)
+                                           : corvane::format(text, figure, figure, figure, figure, figure, figure);
+            EXPECT_FALSE(std::regex_search(filled, leftOver) || filled.find('|') != std::string::npos)
+                << key << " of " << figure << ": " << filled;
+        }
+    }
 }
 
 // An expedition that asks for wood says how much.
@@ -476,6 +492,25 @@ TEST_F(RussianTexts, CountNothingInAFormThatHoldsForSomeFiguresOnly) {
         }
     }
     EXPECT_EQ(met, kRussianWordsAfterAFigure) << "an allowed word that no text holds any more";
+}
+
+// Foes are counted as each enemy's own word is: a figure that ends in 2, 3 or 4 takes the form that 22 wants, "22
+// врага", as "22 болотника" does.
+TEST_F(RussianTexts, CountFoesAsEachEnemyIsCounted) {
+    StringTunables::reload("ru");
+    const std::string kill = StringTunables::getString("mission_desc_killer");
+    const std::string freeze = StringTunables::getString("pvp_skill_Freeze_des");
+    for (const auto& [figure, foes] : std::vector<std::pair<int, std::string>>{{1, "1 врага"},
+                                                                               {2, "2 врага"},
+                                                                               {5, "5 врагов"},
+                                                                               {11, "11 врагов"},
+                                                                               {21, "21 врага"},
+                                                                               {22, "22 врага"},
+                                                                               {25, "25 врагов"},
+                                                                               {101, "101 врага"}}) {
+        EXPECT_EQ(corvane::format(kill, figure, "x"), "Убейте " + foes + ": x.");
+        EXPECT_THAT(corvane::format(freeze, double(figure)), HasSubstr("Замораживает " + foes + ","));
+    }
 }
 
 // A figure in brackets after what it counts ("за лиловые кристаллы (40)") dodges the noun's grammar; a choice of its
