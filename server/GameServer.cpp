@@ -41,7 +41,8 @@ constexpr int kFault = 500;
 constexpr std::chrono::seconds kPatience{3};
 /// How long a client may take over its whole request, from its first byte, and over taking the start of its reply.
 constexpr std::chrono::seconds kWholeRequest{5};
-/// After that, how fast it must take the rest: a large reply such as the data archive gets a second for each of these.
+/// After that, how fast it must take the rest while the server stops: a large reply such as the data archive gets a
+/// second for each of these. While the server runs, a slow link takes as long as it needs.
 constexpr std::size_t kLeastBytesASecond = 16 * 1024;
 /// How long a client that is taking its reply may take none of it, as a slow or lossy link may.
 constexpr std::chrono::seconds kReplyPatience{30};
@@ -264,9 +265,9 @@ private:
 
 /// A connection as the library reads and writes it, which gives up on a client that keeps the server waiting
 /// kPatience for its next bytes, that takes longer than kWholeRequest to send its whole request, that takes nothing of
-/// its reply for kReplyPatience, or that takes its reply slower than kLeastBytesASecond. Waiting afresh for each read
-/// alone, a client that trickles a byte now and then would never be dropped. What the client has taken of the reply is
-/// told by what has left the socket's queue, not by what was written to it.
+/// its reply for kReplyPatience, or, while the server stops, that takes its reply slower than kLeastBytesASecond.
+/// Waiting afresh for each read alone, a client that trickles a byte now and then would never be dropped. What the
+/// client has taken of the reply is told by what has left the socket's queue, not by what was written to it.
 class PatientConnection final : public httplib::Stream {
 public:
     PatientConnection(socket_t socket, Workers& workers) : socket_(socket), workers_(workers) {
@@ -402,7 +403,7 @@ private:
     }
 
     std::optional<Clock::time_point> writeBy() const {
-        if (standing_.step != Standing::Step::kReply) return std::nullopt;
+        if (standing_.step != Standing::Step::kReply || !workers_.isEnding()) return std::nullopt;
         return replyStarted_ + kWholeRequest + std::chrono::seconds(written_ / kLeastBytesASecond);
     }
 

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include <arpa/inet.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -484,6 +487,43 @@ TEST_F(GameServerTest, ADownloadThatStallsForSecondsGoesOnWhenNobodyWaits) {
     ASSERT_EQ(reader.take(100'000, 1e9, std::chrono::seconds(5)), 100'000u);
     std::this_thread::sleep_for(std::chrono::seconds(4));
     EXPECT_GT(100'000 + reader.take(archive, 1e9, std::chrono::seconds(10)), archive);
+}
+
+/// Runs `work` on a thread of its own in a network of its own, where a connection queues no more than 128 KiB, as on a
+/// slow real link, whose queue can't hold the whole data archive. False where this machine can't make one.
+bool inASmallNetwork(const std::function<void()>& work) {
+    bool isMade = false;
+    std::thread([&] {
+        if (::unshare(CLONE_NEWNET) != 0) return;
+        const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
+        ifreq loopback{};
+        std::strncpy(loopback.ifr_name, "lo", IFNAMSIZ - 1);
+        loopback.ifr_flags = IFF_UP | IFF_LOOPBACK | IFF_RUNNING;
+        const bool isUp = ::ioctl(probe, SIOCSIFFLAGS, &loopback) == 0;
+        ::close(probe);
+        std::ofstream("/proc/sys/net/ipv4/tcp_wmem") << "4096 16384 131072";
+        std::string queued;
+        std::getline(std::ifstream("/proc/sys/net/ipv4/tcp_wmem"), queued);
+        if (!isUp || !queued.ends_with("131072")) return;
+        isMade = true;
+        work();
+    }).join();
+    return isMade;
+}
+
+// While nobody waits for a thread, a link that takes its reply in fits, far slower than 16 KiB a second on the whole,
+// keeps its download as long as it takes some of it within the server's patience.
+TEST(SlowLinkTest, ADownloadThatStallsLongOnASlowLinkGoesOnWhenNobodyWaits) {
+    const bool isMade = inASmallNetwork([] {
+        const TestServer server{[] { return std::int64_t{4'102'876'800}; }};
+        const std::size_t archive = server.caller().get("/mx4/data.zip").body.size();
+        ASSERT_GT(archive, 1'000'000u);
+        const StalledClient reader(server.url(), "GET /mx4/data.zip HTTP/1.1\r\nHost: a\r\n\r\n", 8192);
+        ASSERT_EQ(reader.take(50'000, 1e9, std::chrono::seconds(5)), 50'000u);
+        std::this_thread::sleep_for(std::chrono::seconds(20));
+        EXPECT_GT(50'000 + reader.take(archive, 1e9, std::chrono::seconds(20)), archive) << "with its header";
+    });
+    if (!isMade) GTEST_SKIP() << "no network of its own can be made here";
 }
 
 // A body that is late is no fault of the request's: the answer tells the client to send it again.
