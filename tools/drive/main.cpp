@@ -64,11 +64,12 @@ int main(int argc, char** argv) {
     CLI::App app("Plays Fenbrook from a script, on a fixed step and a clock of its own.", "fenbrook-drive");
     app.require_subcommand(1)->fallthrough();
     SessionOptions options;
-    bool inWindow = false;
+    bool inWindow = false, byMouse = false;
     options.host.addFlags(app);
     app.add_option("--seed", options.seed, "The seed of the random numbers");
     app.add_option("--now", options.now, "The wall clock at the start, in Unix seconds");
     app.add_flag("--window", inWindow, "Draw every frame in a window");
+    app.add_flag("--mouse", byMouse, "Tap and drag with a mouse rather than a finger");
     const auto* profile =
         app.add_option("--profile", options.profile, "fresh, veteran, or the campaign level to be played next");
 
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     using Display = HostOptions::Display;
     options.host.display = inWindow ? Display::Window : *autoplay ? Display::None : Display::Offscreen;
     if (*screens && !*profile) options.profile = "veteran";
+    if (byMouse) options.pointer = engine::Pointer::Mouse;
     try {
         if (*run) return drive(options, [script = Script(file)](Session& session) { script.run(session); });
         if (*screens) return drive(options, [&](Session& session) { showScreens(session, options.host, shots); });
