@@ -165,6 +165,15 @@ def curve(programs, index, seeds):
     return f"{index}: " + ", ".join(f"{name} {report['outcome']} {report['lives']}" for name, report in tries.items())
 
 
+def alone(programs, index, seeds):
+    """The kinds of tower that win the level alone, seed by seed."""
+    tasks = [(kind, seed) for seed in seeds for kind in KINDS]
+    outcomes = each(lambda task: play(programs, index, "--only", task[0], seed=task[1])["outcome"], tasks)
+    won = {seed: [kind for (kind, played), outcome in zip(tasks, outcomes) if played == seed and outcome == "win"]
+           for seed in seeds}
+    return f"{index}: " + "; ".join(f"seed {seed}: {', '.join(kinds) or 'none'}" for seed, kinds in won.items())
+
+
 def mixed(programs, index, seeds):
     """The health, in steps of 0.05 from half below the level's own to one above, at which the bot keeps eight lives
     within twelve minutes and no kind of tower wins alone."""
@@ -190,10 +199,11 @@ def seed_list(text):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("measure", choices=("table", "limit", "curve", "mixed", "survey", "short", "search"),
+    parser.add_argument("measure", choices=("table", "limit", "curve", "alone", "mixed", "survey", "short", "search"),
                         help="the rows of the table; the most health that the bot beats with ease; how a beginner and "
-                             "each kind of tower alone fare; the health at which only a mix of towers wins; each "
-                             "seed's outcome; the seeds that fall short; the health at which none does")
+                             "each kind of tower alone fare; the kinds that win alone, seed by seed; the health at "
+                             "which only a mix of towers wins; each seed's outcome; the seeds that fall short; the "
+                             "health at which none does")
     parser.add_argument("levels", nargs="*", type=int, default=list(LEVELS))
     parser.add_argument("--programs", type=Path, default=ROOT / "build/release/bin")
     parser.add_argument("--jobs", type=int, default=4, help="battles at once")
@@ -203,8 +213,8 @@ def main():
     options = parser.parse_intermixed_args()
     global battles
     battles = threading.BoundedSemaphore(options.jobs)
-    measure = {"table": row, "limit": limit, "curve": curve, "mixed": mixed, "survey": survey, "short": short,
-               "search": search}[options.measure]
+    measure = {"table": row, "limit": limit, "curve": curve, "alone": alone, "mixed": mixed, "survey": survey,
+               "short": short, "search": search}[options.measure]
     with ThreadPoolExecutor(max(1, len(options.levels))) as pool:
         for line in pool.map(lambda index: measure(options.programs, index, options.seeds), options.levels):
             print(line, flush=True)
