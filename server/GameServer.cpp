@@ -21,6 +21,7 @@
 #include <optional>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "arena/FightDigest.h"
 #include "framework/StringUtil.h"
@@ -52,7 +53,9 @@ constexpr std::size_t kMostWorkers = 256;
 constexpr std::size_t kMostWaiting = 256;
 /// While connections wait for a thread, one that has given nothing for this long (no whole request since it got its
 /// thread, or none of its reply taken) may be dropped to make room, the idlest first, so that clients which take a
-/// thread and stall can't keep a login waiting for kPatience.
+/// thread and stall can't keep a login waiting for kPatience. One whose client has taken some of its reply goes only
+/// while no connection that has yet to send its request or to take any of its reply holds a thread: a slow link tells
+/// what it has taken only now and then, and is not to be taken for idler than a client that sends nothing.
 constexpr std::chrono::milliseconds kHurried{500};
 /// How often a connection that is waited for looks whether it must make room, and what the client has taken.
 constexpr std::chrono::milliseconds kCrowdLook{50};
@@ -141,6 +144,8 @@ struct Standing {
     std::atomic<Step> step{Step::kRequest};
     /// Since when it has given nothing: it got its thread, or the client last took some of the reply.
     std::atomic<Clock::time_point> idleSince{Clock::now()};
+    /// The client has taken some of the reply.
+    std::atomic<bool> isTaking{false};
     /// Picked to make room.
     std::atomic<bool> mustGo{false};
 };
@@ -148,7 +153,8 @@ struct Standing {
 /// Gives each connection a thread of its own, so that a client that is slow to send its request or to take the reply
 /// holds up nobody but itself until the time-outs drop it. Threads are made as the connections come, up to a bound,
 /// and wait for the next one once their own is done. While connections wait for a thread, the idlest of those that
-/// have one is dropped for each, as long as it has given nothing for kHurried.
+/// have one is dropped for each, as long as it has given nothing for kHurried; one whose client is taking its reply
+/// only when no other may go.
 class Workers : public httplib::TaskQueue {
 public:
     ~Workers() override { stop(); }
@@ -194,11 +200,18 @@ public:
         const Clock::time_point now = Clock::now();
         if (waitingLocked() > goingAway_ && now >= nextPick_) {
             Standing* idlest = nullptr;
+            bool isAnyGivingNothing = false;
             for (Standing* each : standings_) {
-                if (each->mustGo || each->step == Standing::Step::kHandling || now - each->idleSince.load() < kHurried)
-                    continue;
-                if (!idlest || each->idleSince.load() < idlest->idleSince.load()) idlest = each;
+                if (each->mustGo || each->step == Standing::Step::kHandling) continue;
+                const bool isTaking = each->isTaking;
+                isAnyGivingNothing = isAnyGivingNothing || !isTaking;
+                if (now - each->idleSince.load() < kHurried) continue;
+                if (!idlest || std::pair(isTaking, each->idleSince.load()) <
+                                   std::pair(idlest->isTaking.load(), idlest->idleSince.load()))
+                    idlest = each;
             }
+            // One that gives nothing and is not yet hurried goes before a client that is taking its reply.
+            if (idlest && idlest->isTaking && isAnyGivingNothing) idlest = nullptr;
             if (idlest) {
                 idlest->mustGo = true;
                 ++goingAway_;
@@ -399,6 +412,7 @@ private:
         if (takenNow > takenByClient_) {
             takenByClient_ = takenNow;
             standing_.idleSince = Clock::now();
+            standing_.isTaking = true;
         }
     }
 

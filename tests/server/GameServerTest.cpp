@@ -526,6 +526,25 @@ TEST(SlowLinkTest, ADownloadThatStallsLongOnASlowLinkGoesOnWhenNobodyWaits) {
     if (!isMade) GTEST_SKIP() << "no network of its own can be made here";
 }
 
+// On a slow link the server learns what the client has taken only now and then, long after a client that sends
+// nothing may be dropped to make room; while a crowd of those churns, they go first, and the download goes on.
+TEST(SlowLinkTest, ADownloadInFitsOnACrowdedServerGoesOnWhileThoseThatSendNothingGoFirst) {
+    const bool isMade = inASmallNetwork([] {
+        const TestServer server{[] { return std::int64_t{4'102'876'800}; }};
+        const std::size_t archive = server.caller().get("/mx4/data.zip").body.size();
+        const Crowd crowd(server.url(), 400);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const StalledClient reader(server.url(), "GET /mx4/data.zip HTTP/1.1\r\nHost: a\r\n\r\n", 8192);
+        std::size_t taken = reader.take(20'000, 1e9, std::chrono::seconds(2));
+        for (int fit = 0; fit < 4; ++fit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            taken += reader.take(8192, 1e9, std::chrono::seconds(1));
+        }
+        EXPECT_GT(taken + reader.take(archive, 1e9, std::chrono::seconds(10)), archive) << "with its header";
+    });
+    if (!isMade) GTEST_SKIP() << "no network of its own can be made here";
+}
+
 // A body that is late is no fault of the request's: the answer tells the client to send it again.
 TEST_F(GameServerTest, ABodyThatComesTooLateIsAnsweredAsATimeOut) {
     const StalledClient late(server_.url(),
