@@ -136,6 +136,8 @@ TouchListener* swallowTouches(Node* node) {
     return node->addTouchListener([](const Touch&) { return true; });
 }
 
+std::string rankText(int rank) { return rank > 0 ? std::to_string(rank) : "-"; }
+
 Label* addLabel(Node* parent, const std::string& text, FntName font, const Spot& spot) {
     return add(parent, StringTunables::makeBMF(text, font), spot);
 }

@@ -112,6 +112,8 @@ engine::TouchListener* swallowTouches(engine::Node* node);
 /// A label of the text itself, and one of a key's text.
 engine::Label* addLabel(engine::Node* parent, const std::string& text, FntName font, const Spot& spot);
 engine::Label* addText(engine::Node* parent, const std::string& key, FntName font, const Spot& spot);
+/// A player's place as the rank lists write it: "-" for one who has none yet, or whose place the server could not give.
+std::string rankText(int rank);
 /// For names that players type, in whatever script.
 engine::Label* addSystemLabel(engine::Node* parent, const std::string& text, float size, const Spot& spot);
 /// A key's text in the middle of a button or plate, made smaller where it would not fit.

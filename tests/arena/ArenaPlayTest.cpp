@@ -117,6 +117,14 @@ TEST_F(ArenaPlayTest, MoreFightsAreSoldOnceADayAndNoneIsLostToTheNetwork) {
     EXPECT_TRUE(reads(StringTunables::getString("pvp_short_battle_times")));
 }
 
+TEST_F(ArenaPlayTest, APlayerWithNoPlaceReadsADashForTheRank) {
+    // With no answer from the server at all.
+    goOffline();
+    open(PvpMapLayer::create());
+    EXPECT_TRUE(reads("Rank: -"));
+    EXPECT_FALSE(reads("Rank: -1"));
+}
+
 TEST_F(ArenaPlayTest, TheLobbySellsABoardAndSkillLevels) {
     own(CrystalType::Purple, 10);
     open(PvpMapLayer::create());

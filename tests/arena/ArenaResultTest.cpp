@@ -6,6 +6,7 @@
 #include "engine/net/HttpClient.h"
 #include "framework/StringTunables.h"
 #include "support/OnlineTest.h"
+#include "ui/Layout.h"
 
 using namespace testing;
 
@@ -69,7 +70,7 @@ TEST_P(ArenaResultTest, AnAnswerBeforeTheFirstFrameLeavesTheBannerWholeAndFillsI
     const int score = accepted ? int{arena_.getMatchResult().score} : int{before_.score};
     const int rank = accepted ? int{arena_.getMatchResult().rank} : int{before_.rank};
     EXPECT_TRUE(readsText(std::to_string(score))) << score;
-    EXPECT_TRUE(readsText(std::to_string(rank))) << rank;
+    EXPECT_TRUE(readsText(ui::rankText(rank))) << rank;
     if (accepted) {
         EXPECT_NE(score, int{before_.score});
     }

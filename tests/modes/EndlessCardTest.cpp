@@ -66,3 +66,23 @@ TEST(EndlessCardTest, ABoughtBoardIsSavedTogetherWithTheCrystalsItCost) {
 }
 
 } // namespace
+
+namespace {
+
+/// The text drawn just after the heading of that key, as a value follows its heading.
+std::string valueAfter(const std::string& headingKey) {
+    const std::vector<inspect::Item> texts = inspect::texts();
+    const auto heading = std::ranges::find(texts, StringTunables::getString(headingKey), &inspect::Item::name);
+    return heading == texts.end() || heading + 1 == texts.end() ? "(none)" : (heading + 1)->name;
+}
+
+TEST(EndlessCardTest, APlayerWithNoPlaceYetReadsADashForTheRank) {
+    Player player("fresh");
+    EndlessMapLayer* map = EndlessMapLayer::create();
+    player.open(map);
+    player.show(EndlessLevelLayer::create(map, 1));
+    EXPECT_EQ(valueAfter("dialog_endless_player_rank"), "-");
+    EXPECT_EQ(valueAfter("dialog_endless_player_score"), "0");
+}
+
+} // namespace

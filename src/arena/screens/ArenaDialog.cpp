@@ -40,7 +40,7 @@ void arenaui::offerFights(GameUILayer* owner) {
 }
 
 void arenaui::addFigures(Node* card, const ArenaItem& player, const Spot& first, float pitch) {
-    const std::string lines[] = {StringTunables::format("pvp_ranklist_rank", player.rank),
+    const std::string lines[] = {StringTunables::format("pvp_ranklist_rank", rankText(player.rank)),
                                  StringTunables::format("pvp_ranklist_score", player.score),
                                  StringTunables::format("pvp_ranklist_winlose", player.wins, player.losses),
                                  StringTunables::format("pvp_ranklist_combat_energy", player.power)};

@@ -129,7 +129,7 @@ void ResultLayer::addArenaRows() {
     hang("integral", makeResultKeyLabel("pvp_score"));
     hang("total", makeResultKeyLabel("pvp_rank"));
     hang("integral_2", makeResultLabel(std::to_string(me.score)));
-    hang("total_2", makeResultLabel(std::to_string(me.rank)));
+    hang("total_2", makeResultLabel(ui::rankText(me.rank)));
     hang("integral_3", newScoreLabel_);
     hang("total_3", newRankLabel_);
 }
@@ -157,7 +157,7 @@ void ResultLayer::onMatchSubmitted(bool ok) {
     if (Node* waiting = std::exchange(waitingLayer_, nullptr)) waiting->removeFromParent();
     const auto show = [this](const auto& standing) {
         newScoreLabel_->setString(std::to_string(standing.score));
-        newRankLabel_->setString(std::to_string(standing.rank));
+        newRankLabel_->setString(ui::rankText(standing.rank));
     };
     if (ok) return show(ArenaMgr::getInstance()->getMatchResult());
     UIToast::showKey(this, ArenaMgr::getInstance()->isResultKept() ? "pvp_submit_kept" : "pvp_submit_ret_fail", 3);

@@ -19,8 +19,7 @@ void fillRow(Node* bar, const LeaderboardLayer::Row& row) {
     if (row.rank >= 1 && row.rank <= std::ssize(kMedals)) {
         addPicture(bar, kMedals[row.rank - 1], {50, 21});
     } else {
-        addLabel(bar, row.rank > 0 ? std::to_string(row.rank) : "-", FntName::Content,
-                 at(50, 21).scaled(0.833f).tinted({86, 22, 0}));
+        addLabel(bar, rankText(row.rank), FntName::Content, at(50, 21).scaled(0.833f).tinted({86, 22, 0}));
     }
     const auto addColumn = [bar](const std::string& text, float x, Color3 ink) {
         return addSystemLabel(bar, text, 20, at(x, 21).anchored(0, 0.5).tinted(ink));

@@ -80,7 +80,7 @@ void WorldBossMapLayer::initRankView() {
     addSystemLabel(rankView, killer.empty() ? "-" : killer, 20,
                    heading("world_boss_award_last_kill", 102, 405, kBlush));
     addArailLabel(rankView, KslPrefs::getEndlessPlayerName(), 20, heading("world_boss_player", 105, 356, kLilac));
-    line("world_boss_rank", 317, kLilac, std::to_string(rank));
+    line("world_boss_rank", 317, kLilac, rankText(rank));
     line("world_boss_myrank_damage", 279, kLilac, std::to_string(ranking().myDamage.getValue()));
     line("world_boss_score", 241, kLilac, isFinal ? std::to_string(WorldBossModeMgr::rankToScore(rank)) : "-");
     Node* amount = line("world_boss_battle_award", 183, kBlush, award > 0 ? std::to_string(award) : "-");
