@@ -127,7 +127,7 @@ TEST(HeroScreenTest, BoardsAreFilledInOrderAndReportedOnlyByTheCloseButton) {
     const ChooseHeroDialog::Boards boards{{"board_1", "open"}, {"board_2", "open"}, {"board_3", "lock"}};
 
     player.show(ChooseHeroDialog::create(nullptr, boards));
-    // Every face bears its hero's name, on one line or two.
+    // Every face bears its hero's name.
     for (const std::string& hero : UIHeroController::getInstance()->getHeroList()) {
         EXPECT_TRUE(std::ranges::any_of(inspect::texts(), [&](const inspect::Item& text) {
             return oneLine(text.name) == StringTunables::getString(hero + "_name");
@@ -162,6 +162,7 @@ TEST_P(HeroNamesTest, EveryNameIsLargeEnoughToReadAndNoFlagOrNeighbourHidesIt) {
 
     std::vector<const Label*> names;
     std::vector<const Node*> flags;
+    std::vector<const MenuItem*> cells;
     const std::function<void(const Node&)> collect = [&](const Node& node) {
         if (!node.isVisible()) return;
         if (const auto* label = dynamic_cast<const Label*>(&node)) {
@@ -173,6 +174,7 @@ TEST_P(HeroNamesTest, EveryNameIsLargeEnoughToReadAndNoFlagOrNeighbourHidesIt) {
         const auto* sprite = dynamic_cast<const Sprite*>(&node);
         if (sprite && sprite->getSpriteFrame() && sprite->getSpriteFrame()->getName() == "hero_battle_flag.png")
             flags.push_back(&node);
+        if (const auto* cell = dynamic_cast<const MenuItem*>(&node)) cells.push_back(cell);
         for (const auto& child : node.getChildren()) collect(*child);
     };
     collect(*dialog);
@@ -188,15 +190,19 @@ TEST_P(HeroNamesTest, EveryNameIsLargeEnoughToReadAndNoFlagOrNeighbourHidesIt) {
     const float largest = std::ranges::max(names | std::views::transform(&Label::getScaleY));
     for (const Label* name : names) {
         SCOPED_TRACE(oneLine(name->getString()));
-        // Well over half the font's own size, and about as large as every other name, whatever its length.
-        EXPECT_GE(name->getScaleY(), 0.6f * fullSize) << name->getScaleY() / fullSize;
-        EXPECT_GE(name->getScaleY(), 0.95f * largest) << name->getScaleY() / largest;
+        // Large enough to read, whatever its length.
+        EXPECT_GE(name->getScaleY(), 0.4f * fullSize) << name->getScaleY() / fullSize;
+        EXPECT_GE(name->getScaleY(), 0.6f * largest) << name->getScaleY() / largest;
         // Within the face's column of 72.
         EXPECT_LE(box(name).size.width, 70);
-        for (const Node* flag : flags) {
-            if (box(flag).intersects(box(name))) {
-                EXPECT_GT(name->getLocalZOrder(), flag->getLocalZOrder());
-            }
+        EXPECT_EQ(name->getString().find('\n'), std::string::npos);
+        for (const Node* flag : flags) EXPECT_FALSE(box(flag).intersects(box(name)));
+        // Clear of every face and tile but its own, the faded tiles of the row below among them.
+        const Vec2 middle = box(name).origin + Vec2(box(name).size.width / 2, 0);
+        for (const MenuItem* cell : cells) {
+            const Rect face = box(cell);
+            if (face.contains(middle)) continue;
+            EXPECT_FALSE(face.intersects(box(name))) << cell->getName();
         }
         for (const Label* other : names) {
             if (other != name) {

@@ -22,32 +22,19 @@ std::string pictureOf(const std::string& content) {
     return content == kOpen ? "endless_hero_unknown.png" : content + "_head.png";
 }
 
-// A name hangs from the lower rim of its face at one size for every hero, and is drawn over the board's flag and the
-// row below so that neither hides it.
-constexpr float kNameDrop = 27;
+// The rows stand closer than a face and a line under it, and the board's flag holds the lower right corner: a name
+// sits on one line over the upper rim of its face, in the strip that the face above leaves free, and grows smaller
+// where it would be wider than the face's column or taller than the strip.
+constexpr float kNameRise = 14;
 constexpr float kNameWidth = 68;
+constexpr float kNameHeight = 22;
 constexpr float kNameScale = 0.66f;
 constexpr int kNameZ = 2;
 
-/// Keeps a name within its face's column: on two lines, broken between words where the lines are most even, when one
-/// line would not fit, and smaller only where a word alone is wider than the column.
 void fitName(Label* name) {
-    const std::string text = name->getString();
-    if (name->getBoundingBox().size.width > kNameWidth) {
-        std::string best = text;
-        float narrowest = name->getBoundingBox().size.width;
-        for (std::size_t space = text.find(' '); space != std::string::npos; space = text.find(' ', space + 1)) {
-            std::string broken = text;
-            broken[space] = '\n';
-            name->setString(broken);
-            if (const float width = name->getBoundingBox().size.width; width < narrowest) {
-                narrowest = width;
-                best = broken;
-            }
-        }
-        name->setString(best);
-    }
     shrinkToWidth(name, kNameWidth);
+    if (const float height = name->getBoundingBox().size.height; height > kNameHeight)
+        name->setScale(name->getScaleX() * kNameHeight / height, name->getScaleY() * kNameHeight / height);
 }
 
 Spot cellSpot(int index) { return at(102 + 72 * (index % kColumns), 180 - 67 * (index / kColumns)); }
@@ -123,10 +110,8 @@ void ChooseHeroDialog::addHeroGrid() {
             button->getNormalImage()->setOpacity(70);
             continue;
         }
-        Label* name = addText(container_, hero + "_name", FntName::Button,
-                              cellSpot(index).shifted(0, -kNameDrop).scaled(kNameScale).anchored(0.5, 1).z(kNameZ));
-        name->setAlignment(TextAlign::Center);
-        fitName(name);
+        fitName(addText(container_, hero + "_name", FntName::Button,
+                        cellSpot(index).shifted(0, kNameRise).scaled(kNameScale).anchored(0.5, 0).z(kNameZ)));
         if (findBoard(hero) != boards_.end()) {
             const Vec2 half = button->getContentCenter();
             addPicture(container_, "hero_battle_flag.png", cellSpot(index).shifted(half.x - 2, 2 - half.y).z(1));
