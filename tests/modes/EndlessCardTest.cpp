@@ -7,9 +7,12 @@
 #include <sstream>
 #include <thread>
 
+#include "framework/KslPrefs.h"
 #include "modes/EndlessModeMgr.h"
 #include "modes/screens/EndlessLevelLayer.h"
 #include "modes/screens/EndlessMapLayer.h"
+#include "modes/screens/RankListLayers.h"
+#include "modes/screens/TaskMapLayer.h"
 #include "support/Player.h"
 
 namespace {
@@ -83,6 +86,22 @@ TEST(EndlessCardTest, APlayerWithNoPlaceYetReadsADashForTheRank) {
     player.show(EndlessLevelLayer::create(map, 1));
     EXPECT_EQ(valueAfter("dialog_endless_player_rank"), "-");
     EXPECT_EQ(valueAfter("dialog_endless_player_score"), "0");
+}
+
+/// A player who has reached the ranked modes has given them a name, and finds it on their own row.
+TEST(EndlessCardTest, AVeteranFindsTheirNameOnTheirOwnRowOfEachRankList) {
+    Player player("veteran");
+    const std::string name = KslPrefs::getEndlessPlayerName();
+    ASSERT_FALSE(name.empty());
+    EndlessMapLayer* endless = EndlessMapLayer::create();
+    player.open(endless);
+    player.show(EndlessRankListLayer::create(endless, 1));
+    EXPECT_TRUE(Player::reads(name));
+
+    ui::replaceScreen(TaskMapLayer::create());
+    player.session.wait(1);
+    player.show(TaskRankListLayer::create(nullptr));
+    EXPECT_TRUE(Player::reads(name));
 }
 
 } // namespace

@@ -108,6 +108,8 @@ void becomeVeteran() {
     for (CrystalType type : {CrystalType::Blue, CrystalType::Purple})
         CrystalManager::getInstance()->addCoin(type, kFullPurse);
     for (const std::string& hero : UIHeroController::getInstance()->getHeroList()) KslPrefs::setHeroHasBuy(hero, true);
+    // Such a player has been asked for a name on entering the ranked modes; a sign-in may have given one already.
+    if (KslPrefs::getEndlessPlayerName().empty()) KslPrefs::setEndlessPlayerName("Wren");
 }
 
 } // namespace
