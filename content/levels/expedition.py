@@ -9,19 +9,19 @@ HUNTED_SHARE, HOARDED_SHARE = 0.9, 0.3
 
 # For each: the mission, what may not be used, the enemies' health, and the cast. A hunt is for the first of the cast.
 EXPEDITIONS = (
-    (HOLD, ("cannon",), 4.40, BAT, GRUNT, RAIDER, HOUND, MOTH),
-    (HUNT, ("freeze",), 5.60, HOUND, GRUNT, RAIDER, BAT, IRONBACK),
-    (HOARD, ("magicTower",), 3.50, OGRE, SNEAK, RAIDER, BOWMAN, BAT),
+    (HOLD, ("cannon",), 3.70, BAT, GRUNT, RAIDER, HOUND, MOTH),
+    (HUNT, ("freeze",), 5.40, HOUND, GRUNT, RAIDER, BAT, IRONBACK),
+    (HOARD, ("magicTower",), 3.30, OGRE, SNEAK, RAIDER, BOWMAN, BAT),
     (ESCORT, ("barracks",), 5.40, ADDER, GRUNT, HOUND, WILLOW, QUACK),
     (HOLD, ("fire_rain",), 2.70, KING, BONES, MOTH, IRONBACK, OGRE),
     (HUNT, ("bunker",), 1.35, SHRIKE, BAT, BONES, RAIDER, KING),
     (HOARD, ("call_soldiers", "freeze"), 3.55, STALKER, SNEAK, ADDER, SIREN, OGRE),
-    (ESCORT, ("cannon",), 1.75, TICK_MOTHER, TICK, WURMLING, GOLEM, MOTH),
+    (ESCORT, ("cannon",), 2.05, TICK_MOTHER, TICK, WURMLING, GOLEM, MOTH),
     (HOLD, ("magicTower",), 2.80, TROLL, HOUND, RAY, IRONBACK, BOWMAN),
     (HUNT, ("barracks", "call_soldiers"), 3.25, SHAMAN, HOUND, TROLL, SHRIKE, RAIDER),
     (HOARD, ("fire_rain",), 2.20, GOLEM, BONES, HAG, STALKER, QUACK),
     (ESCORT, ("bunker",), 2.90, SIREN, BONES, KING, OGRE, ADDER),
-    (HUNT, ("cannon", "freeze"), 2.90, STALKER, CINDER, PYRE, CHIEF, BAT),
+    (HUNT, ("cannon", "freeze"), 3.50, STALKER, CINDER, PYRE, CHIEF, BAT),
     (HOARD, ("barracks",), 3.35, PYRE, CINDER, MOTH, IRONBACK, WILLOW),
     (HOLD, ("fire_rain", "freeze", "call_soldiers"), 2.50, CHIEF, CINDER, PYRE, GOLEM, SHRIKE, HAG),
 )
