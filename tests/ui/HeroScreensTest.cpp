@@ -24,6 +24,7 @@
 #include "tutorial/TutorialAdapter.h"
 #include "tutorial/TutorialKey.h"
 #include "ui/campaign/LevelTunables.h"
+#include "ui/handbook/HandbookAdapter.h"
 #include "ui/heroes/ChooseHeroDialog.h"
 #include "ui/heroes/HeroLayer.h"
 #include "ui/heroes/UIHeroController.h"
@@ -141,6 +142,19 @@ TEST(HeroScreenTest, BoardsAreFilledInOrderAndReportedOnlyByTheCloseButton) {
     player.show(ChooseHeroDialog::create(nullptr, boards));
     player.tap({"Wizard", "Priest", "BombMan", "board_1", "Assassin", "Priest", "close.png"});
     EXPECT_THAT(reported, ElementsAre(Pair("board_1", "Assassin"), Pair("board_2", "open"), Pair("board_3", "lock")));
+}
+
+// A veteran has met the heroes that fought beside them, so that a battle introduces none of them as new; a hero
+// bought and never fielded is still to be met.
+TEST(HeroScreenTest, AVeteransBattleIntroducesNoHeroOfTheLineUp) {
+    Session session(SessionOptions{.profile = "veteran"});
+    for (const char* hero : {"Warrior", "Priest"}) EXPECT_TRUE(HandbookAdapter::isHeroUnLocked(hero)) << hero;
+    EXPECT_FALSE(HandbookAdapter::isHeroUnLocked("BombMan"));
+
+    session.startBattle(18);
+    session.wait(2);
+    for (const char* hero : {"Warrior", "Priest"})
+        EXPECT_FALSE(inspect::findText(StringTunables::getString(std::string(hero) + "_name"))) << hero;
 }
 
 /// Every hero on a board of its own, so that each face bears the board's flag, in a language and on a screen.

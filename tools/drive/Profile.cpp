@@ -86,6 +86,8 @@ void fieldHeroes(const Standing& standing, const std::vector<std::string>& heroe
     for (const std::string& hero : heroes) {
         KslPrefs::setHeroHasBuy(hero, true);
         KslPrefs::setHeroHasBattle(hero, true);
+        // A hero who has fought has been met, and is not introduced as new again.
+        HandbookAdapter::unlockHero(hero);
         FileStorage::setHeroLevel(hero, standing.heroLevel);
         lineUp += (lineUp.empty() ? "" : ",") + hero;
     }
