@@ -67,6 +67,12 @@ TEST_F(BattlePetTest, FollowsItsHeroAndChangesSidesWhileTheHeroStands) {
         return std::ranges::all_of(std::array{Vec2(), Vec2(-26, 8), Vec2(26, 8)},
                                    [=](Vec2 offset) { return battle::map().isReachable(point + offset); });
     };
+    // The pet's clock beside a standing hero runs on through its walks, so start it over first: a change of sides
+    // beside the hero where he stood at the start sets it back to nothing.
+    const Vec2 home = hero.getPosition();
+    const Vec2 other = pet.getPosition().distance(home + Vec2(-26, 8)) <= 2 ? Vec2(26, 8) : Vec2(-26, 8);
+    ASSERT_TRUE(session_.waitUntil([&] { return pet.getPosition().distance(home + other) <= 2; }, 12));
+
     Vec2 goal;
     do {
         goal = battle::rollPoint(960, 576);

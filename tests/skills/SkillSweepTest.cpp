@@ -565,6 +565,14 @@ void standApart(Trial& trial) {
 
 void killOwner(Trial& trial) { kill(trial.ownerUnit()); }
 
+/// The soldier keeps where it was set, beside the enemy, rather than walk off to its place for the fight and out of
+/// the stamp's reach.
+void soldierStays(Trial& trial) {
+    auto& soldier = static_cast<Hero&>(trial.foe());
+    soldier.setOriginStandingPos(soldier.getPosition());
+    soldier.setAwareRange(0);
+}
+
 /// The foes stand further down the road, beyond a sniper's short range.
 void foesFar(Trial& trial) {
     for (const int id : trial.foes) {
@@ -714,7 +722,7 @@ const Row kRows[] = {
     {"darkShadow", Owner::Enemy, "Cloud_ray", Effect::Hidden, 2},
     {"defenseShield", Owner::Enemy, "Royal_wizard", Effect::Shielded, 2},
     {"eyeOfDeath", Owner::Enemy, "HellDevil", Effect::Damage},
-    {"stunFloor", Owner::Enemy, "Stone_golem", Effect::Held},
+    {"stunFloor", Owner::Enemy, "Stone_golem", Effect::Held, 0, nullptr, soldierStays},
     {"fascinator", Owner::Enemy, "Succubus", Effect::Held},
     {"fireBall", Owner::Enemy, "Fire_elemental", Effect::Damage},
     {"iceBall", Owner::Enemy, "Frost_shaman", Effect::Held},
