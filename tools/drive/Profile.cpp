@@ -86,8 +86,6 @@ void fieldHeroes(const Standing& standing, const std::vector<std::string>& heroe
     for (const std::string& hero : heroes) {
         KslPrefs::setHeroHasBuy(hero, true);
         KslPrefs::setHeroHasBattle(hero, true);
-        // A hero who has fought has been met, and is not introduced as new again.
-        HandbookAdapter::unlockHero(hero);
         FileStorage::setHeroLevel(hero, standing.heroLevel);
         lineUp += (lineUp.empty() ? "" : ",") + hero;
     }
@@ -109,7 +107,12 @@ void becomeVeteran() {
     passLevels(LevelAdapter::kLastHardLevel);
     for (CrystalType type : {CrystalType::Blue, CrystalType::Purple})
         CrystalManager::getInstance()->addCoin(type, kFullPurse);
-    for (const std::string& hero : UIHeroController::getInstance()->getHeroList()) KslPrefs::setHeroHasBuy(hero, true);
+    for (const std::string& hero : UIHeroController::getInstance()->getHeroList()) {
+        KslPrefs::setHeroHasBuy(hero, true);
+        // A hero who has fought beside them has been met, and is not introduced as new again. The level profiles,
+        // by which the campaign is measured, keep the introduction, so that their battles stay as they were tuned.
+        if (KslPrefs::getHeroHasBattle(hero)) HandbookAdapter::unlockHero(hero);
+    }
     // Such a player has been asked for a name on entering the ranked modes; a sign-in may have given one already.
     if (KslPrefs::getEndlessPlayerName().empty()) KslPrefs::setEndlessPlayerName("Wren");
 }
