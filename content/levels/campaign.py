@@ -1,5 +1,7 @@
 """The 45 levels of the campaign, each with its hard twin. docs/campaign.md says how they are balanced."""
-from levels.level import Guest, Level, compose_waves, curve, eruptions, hero_posts
+from dataclasses import replace
+
+from levels.level import Guest, Level, Raid, compose_waves, curve, eruptions, hero_posts
 from levels.roster import *
 from maps.campaign import FIRST_BATTLE, MAPS
 
@@ -62,12 +64,12 @@ GUESTS = {
     30: (Guest("Boar_rider", health=1.3), Guest("Boar_rider", health=1.3)),
     33: (KNIGHT,),
     36: (Guest("Primal_demon", health=0.35),),
-    42: (KNIGHT, Guest("Primal_demon", health=0.5), Guest("Royal_wizard", health=0.7)),
+    42: (KNIGHT, Guest("Primal_demon", health=0.4), Guest("Royal_wizard", health=0.7)),
     45: (Guest("HellDevil", health=0.4),),
 }
 
 # A swarm that only mortars keep up with, then a flock that they can't touch, so that no one kind of tower will do.
-SWARM, FLOCK, COLUMN = (SNEAK, HOUND, BONES), (BAT, MOTH, SHRIKE), (IRONBACK, GOLEM, CART)
+SWARM, FLOCK, COLUMN = Raid((SNEAK, HOUND, BONES)), Raid((BAT, MOTH, SHRIKE)), Raid((IRONBACK, GOLEM, CART))
 RAIDS = {-4: SWARM, -2: FLOCK}
 FIRST_LEVEL_WITH_RAIDS = 28
 # Where one kind of tower would hold them alone, a column of armour comes ahead of the raids, between them, or both; or
@@ -75,6 +77,11 @@ FIRST_LEVEL_WITH_RAIDS = 28
 AHEAD, SWARM_FIRST, FLOCK_FIRST = ({-6: COLUMN} | RAIDS, {-6: SWARM, -4: COLUMN, -2: FLOCK},
                                    {-6: FLOCK, -4: COLUMN, -2: SWARM})
 TWO_COLUMNS, ARMOUR_LAST = {-8: COLUMN} | SWARM_FIRST, {-6: FLOCK, -4: COLUMN, -2: COLUMN}
+# The flock's health where it is not 1, by the game's level index. The bot gives the middle of map 12, which overlooks
+# both routes, to its mortars, so there a flock crosses nearly untouched: it is frailer. In the levels where mortars and
+# the heroes held the flock without a tower that reaches flyers, it is tougher.
+FLOCK_HEALTH = (dict.fromkeys((34, 35, 36, 79, 80, 81), 0.7) | dict.fromkeys((33, 42, 44, 78, 89, 90), 1.6)
+                | dict.fromkeys((45, 86), 2.5))
 OTHER_RAIDS = {31: AHEAD, 34: SWARM_FIRST, 35: TWO_COLUMNS, 38: AHEAD, 42: AHEAD, 44: AHEAD, 76: AHEAD,
                79: TWO_COLUMNS, 80: TWO_COLUMNS, 83: ARMOUR_LAST, 86: FLOCK_FIRST}
 
@@ -97,19 +104,19 @@ BUILDINGS = {
 HEALTH = (
     (1.00, 1.10, 1.20, 3.15, 2.70, 3.60),
     (1.25, 1.20, 1.25, 2.95, 2.40, 3.30),
-    (1.45, 1.65, 1.40, 4.25, 3.55, 3.85),
+    (1.45, 1.65, 1.40, 4.25, 3.25, 3.85),
     (1.80, 1.90, 1.80, 2.85, 2.90, 2.25),
-    (1.95, 1.90, 1.35, 4.55, 3.40, 5.30),
+    (1.95, 1.90, 1.35, 4.55, 3.20, 5.30),
     (2.25, 1.95, 1.65, 2.90, 2.95, 3.55),
-    (2.60, 2.65, 2.55, 4.50, 4.65, 4.05),
-    (2.90, 2.85, 1.30, 3.20, 4.65, 2.00),
-    (2.15, 2.55, 2.60, 3.60, 4.05, 4.30),
-    (2.60, 2.05, 2.40, 3.15, 2.90, 3.20),
-    (3.50, 3.05, 3.15, 4.75, 4.10, 4.85),
-    (2.70, 2.45, 3.10, 3.60, 2.90, 3.05),
-    (3.70, 2.85, 3.70, 4.30, 3.30, 5.65),
-    (3.20, 2.85, 2.50, 4.40, 3.60, 3.50),
-    (3.55, 3.80, 3.05, 5.75, 6.20, 4.60),
+    (2.60, 2.65, 2.55, 4.30, 4.65, 4.05),
+    (2.90, 2.85, 1.30, 2.90, 4.45, 2.00),
+    (2.15, 2.55, 2.60, 3.60, 3.85, 4.15),
+    (2.60, 2.05, 2.40, 2.90, 2.90, 3.20),
+    (3.75, 3.00, 3.45, 4.75, 4.10, 4.35),
+    (2.85, 2.75, 3.00, 3.60, 3.95, 3.95),
+    (3.70, 3.40, 3.55, 4.10, 4.20, 5.65),
+    (2.90, 2.45, 2.40, 4.80, 3.60, 3.35),
+    (4.00, 3.50, 3.05, 5.75, 6.05, 4.60),
 )
 
 # The level from which each thing may be used. The handbook's cards introduce them in the same order.
@@ -154,6 +161,8 @@ def make_level(number, hard):
             level.heroes = [{"name": "Warrior", "pos": "{518,330}"}]
     level.wood = 10 * round(wood / 10)
     raids = OTHER_RAIDS.get(number + 45 * hard) or (RAIDS if hard or number >= FIRST_LEVEL_WITH_RAIDS else None)
+    if flock_health := FLOCK_HEALTH.get(number + 45 * hard):
+        raids = {wave: replace(raid, health=flock_health) if raid == FLOCK else raid for wave, raid in raids.items()}
     level.waves = compose_waves(name, battlefield, routes, cast, count, bounty, GUESTS.get(number, ()), raids)
     if battlefield.land.name == "volcano":
         level.extras.append(eruptions(number, damage=140 if hard else 70, fury_wave=count - 4))

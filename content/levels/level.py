@@ -36,6 +36,13 @@ class Guest:
     properties: dict = None
 
 
+@dataclass(frozen=True)
+class Raid:
+    """A wave given to kinds of their own, which come all at once, each `health` times as tough as the wave's factor."""
+    kinds: tuple
+    health: float = 1
+
+
 def curve(number, points):
     """The value at a level's number, on straight lines between {number: value}."""
     return float(np.interp(number, list(points), list(points.values())))
@@ -46,7 +53,7 @@ def compose_waves(seed, battlefield, routes, cast, count, bounty, guests=(), rai
 
     The first of the cast is the level's theme. It comes nearly alone as soon as a wave can afford it, and then in
     every other one; the others take turns. The routes open one by one. `raids` gives some waves, counted from the
-    end, to kinds of their own, which come all at once: {-2: kinds}.
+    end, to a `Raid` of kinds of their own: {-2: Raid(kinds)}.
     """
     chance = random.Random(seed)
     weights = [lerp(1, LAST_WAVE_WEIGHT, index / (count - 1)) for index in range(count)]
@@ -55,17 +62,18 @@ def compose_waves(seed, battlefield, routes, cast, count, bounty, guests=(), rai
     for index, weight in enumerate(weights):
         purse = bounty * weight / sum(weights)
         if raid := (raids or {}).get(index - count):
-            squads, seconds = _share(RAID_SHARE * purse, raid, LARGEST_RAID_SQUAD), RAID_SECONDS
+            squads, seconds = _share(RAID_SHARE * purse, raid.kinds, LARGEST_RAID_SQUAD), RAID_SECONDS
+            health = raid.health
         else:
             squads = _share(purse, _pick_kinds(chance, uses, purse, index, count), LARGEST_SQUAD)
-            seconds = lerp(13, 27, index / (count - 1))
+            seconds, health = lerp(13, 27, index / (count - 1)), 1
         open_routes = routes[:1 + index // 2]
         wave = []
         for order, (name, size) in enumerate(squads):
             if name in uses:
                 uses[name] += 1
             roads = battlefield.roads_of(open_routes[(index + order) % len(open_routes)])
-            wave += _march(chance, name, size, roads, start=2.5 * order, seconds=seconds - 2.5 * order)
+            wave += _march(chance, name, size, roads, start=2.5 * order, seconds=seconds - 2.5 * order, health=health)
         for order, guest in enumerate(guest for guest in guests if guest.wave % count == index):
             road = battlefield.roads_of(routes[order % len(routes)])[1]
             wave.append(Entry(guest.name, 6 + 9 * order, road, guest.health, guest.properties))
@@ -97,13 +105,13 @@ def _share(purse, kinds, largest):
     return squads
 
 
-def _march(chance, name, size, roads, start, seconds):
+def _march(chance, name, size, roads, start, seconds, health=1):
     """Fodder comes in packs across the road, the rest one by one."""
     pack = len(roads) if BOUNTY[name] <= FODDER_BOUNTY and size > 8 else 1
     gap = min(7, seconds / -(-size // pack))
     first_lane = chance.randrange(len(roads))
-    return [Entry(name, start + index // pack * gap + chance.uniform(0, 0.7), roads[(first_lane + index) % len(roads)])
-            for index in range(size)]
+    return [Entry(name, start + index // pack * gap + chance.uniform(0, 0.7), roads[(first_lane + index) % len(roads)],
+                  health) for index in range(size)]
 
 
 @dataclass
