@@ -32,10 +32,11 @@ def expedition_profile(index):
     return 20 + 3 * (index - min(EXPEDITIONS))
 
 
-# What tests/campaign plays; the search plays `SEARCHED`, and its outcome was checked on `FRESH`, which it never saw.
+# What tests/campaign plays; the search plays `SEARCHED`, and its outcome is checked on `FRESH`, which no search saw.
+# The late levels were searched again on 401 to 450 and their steps compared on 451 to 500.
 SEEDS = (1, 2, 3, 4, 5)
 SEARCHED = tuple(range(1, 141)) + tuple(range(201, 241))
-FRESH = tuple(range(301, 401))
+FRESH = tuple(range(501, 601))
 
 # How many battles run at once; set from --jobs.
 battles = threading.BoundedSemaphore(4)
