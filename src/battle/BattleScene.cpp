@@ -240,9 +240,9 @@ void BattleScene::showVersusBanner() {
         banner->bindNodeToBone(holder, bone);
     };
     const auto* arena = ArenaMgr::getInstance();
-    bindText("text_l", RankListAdapter::getMyNickName());
+    bindText("text_l", ui::nameText(RankListAdapter::getMyNickName()));
     bindText("text_l2", std::to_string(arena->getForceValue()));
-    bindText("text_r", arena->getEnemyInfo().name);
+    bindText("text_r", ui::nameText(arena->getEnemyInfo().name));
     bindText("text_r2", std::to_string(arena->getEnemyForceValue()));
     ui::playAnimation(banner, "animation", [banner] { banner->removeFromParent(); });
 }

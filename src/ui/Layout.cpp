@@ -136,7 +136,14 @@ TouchListener* swallowTouches(Node* node) {
     return node->addTouchListener([](const Touch&) { return true; });
 }
 
-std::string rankText(int rank) { return rank > 0 ? std::to_string(rank) : "-"; }
+namespace {
+/// What stands for a place or a name that a player has not got yet.
+constexpr char kNoneYet[] = "-";
+} // namespace
+
+std::string rankText(int rank) { return rank > 0 ? std::to_string(rank) : kNoneYet; }
+
+std::string nameText(const std::string& name) { return name.empty() ? kNoneYet : name; }
 
 Label* addLabel(Node* parent, const std::string& text, FntName font, const Spot& spot) {
     return add(parent, StringTunables::makeBMF(text, font), spot);

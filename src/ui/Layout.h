@@ -114,6 +114,8 @@ engine::Label* addLabel(engine::Node* parent, const std::string& text, FntName f
 engine::Label* addText(engine::Node* parent, const std::string& key, FntName font, const Spot& spot);
 /// A player's place as the rank lists write it: "-" for one who has none yet, or whose place the server could not give.
 std::string rankText(int rank);
+/// A player's name as the rank lists write it: "-" for one who has not chosen one yet.
+std::string nameText(const std::string& name);
 /// For names that players type, in whatever script.
 engine::Label* addSystemLabel(engine::Node* parent, const std::string& text, float size, const Spot& spot);
 /// A key's text in the middle of a button or plate, made smaller where it would not fit.

@@ -174,7 +174,7 @@ void PvpMapLayer::initMyInfo() {
 
     infoPanel_->removeAllChildren();
     const Spot heading = at(infoPanel_->getContentCenter().x, 298).tinted(kCardInk);
-    shrinkToWidth(addSystemLabel(infoPanel_, KslPrefs::getEndlessPlayerName(), 22, heading), 230);
+    shrinkToWidth(addSystemLabel(infoPanel_, nameText(KslPrefs::getEndlessPlayerName()), 22, heading), 230);
     addExperience(infoPanel_);
     arenaui::addFigures(infoPanel_, player, at(55, 213).scaled(0.8333333f).tinted(kCardInk), 32);
     newLevelDot_->setVisible(ArenaAdapter::getArenaLevel() > CVUserDefault::getIntForKey(kEditedLevelKey));

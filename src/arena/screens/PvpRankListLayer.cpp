@@ -47,7 +47,7 @@ void PvpRankListLayer::fillRow(Node* row, int index) {
         addLabel(row, std::to_string(index + 1), FntName::Content, at(55, 28).scaled(0.9166667f).tinted(kRowInk));
     }
     const float nameX = 121 + addFlag(row, player.region, {115, 28})->getContentSize().width;
-    shrinkToWidth(addSystemLabel(row, player.name, 18, column(nameX, 28).tinted(kRowInk)), 336 - nameX);
+    shrinkToWidth(addSystemLabel(row, nameText(player.name), 18, column(nameX, 28).tinted(kRowInk)), 336 - nameX);
     for (const auto& [x, figure] : {std::pair(346, std::to_string(player.score)),
                                     std::pair(452, corvane::format("%d/%d", player.wins, player.losses)),
                                     std::pair(607, std::to_string(player.power))}) {

@@ -28,7 +28,7 @@ PvpBar::Side PvpBar::addSide(bool mine, const std::string& name, const std::stri
     constexpr float kNameWidth = 110;
     const auto out = [&](float x, float y) { return centerOf(background_).shifted(mine ? -x : x, y).z(2); };
     const float inner = mine ? 1 : 0;
-    shrinkToWidth(addSystemLabel(background_, name, 16, out(84, 1)), kNameWidth);
+    shrinkToWidth(addSystemLabel(background_, nameText(name), 16, out(84, 1)), kNameWidth);
     Side side;
     side.lifeBar = addBar(background_, mine ? "pvp/map_pvp_bar_we.png" : "pvp/map_pvp_bar_enemy.png",
                           out(143, 7).anchored(inner, 0.5), 100);

@@ -24,7 +24,7 @@ void fillRow(Node* bar, const LeaderboardLayer::Row& row) {
     const auto addColumn = [bar](const std::string& text, float x, Color3 ink) {
         return addSystemLabel(bar, text, 20, at(x, 21).anchored(0, 0.5).tinted(ink));
     };
-    shrinkToWidth(addColumn(row.name, 91, {107, 22, 0}), 150);
+    shrinkToWidth(addColumn(nameText(row.name), 91, {107, 22, 0}), 150);
     addColumn(std::to_string(row.progress), 249, {155, 65, 4});
     addColumn(std::to_string(row.score), 374, {95, 101, 0});
 }

@@ -45,7 +45,8 @@ void fillRow(Node* cell, int index) {
     }
     const std::string flag = row.region + ".png";
     addPicture(cell, SpriteFrameCache::getInstance()->getSpriteFrameByName(flag) ? flag : "unknow.png", column(109));
-    shrinkToWidth(addArailLabel(cell, row.name, 18, column(133).anchored(0, 0.5).tinted(kPeach)), toScreen({124, 0}).x);
+    shrinkToWidth(addArailLabel(cell, nameText(row.name), 18, column(133).anchored(0, 0.5).tinted(kPeach)),
+                  toScreen({124, 0}).x);
     addLabel(cell, std::to_string(row.damage.getValue()), FntName::Content,
              column(262).anchored(0, 0.5).scaled(0.75f).tinted(kPeach));
 }
@@ -77,9 +78,9 @@ void WorldBossMapLayer::initRankView() {
     const int rank = ranking().myRank.getValue();
     const bool isFinal = ranking().status == WarStatus::kClosed;
     const int award = isFinal && rank > 0 ? WorldBossModeMgr::rankToAward(rank) : 0;
-    addSystemLabel(rankView, killer.empty() ? "-" : killer, 20,
-                   heading("world_boss_award_last_kill", 102, 405, kBlush));
-    addArailLabel(rankView, KslPrefs::getEndlessPlayerName(), 20, heading("world_boss_player", 105, 356, kLilac));
+    addSystemLabel(rankView, nameText(killer), 20, heading("world_boss_award_last_kill", 102, 405, kBlush));
+    addArailLabel(rankView, nameText(KslPrefs::getEndlessPlayerName()), 20,
+                  heading("world_boss_player", 105, 356, kLilac));
     line("world_boss_rank", 317, kLilac, rankText(rank));
     line("world_boss_myrank_damage", 279, kLilac, std::to_string(ranking().myDamage.getValue()));
     line("world_boss_score", 241, kLilac, isFinal ? std::to_string(WorldBossModeMgr::rankToScore(rank)) : "-");
