@@ -45,6 +45,8 @@ struct Offer {
     const char* hero = nullptr;
     /// The title under which the store sells it.
     const char* nameKey = nullptr;
+    /// For one of the choices that an offer sells under one title, the choice's own name.
+    const char* choiceKey = nullptr;
 };
 
 constexpr Offer heroOffer(const char* productId, const char* hero, float priceAbroad, float priceAtHome) {
@@ -53,12 +55,16 @@ constexpr Offer heroOffer(const char* productId, const char* hero, float priceAb
 
 constexpr char kNewerGiftName[] = "ui_header_tab_newergift";
 constexpr char kDiscountName[] = "ui_header_tab_crazydiscount";
+/// An offer's title and the choice bought under it.
+constexpr char kChoiceName[] = "pay_offer_choice";
 
 constexpr int kFirstOfferIndex = 10;
 constexpr Offer kOffers[] = {
     {"", 0, 0, [](int) { MXUtil::unlockSupply(); }},
-    {"newer_gift1", 1.99f, 5, [](int source) { MXUtil::getNewerGift(0, source); }, "newGift", nullptr, kNewerGiftName},
-    {"newer_gift2", 9.99f, 10, [](int source) { MXUtil::getNewerGift(1, source); }, "newGife", nullptr, kNewerGiftName},
+    {"newer_gift1", 1.99f, 5, [](int source) { MXUtil::getNewerGift(0, source); }, "newGift", nullptr, kNewerGiftName,
+     "newer_gift_pack_1"},
+    {"newer_gift2", 9.99f, 10, [](int source) { MXUtil::getNewerGift(1, source); }, "newGife", nullptr, kNewerGiftName,
+     "newer_gift_pack_2"},
     {"discount1", 9.99f, 12, [](int source) { MXUtil::limitTimeCut(0, source); }, "discountGift", nullptr,
      kDiscountName},
     {"discount2", 9.99f, 12, [](int source) { MXUtil::limitTimeCut(1, source); }, "discountGift", nullptr,
@@ -211,7 +217,11 @@ std::string PayAdapter::productName(const std::string& productId) const {
     if (index < 0) return {};
     if (const Offer* offer = offerAt(index)) {
         if (offer->hero) return StringTunables::getString(std::string(offer->hero) + "_name");
-        return offer->nameKey ? StringTunables::getString(offer->nameKey) : std::string();
+        if (!offer->nameKey) return {};
+        const std::string title = StringTunables::getString(offer->nameKey);
+        return offer->choiceKey
+                   ? StringTunables::format(kChoiceName, title, StringTunables::getString(offer->choiceKey))
+                   : title;
     }
     const bool blue = productId.starts_with("blue");
     std::string name =

@@ -314,9 +314,12 @@ TEST_F(StoreScreensTest, ThePaymentNamesWhatIsBoughtAndItsPrice) {
     asks("10000 blue crystals +2000 free", MXUtil::getPriceStringByIndex(1));
     tap({"Purple", "purple_crystal1"});
     asks("30 purple crystals", MXUtil::getPriceStringByIndex(3));
+    // The starter pack's two choices are told apart, each at its own price.
     show(NewerGiftLayer::create(nullptr));
-    tap({"gift_buy_btn.png"});
-    asks("Starter Pack", "$9.99");
+    tap({"Buy for $1.99"});
+    asks("Starter Pack: Purse", "$1.99");
+    tap({"Buy for $9.99"});
+    asks("Starter Pack: Coffer", "$9.99");
 }
 
 /// A channel's store charges in one currency, whatever the player's language.
