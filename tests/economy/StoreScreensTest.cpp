@@ -317,9 +317,9 @@ TEST_F(StoreScreensTest, ThePaymentNamesWhatIsBoughtAndItsPrice) {
     // The starter pack's two choices are told apart, each at its own price.
     show(NewerGiftLayer::create(nullptr));
     tap({"Buy for $1.99"});
-    asks("Starter Pack: Purse", "$1.99");
+    asks("Starter Pack – Purse", "$1.99");
     tap({"Buy for $9.99"});
-    asks("Starter Pack: Coffer", "$9.99");
+    asks("Starter Pack – Coffer", "$9.99");
 }
 
 /// A channel's store charges in one currency, whatever the player's language.
