@@ -120,6 +120,11 @@ void write(const Reply& reply, const httplib::Request& request, httplib::Respons
 
 std::string readBody(const httplib::Request& request, const httplib::ContentReader& read) {
     if (request.is_multipart_form_data()) throw Refusal(Refusal::kMalformed, "not a plain form");
+    // A length that is declared too long is refused before any of the body is read, as one that comes too long is; the
+    // library would give up on reading it, which is no lateness of the client's.
+    if (request.has_header("Content-Length") &&
+        request.get_header_value<std::uint64_t>("Content-Length") > static_cast<std::uint64_t>(kLongestBody))
+        throw Refusal(Refusal::kTooLarge, "the body is too long");
     std::string body;
     const bool whole = read(
         [&body](const char* bytes, std::size_t count) { return body.append(bytes, count).size() <= kLongestBody; });

@@ -554,6 +554,33 @@ TEST_F(GameServerTest, ABodyThatComesTooLateIsAnsweredAsATimeOut) {
     EXPECT_THAT(late.answer(), StartsWith("HTTP/1.1 408 "));
 }
 
+// A body too long for the server is refused as such, whether its length is declared or it comes in chunks, and however
+// it is sent: an answer that said "try later" would have the game send it again for ever.
+TEST_F(GameServerTest, ABodyTooLongIsRefusedAsTooLongAtOnce) {
+    for (const char* path : {"/worldboss/sync", "/arena/submit_result", "/arena/submit_defense"}) {
+        for (const std::size_t length : {std::size_t{49'153}, std::size_t{1} << 20}) {
+            for (const bool isChunked : {false, true}) {
+                SCOPED_TRACE(testing::Message() << path << " " << length << (isChunked ? " chunked" : ""));
+                const std::string body = "data=" + std::string(length - 5, 'a');
+                std::ostringstream sizeInHex;
+                sizeInHex << std::hex << body.size();
+                const std::string head = std::string("POST ") + path +
+                                         " HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n" +
+                                         (isChunked ? "Transfer-Encoding: chunked\r\n\r\n" + sizeInHex.str() + "\r\n"
+                                                    : "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n");
+                const auto start = std::chrono::steady_clock::now();
+                const StalledClient client(server_.url(), head);
+                client.send(body + (isChunked ? "\r\n0\r\n\r\n" : ""));
+                EXPECT_THAT(client.answer(), StartsWith("HTTP/1.1 413 "));
+                EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+            }
+        }
+    }
+    // The longest body that is taken is read whole, and judged by what it says.
+    const std::string longest = "data=" + std::string(48 * 1024 - 5, '[');
+    EXPECT_EQ(client_.post("/arena/submit_defense", longest).status, 400);
+}
+
 std::string repeated(const std::string& text, int times) {
     std::string whole;
     for (int i = 0; i < times; ++i) whole += text;
