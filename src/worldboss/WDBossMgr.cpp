@@ -87,6 +87,8 @@ void WDBossMgr::fetchRankInfo() {
 
 void WDBossMgr::requestRankInfo() {
     isRankWaiting_ = false;
+    rankHold_ = RankHold::kNone;
+    hasKeptGoneUnheard_ = false;
     const std::string did = PlayerIdentity::getUniqueUserId();
     auto request = ServerRequest::get("WDBossMgr::fetchRankInfo", "fetch_wdboss_rank_list", did, kRankCount);
     request.conceal(did);
@@ -262,26 +264,53 @@ void WDBossMgr::saveUnsent() const {
 
 void WDBossMgr::sendUnsentDamage() {
     if (isSendingUnsent_) return;
-    if (getKept().empty()) {
-        if (isRankWaiting_ && reportsUnderWay_ == 0) requestRankInfo();
-        return;
+    triedThisRound_.clear();
+    sendNextKept();
+}
+
+void WDBossMgr::sendNextKept() {
+    // One at a time, each on its own, so that one that the server keeps failing holds back none of the others, and
+    // what is kept never stands in the way of the battle's own reports.
+    std::vector<Report>& kept = getKept();
+    const auto next = isServerOutOfReach_ ? kept.end() : std::ranges::find_if(kept, [this](const Report& report) {
+        return !triedThisRound_.contains(report.id);
+    });
+    if (next == kept.end()) {
+        isSendingUnsent_ = false;
+        isServerOutOfReach_ = false;
+        return askForRankingWhenDue();
     }
-    const Report report = unsent_->front();
+    const Report report = *next;
+    triedThisRound_.insert(report.id);
     isSendingUnsent_ = true;
     cvlog("WDBossMgr::sendUnsentDamage --> war = %d, damages = %s", report.warId, describe(report.damage));
     makeStatusRequest(report.damage, report.warId, report.id).send([this, report](const ServerReply& reply) {
-        isSendingUnsent_ = false;
-        const bool isTaken = WDBossStatus().parse(reply.root);
-        if (!isTaken && !reply.isRefusal()) {
-            // Not through yet. A ranking now would close the war with this damage outside it.
-            if (std::exchange(isRankWaiting_, false)) postNotification(Notify::kWDBossRankFail);
-            return;
-        }
+        onKeptReportAnswered(report, reply);
+    });
+}
+
+void WDBossMgr::onKeptReportAnswered(const Report& report, const ServerReply& reply) {
+    const bool isTaken = WDBossStatus().parse(reply.root);
+    if (isTaken || reply.isRefusal()) {
         if (!isTaken) tellNotCounted(report);
         std::erase_if(*unsent_, [&report](const Report& kept) { return kept.id == report.id; });
         saveUnsent();
-        sendUnsentDamage();
-    });
+    } else if (reply.code == 0) {
+        // No answer at all: the others would fare no better now.
+        hasKeptGoneUnheard_ = true;
+        isServerOutOfReach_ = true;
+    }
+    sendNextKept();
+}
+
+void WDBossMgr::askForRankingWhenDue() {
+    if (!isRankWaiting_ || reportsUnderWay_ > 0 || isSendingUnsent_) return;
+    if (getKept().empty()) return requestRankInfo();
+    // Not through yet. A ranking now would close the war with this damage outside it: it waits, and the player is
+    // told that the damage is still on its way.
+    isRankWaiting_ = false;
+    rankHold_ = std::exchange(hasKeptGoneUnheard_, false) ? RankHold::kServerUnreached : RankHold::kDamageOnItsWay;
+    postNotification(Notify::kWDBossRankFail);
 }
 
 void WDBossMgr::tellUnsentOnce() {

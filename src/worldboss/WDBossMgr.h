@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,13 @@ struct ServerReply;
 class WDBossMgr : public Singleton<WDBossMgr> {
 public:
     void fetchMatchInfo();
+    /// Asks for the ranking once every kept report and every report under way has been answered. While kept damage
+    /// cannot get through it is not asked for, and `Notify::kWDBossRankFail` comes with `getRankHold` saying why.
     void fetchRankInfo();
     /// With `init`, before a battle, the reply only sets the health that the boss starts with.
     void syncStatus(bool init);
-    /// Sends again, one by one, the reports that the server could not take, kept in the save until it does.
+    /// Sends again, one after another and each on its own, the reports that the server could not take, kept in the save
+    /// until it does: one that fails holds back none of the others.
     void sendUnsentDamage();
     /// The damage that the server has not taken yet, by war.
     std::map<int, WDBossParts> getUnsentDamage();
@@ -30,6 +34,10 @@ public:
     const WDBossMatchInfo& getMatchInfo() const { return matchInfo_; }
     const WDBossStatus& getStatus() const { return bossStatus_; }
     const WDBossRankInfo& getRankInfo() const { return rankInfo_; }
+    /// Why the ranking last asked for has not been asked of the server: damage that it must count first is still on
+    /// its way, and maybe the server could not be reached at all. Until the ranking is asked for again.
+    enum class RankHold { kNone, kDamageOnItsWay, kServerUnreached };
+    RankHold getRankHold() const { return rankHold_; }
     /// The health of the parts as last agreed with the server.
     const WDBossParts& getHpsLeftBefore() const { return ledger_.getBaseline(); }
 
@@ -80,6 +88,9 @@ private:
     /// The server has refused damage for good, and will never count it.
     void tellNotCounted(const Report& report);
     void requestRankInfo();
+    void sendNextKept();
+    void onKeptReportAnswered(const Report& report, const ServerReply& reply);
+    void askForRankingWhenDue();
 
     WDBossMatchInfo matchInfo_;
     WDBossStatus bossStatus_;
@@ -96,7 +107,15 @@ private:
     /// The latest status request is still under way.
     bool isSyncing_ = false;
     std::optional<std::vector<Report>> unsent_;
+    /// The kept reports are being sent, one after another.
     bool isSendingUnsent_ = false;
+    /// The ids of the kept reports sent since `sendUnsentDamage` last began, each once.
+    std::set<std::string> triedThisRound_;
+    /// A kept report has got no answer at all in this round, which sends no more.
+    bool isServerOutOfReach_ = false;
+    /// A kept report has got no answer at all since the ranking was last held back or asked for.
+    bool hasKeptGoneUnheard_ = false;
+    RankHold rankHold_ = RankHold::kNone;
     /// The ranking is asked for once the kept reports have been answered.
     bool isRankWaiting_ = false;
     /// Status requests that carry damage and have not been answered: the ranking waits for them too.

@@ -78,3 +78,29 @@ AnswerLosingServer::AnswerLosingServer(Caller server, int status, std::string re
 }
 
 AnswerLosingServer::~AnswerLosingServer() { server_->stop(); }
+
+ReportFailingServer::ReportFailingServer(Caller server, std::string reportId, int status)
+    : server_(std::make_unique<httplib::Server>()) {
+    server_->Get(".*", [this, server](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/worldboss/ranks") ++rankingsAsked_;
+        const Caller::Answer answer = server.get(request.target);
+        response.status = answer.status;
+        response.set_content(answer.body, "text/plain");
+    });
+    server_->Post(".*", [this, server, reportId, status](const httplib::Request& request, httplib::Response& response) {
+        if (isFailing_ && request.body.find(reportId) != std::string::npos) {
+            ++failed_;
+            response.status = status;
+            return;
+        }
+        const Caller::Answer answer = server.post(request.path, request.body);
+        response.status = answer.status;
+        response.set_content(answer.body, "text/plain");
+    });
+    server_->set_keep_alive_max_count(1);
+    url_ = "http://127.0.0.1:" + std::to_string(server_->bind_to_any_port("127.0.0.1"));
+    thread_ = std::jthread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::yield();
+}
+
+ReportFailingServer::~ReportFailingServer() { server_->stop(); }

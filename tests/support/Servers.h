@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -77,5 +78,26 @@ public:
 private:
     std::unique_ptr<httplib::Server> server_;
     std::string url_;
+    std::jthread thread_;
+};
+
+/// Hands every request on to a real server and gives back its answer, but for a report that carries `reportId`, which
+/// is answered with `status` and never reaches the server, until `letThrough`. Counts the requests for the ranking.
+class ReportFailingServer {
+public:
+    ReportFailingServer(Caller server, std::string reportId, int status = 503);
+    ~ReportFailingServer();
+
+    const std::string& url() const { return url_; }
+    void letThrough() { isFailing_ = false; }
+    int rankingsAsked() const { return rankingsAsked_; }
+    int failed() const { return failed_; }
+
+private:
+    std::unique_ptr<httplib::Server> server_;
+    std::string url_;
+    std::atomic<bool> isFailing_{true};
+    std::atomic<int> rankingsAsked_{0};
+    std::atomic<int> failed_{0};
     std::jthread thread_;
 };

@@ -36,6 +36,35 @@ protected:
         mode_.saveRankAward();
     }
 
+    /// What the server has counted of this player's damage.
+    int countedDamage() {
+        return server_.caller()
+            .get("/worldboss/ranks?count=1&did=" + strutil::UrlEncode(PlayerIdentity::getUniqueUserId()))
+            .json()
+            .getInt("mydamage");
+    }
+
+    /// The text of the label drawn after the one that reads `heading`.
+    static std::string valueAfter(const std::string& heading) {
+        const auto texts = inspect::texts();
+        const auto found = std::ranges::find(texts, heading, &inspect::Item::name);
+        return found == texts.end() || found + 1 == texts.end() ? "" : (found + 1)->name;
+    }
+
+    int openWar() { return server_.caller().get("/worldboss/match").json().getInt("war_id"); }
+
+    /// Kept reports of the war that is open, as a game starting on this save finds them: one, "stuck", of 1,000 damage
+    /// to the body, and `others` of 100, 200 and so on to the first leg.
+    void keepReports(int others) {
+        const int war = openWar();
+        std::string kept = corvane::format(R"([{"id":"stuck","war_id":%d,"damage":[1000,0,0,0,0]})", war);
+        for (int report = 1; report <= others; ++report)
+            kept +=
+                corvane::format(R"(,{"id":"kept-%d","war_id":%d,"damage":[0,%d,0,0,0]})", report, war, 100 * report);
+        corvane::CVUserDefault::setStringForKey("wdboss_unsent_damage", kept + "]");
+        WDBossMgr::destroyInstance();
+    }
+
     WDBossMgr& war_ = *WDBossMgr::getInstance();
     WorldBossModeMgr& mode_ = *WorldBossModeMgr::getInstance();
 };
@@ -50,14 +79,6 @@ protected:
     }
 
     static WDBoss& boss() { return *WDBoss::find(WDBossMgr::getInstance()->getWDBossId()); }
-
-    /// What the server has counted of this player's damage.
-    int countedDamage() {
-        return server_.caller()
-            .get("/worldboss/ranks?count=1&did=" + strutil::UrlEncode(PlayerIdentity::getUniqueUserId()))
-            .json()
-            .getInt("mydamage");
-    }
 };
 
 /// A battle as above, on a server whose database lies on a disk that a test can fill.
@@ -377,6 +398,78 @@ TEST_F(WDBossMgrTest, KeptDamageTheServerRefusesIsToldAndDropped) {
         << "once for both";
     const auto ranking = server_.caller().get("/worldboss/ranks?count=1&did=" + strutil::UrlEncode(did)).json();
     EXPECT_EQ(ranking.getInt("mydamage"), 0) << "nothing of it goes into the war that is open";
+}
+
+// A kept report that the server keeps failing holds back none of the others. The ranking, which would close the war
+// without it, waits for it meanwhile, and comes with all of it once it is through.
+TEST_F(WDBossMgrTest, AKeptReportThatKeepsFailingHoldsBackNoOther) {
+    const int before = countedDamage();
+    ReportFailingServer front(server_.caller(), "stuck");
+    useServer(front.url());
+    keepReports(5);
+    WDBossMgr& again = *WDBossMgr::getInstance();
+    listenTo({Notify::kWDBossRank, Notify::kWDBossRankFail});
+    for (int visit = 0; visit < 3; ++visit) {
+        again.fetchRankInfo();
+        settle();
+    }
+    EXPECT_EQ(countedDamage() - before, 1500) << "the others are through";
+    EXPECT_EQ(front.failed(), 3) << "sent once on each visit";
+    EXPECT_EQ(front.rankingsAsked(), 0);
+    EXPECT_THAT(again.getUnsentDamage()[openWar()], ElementsAre(1000, 0, 0, 0, 0));
+    EXPECT_EQ(again.getRankHold(), WDBossMgr::RankHold::kDamageOnItsWay);
+    EXPECT_THAT(std::exchange(heard_, {}),
+                ElementsAre(Notify::kWDBossRankFail, Notify::kWDBossRankFail, Notify::kWDBossRankFail));
+
+    front.letThrough();
+    again.fetchRankInfo();
+    settle();
+    EXPECT_THAT(heard_, ElementsAre(Notify::kWDBossRank));
+    EXPECT_EQ(front.rankingsAsked(), 1);
+    EXPECT_EQ(again.getRankInfo().myDamage, before + 2500);
+    EXPECT_EQ(countedDamage() - before, 2500) << "each counted once";
+    EXPECT_TRUE(again.getUnsentDamage().empty());
+    EXPECT_EQ(again.getRankHold(), WDBossMgr::RankHold::kNone);
+}
+
+// While kept damage is on its way the rank tab says so in place of an empty ranking; it says that the server cannot be
+// reached only when it cannot.
+TEST_F(WDBossMgrTest, TheRankTabSaysThatDamageIsOnItsWay) {
+    const std::string onItsWay = "Your damage is still being sent.";
+    const std::string unreached = "The server cannot be reached.";
+    ReportFailingServer front(server_.caller(), "stuck");
+    useServer(front.url());
+    keepReports(1);
+    openBossLobby(session_);
+    const auto openRankTab = [this] {
+        if (const auto news = inspect::findNamed("world_boss_info_normal_us.png")) {
+            session_.tap(*news);
+            session_.wait(2.5f);
+        }
+        session_.tap(inspect::findNamed("world_boss_rank_normal_us.png").value());
+        session_.wait(0.5f);
+    };
+    openRankTab();
+    EXPECT_TRUE(inspect::findText(onItsWay));
+    EXPECT_FALSE(inspect::findText("Ranking so far"));
+    EXPECT_FALSE(inspect::findText("Final ranking"));
+    EXPECT_EQ(valueAfter("Damage: "), "-") << "not that of an empty ranking";
+    EXPECT_EQ(valueAfter("Score: "), "-");
+    EXPECT_FALSE(inspect::findText(unreached));
+
+    goOffline();
+    openRankTab();
+    EXPECT_TRUE(inspect::findText(onItsWay));
+    EXPECT_TRUE(inspect::findText(unreached));
+
+    useServer(front.url());
+    front.letThrough();
+    session_.wait(2);
+    openRankTab();
+    EXPECT_FALSE(inspect::findText(onItsWay));
+    EXPECT_TRUE(inspect::findText("Ranking so far"));
+    EXPECT_EQ(valueAfter("Damage: "), "1100");
+    EXPECT_TRUE(WDBossMgr::getInstance()->getUnsentDamage().empty());
 }
 
 // The game learns that a war has closed from a report that gets through; when none does, its own clock ends it.

@@ -214,7 +214,10 @@ void WorldBossMapLayer::onWordbossRankSynced() {
 }
 
 void WorldBossMapLayer::onWordbossRankSyncFailed() {
-    toast("network_error");
+    const WDBossMgr::RankHold hold = client().getRankHold();
+    // Damage that is still on its way is said on the panel; the server is only said to be out of reach when it is.
+    if (hold != WDBossMgr::RankHold::kNone) initRankView();
+    if (hold != WDBossMgr::RankHold::kDamageOnItsWay) toast("network_error");
     isFetchingRank = false;
 }
 

@@ -51,6 +51,13 @@ void fillRow(Node* cell, int index) {
              column(262).anchored(0, 0.5).scaled(0.75f).tinted(kPeach));
 }
 
+/// In place of the ranking, which is not asked for while damage that it must count is on its way.
+void addDamageOnItsWay(Node* view) {
+    const Spot middle = onScreen(723, 207).scaled(kBodyScale).tinted(kBlush);
+    wrap(addText(view, "world_boss_damage_on_its_way", FntName::Content, middle),
+         toScreen({320, 0}).x / (minScale() * kBodyScale), TextAlign::Center);
+}
+
 void addTableHeadings(Node* view) {
     const bool running = ranking().status == WarStatus::kOpen;
     addText(view, running ? "world_boss_now_rank" : "world_boss_final_rank", FntName::Content,
@@ -82,12 +89,18 @@ void WorldBossMapLayer::initRankView() {
     addArailLabel(rankView, nameText(KslPrefs::getEndlessPlayerName()), 20,
                   heading("world_boss_player", 105, 356, kLilac));
     line("world_boss_rank", 317, kLilac, rankText(rank));
-    line("world_boss_myrank_damage", 279, kLilac, std::to_string(ranking().myDamage.getValue()));
-    line("world_boss_score", 241, kLilac, isFinal ? std::to_string(WorldBossModeMgr::rankToScore(rank)) : "-");
+    const bool isHeldBack = WDBossMgr::getInstance()->getRankHold() != WDBossMgr::RankHold::kNone;
+    line("world_boss_myrank_damage", 279, kLilac, isHeldBack ? "-" : std::to_string(ranking().myDamage.getValue()));
+    const bool isScored = isFinal && !isHeldBack;
+    line("world_boss_score", 241, kLilac, isScored ? std::to_string(WorldBossModeMgr::rankToScore(rank)) : "-");
     Node* amount = line("world_boss_battle_award", 183, kBlush, award > 0 ? std::to_string(award) : "-");
     if (award > 0) addAward(amount, rank, award);
     line("world_boss_total_score", 124, kBlush, std::to_string(WorldBossModeMgr::getInstance()->getTotalScore()));
 
+    if (isHeldBack) {
+        addListPlate(rankView);
+        return addDamageOnItsWay(rankView);
+    }
     addTableHeadings(rankView);
     addListPlate(rankView);
     auto* table = TableView::create(rankDataSource.get(), screenSize(366, 270), ScrollView::Direction::Vertical,
