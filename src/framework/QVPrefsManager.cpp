@@ -201,17 +201,12 @@ void QVPrefsManager::writeIfDirty() {
     const std::lock_guard lock(fileMutex_);
     if (!dirty_.exchange(false) || path_.empty() || heldBack_) return;
     const std::string content = toJson();
-    const std::string bytes = toXml(getVerifyMd5String(content), content);
-    const auto save = [&] { return FileUtil::replaceFile(path_, temporaryPath_, bytes); };
-    // A folder that has taken the name of the save or of its draft would stop every save: both are moved aside.
-    const auto clearTheWay = [this] {
-        const bool movedDraft = files::moveAsideUnlessAFile(temporaryPath_);
-        const bool movedSave = files::moveAsideUnlessAFile(path_);
-        return movedDraft || movedSave;
-    };
     // The check ties the save to the user's id, which may come from such a file: a save that outlived its id would
     // fail its check at the next start.
-    if (platform::writeKeptFiles() && (save() || (clearTheWay() && save()))) return noteWrite(0);
+    if (platform::writeKeptFiles() &&
+        FileUtil::replaceFile(path_, temporaryPath_, toXml(getVerifyMd5String(content), content))) {
+        return noteWrite(0);
+    }
     const int error = errno != 0 ? errno : EIO;
     log("QVPrefsManager::asnycFlush failed, path = %s, error = %d, errno = %s", path_.c_str(), error,
         lastSystemError().c_str());

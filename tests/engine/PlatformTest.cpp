@@ -1,6 +1,9 @@
 #include "engine/platform/Platform.h"
 
+#include <sys/resource.h>
+
 #include <cerrno>
+#include <csignal>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/FileUtils.h"
@@ -32,9 +35,53 @@ TEST_F(Files, ReadsAndListsOnlyFiles) {
 
 TEST_F(Files, FullDiskLeavesTheOldFile) {
     writeFile("save", "old");
-    std::filesystem::create_symlink("/dev/full", folder_ / "save.part");
-    EXPECT_FALSE(files::write("save", "new"));
+    rlimit room;
+    getrlimit(RLIMIT_FSIZE, &room);
+    const rlimit full{2, room.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool written = files::write("save", "new");
+    const int reason = errno;
+    setrlimit(RLIMIT_FSIZE, &room);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(reason, EFBIG);
     EXPECT_EQ(files::read("save"), "old");
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "save.part"));
+}
+
+// Whatever has taken the name of a file or of its draft, be the draft the usual one or one of its own, is moved aside
+// with what it holds, and the file written.
+TEST_F(Files, AFolderAtTheNameOfAFileOrOfItsDraftIsSetAside) {
+    const struct {
+        const char* taken;
+        const char* draft;
+    } cases[]{{"a.part", ""}, {"a", ""}, {"a_temp", "a_temp"}, {"a", "a_temp"}};
+    int round = 0;
+    for (const auto& [taken, draft] : cases) {
+        SCOPED_TRACE(std::string(taken) + " with the draft " + draft);
+        const std::filesystem::path folder = folder_ / std::to_string(++round);
+        std::filesystem::create_directories(folder / taken / "inside");
+        std::filesystem::create_directories(folder / (std::string(taken) + ".damaged"));
+        const std::string draftPath = *draft ? (folder / draft).string() : std::string();
+        EXPECT_TRUE(files::write(folder / "a", "new", draftPath));
+        EXPECT_EQ(files::read(folder / "a"), "new");
+        EXPECT_TRUE(std::filesystem::is_directory(folder / (std::string(taken) + ".damaged2") / "inside"))
+            << "beside the one set aside before";
+        EXPECT_EQ(files::inTheWayOf(folder / "a", draftPath), "");
+    }
+}
+
+TEST_F(Files, WhatStandsInTheWayOfAFileIsNamed) {
+    EXPECT_EQ(files::inTheWayOf("a"), "");
+    writeFile("a", "old");
+    writeFile("a.part", "left by a write that was cut short");
+    EXPECT_EQ(files::inTheWayOf("a"), "") << "files, which a write replaces";
+    std::filesystem::remove(folder_ / "a.part");
+    std::filesystem::create_directory(folder_ / "a.part");
+    EXPECT_EQ(files::inTheWayOf("a"), folder_ / "a.part");
+    EXPECT_EQ(files::inTheWayOf(folder_ / "a", folder_ / "b"), "");
+    std::filesystem::create_symlink(folder_ / "gone", folder_ / "b");
+    EXPECT_EQ(files::inTheWayOf(folder_ / "a", folder_ / "b"), folder_ / "b");
 }
 
 TEST_F(Settings, KeepAnyTextAndOutliveADamagedFile) {

@@ -262,27 +262,38 @@ TEST_F(PreferenceStoreOnASmallDisk, ARejectedSaveThatCannotBeSetAsideIsNotLoaded
     EXPECT_EQ(files::read(path_ + ".rejected"), edited) << "set aside once it can be";
 }
 
+// At the file's own name or at its draft's.
 TEST_F(PreferenceStore, AFolderInTheWayOfAFileTheSavesRelyOnIsSetAside) {
-    std::filesystem::create_directories(folder_ / "id/inside");
-    std::filesystem::create_directories(folder_ / "id.damaged");
-    EXPECT_TRUE(platform::keepFile(folder_ / "id", "7"));
-    EXPECT_EQ(files::read(folder_ / "id"), "7");
-    EXPECT_TRUE(std::filesystem::is_directory(folder_ / "id.damaged2/inside")) << "beside the one set aside before";
-    KslPrefs::setCoin(3);
-    store_.saveNow();
-    EXPECT_EQ(store_.getWriteError(), 0);
-    EXPECT_EQ(platform::blockedKeptFile(), "");
+    for (const std::string taken : {"id", "id.part"}) {
+        SCOPED_TRACE(taken);
+        std::filesystem::remove(folder_ / "id");
+        std::filesystem::create_directories(folder_ / taken / "inside");
+        std::filesystem::create_directories(folder_ / (taken + ".damaged"));
+        EXPECT_TRUE(platform::keepFile(folder_ / "id", taken));
+        EXPECT_EQ(files::read(folder_ / "id"), taken);
+        EXPECT_TRUE(std::filesystem::is_directory(folder_ / (taken + ".damaged2/inside")))
+            << "beside the one set aside before";
+        KslPrefs::setCoin(KslPrefs::getCoin() + 1);
+        store_.saveNow();
+        EXPECT_EQ(store_.getWriteError(), 0);
+        EXPECT_THAT(file(), HasSubstr("\"wnam33dy\":" + std::to_string(KslPrefs::getCoin())));
+        EXPECT_EQ(platform::blockedKeptFile(), "");
+    }
 }
 
+// What holds the name, be it the file's or its draft's, is what the player is told of.
 TEST_F(PreferenceStoreOnASmallDisk, AFileTheSavesRelyOnWhoseNameCannotBeFreedIsNamed) {
-    SmallDisk mount(folder_ / "disk/id", 16 * 1024);
-    if (!mount.isMounted()) GTEST_SKIP() << mount.getProblem();
-    EXPECT_FALSE(platform::keepFile(folder_ / "disk/id", "7"));
-    KslPrefs::setCoin(3);
-    store_.saveNow();
-    EXPECT_NE(store_.getWriteError(), 0);
-    EXPECT_EQ(platform::blockedKeptFile(), folder_ / "disk/id");
-    platform::forgetKeptFiles();
+    for (const std::string taken : {"disk/id", "disk/id.part"}) {
+        SCOPED_TRACE(taken);
+        SmallDisk mount(folder_ / taken, 16 * 1024);
+        if (!mount.isMounted()) GTEST_SKIP() << mount.getProblem();
+        EXPECT_FALSE(platform::keepFile(folder_ / "disk/id", "7"));
+        KslPrefs::setCoin(KslPrefs::getCoin() + 1);
+        store_.saveNow();
+        EXPECT_NE(store_.getWriteError(), 0);
+        EXPECT_EQ(platform::blockedKeptFile(), folder_ / taken);
+        platform::forgetKeptFiles();
+    }
 }
 
 TEST_F(PreferenceStore, KilledWhileSavingItLoadsWithTheLastOrThePreviousWrite) {

@@ -114,10 +114,10 @@ TEST_F(FullDisk, ASaveWrittenOnceThereIsRoomStillPassesItsCheckAtTheNextStart) {
     }
 }
 
-/// A save folder whose "device-id" is taken by a folder, as a player's mistake or a sync tool may leave it.
+/// A save folder where a folder has taken the name of a file that the saves rely on, or of its draft, as a player's
+/// mistake or a sync tool may leave it.
 class TakenDeviceId : public Test {
 protected:
-    TakenDeviceId() { std::filesystem::create_directories(folder_ / "device-id"); }
     ~TakenDeviceId() override {
         engine::platform::forgetKeptFiles();
         std::filesystem::remove_all(folder_);
@@ -143,48 +143,59 @@ protected:
         std::filesystem::temp_directory_path() / ("fenbrook-taken-" + std::to_string(getpid()));
 };
 
+/// The names that a new player's first save needs free.
+constexpr const char* kTakenNames[] = {"device-id", "device-id.part", "settings.xml.part"};
+
 TEST_F(TakenDeviceId, TheFolderIsSetAsideAndANewPlayerIsSavedAndFoundAgain) {
-    std::ofstream(folder_ / "device-id/notes.txt") << "mine";
-    int coins = 0;
-    {
-        Session session(options());
-        coins = KslPrefs::getCoin() + 40;
-        KslPrefs::setCoin(coins);
-        KslPrefs::flush();
-        ASSERT_TRUE(saved(session, folder_ / "qvps.xml"));
-        EXPECT_EQ(session.host().getSystemUi().getPrompt(), nullptr);
+    for (const std::string taken : kTakenNames) {
+        SCOPED_TRACE(taken);
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_ / taken);
+        std::ofstream(folder_ / taken / "notes.txt") << "mine";
+        int coins = 0;
+        {
+            Session session(options());
+            coins = KslPrefs::getCoin() + 40;
+            KslPrefs::setCoin(coins);
+            KslPrefs::flush();
+            ASSERT_TRUE(saved(session, folder_ / "qvps.xml"));
+            EXPECT_EQ(session.host().getSystemUi().getPrompt(), nullptr);
+        }
+        for (const char* kept : {"device-id", "settings.xml"})
+            EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / kept)) << kept;
+        std::ifstream notes(folder_ / (taken + ".damaged/notes.txt"));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "mine") << "kept, as it may be the player's";
+        engine::platform::forgetKeptFiles();
+        SessionOptions again = options();
+        again.now += 3600;
+        Session session(again);
+        EXPECT_EQ(KslPrefs::getCoin(), coins) << "the save passes its check with the id written beside it";
+        EXPECT_FALSE(std::filesystem::exists(folder_ / "qvps.xml.rejected"));
     }
-    EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / "device-id"));
-    std::ifstream notes(folder_ / "device-id.damaged/notes.txt");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "mine") << "kept, as it may be the player's";
-    engine::platform::forgetKeptFiles();
-    SessionOptions again = options();
-    again.now += 3600;
-    Session session(again);
-    EXPECT_EQ(KslPrefs::getCoin(), coins) << "the save passes its check with the id written beside it";
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "qvps.xml.rejected"));
 }
 
 TEST_F(TakenDeviceId, ANameThatCannotBeFreedIsToldAsItIs) {
-    // A disk mounted there can be neither moved nor written over.
-    SmallDisk mount(folder_ / "device-id", 16 * 1024);
-    if (!mount.isMounted()) GTEST_SKIP() << mount.getProblem();
-    Session session(options());
-    SystemUi& device = session.host().getSystemUi();
-    ASSERT_TRUE(session.waitUntil([&] { return device.getPrompt() != nullptr; }, 5));
-    EXPECT_EQ(device.getPrompt()->title, "Progress not saved");
-    EXPECT_THAT(device.getPrompt()->text,
-                HasSubstr("as the game cannot write " + (folder_ / "device-id").string() + ", which every save"));
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "qvps.xml")) << "no save without the id that its check needs";
+    for (const std::string taken : kTakenNames) {
+        SCOPED_TRACE(taken);
+        std::filesystem::remove_all(folder_);
+        // A disk mounted there can be neither moved nor written over.
+        SmallDisk mount(folder_ / taken, 16 * 1024);
+        if (!mount.isMounted()) GTEST_SKIP() << mount.getProblem();
+        Session session(options());
+        SystemUi& device = session.host().getSystemUi();
+        ASSERT_TRUE(session.waitUntil([&] { return device.getPrompt() != nullptr; }, 5));
+        EXPECT_EQ(device.getPrompt()->title, "Progress not saved");
+        EXPECT_THAT(device.getPrompt()->text,
+                    HasSubstr("as the game cannot write " + (folder_ / taken).string() + ", which every save"));
+        EXPECT_FALSE(std::filesystem::exists(folder_ / "qvps.xml")) << "no save without the id that its check needs";
+        engine::platform::forgetKeptFiles();
+    }
 }
 
 /// A visitor's save that fails its check, in the visitor's folder, which is on a read-only disk of its own.
 class UnmovableRejectedSave : public TakenDeviceId {
 protected:
-    UnmovableRejectedSave() {
-        std::filesystem::remove_all(folder_ / "device-id");
-        visitors_.emplace(folder_ / "visitor", 64 * 1024);
-    }
+    UnmovableRejectedSave() { visitors_.emplace(folder_ / "visitor", 64 * 1024); }
     ~UnmovableRejectedSave() override { visitors_.reset(); }
 
     void SetUp() override {

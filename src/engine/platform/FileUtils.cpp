@@ -74,12 +74,32 @@ std::optional<std::string> read(const std::string& path) {
 
 bool write(const std::string& path, std::string_view bytes, const std::string& draftPath) {
     const std::string full = fullPath(path);
-    const std::string draft = draftPath.empty() ? full + ".part" : fullPath(draftPath);
-    if (writeInPlace(draft, bytes) && std::rename(draft.c_str(), full.c_str()) == 0) return true;
-    const int reason = errno;
-    unlink(draft.c_str());
-    errno = reason;
-    return false;
+    const std::string draft = draftOf(path, draftPath);
+    const auto replace = [&] {
+        if (writeInPlace(draft, bytes) && std::rename(draft.c_str(), full.c_str()) == 0) return true;
+        const int reason = errno;
+        unlink(draft.c_str());
+        errno = reason;
+        return false;
+    };
+    if (replace()) return true;
+    // A folder, say, at either name would stop every write of the file.
+    const bool movedDraft = moveAsideUnlessAFile(draft);
+    const bool movedFile = moveAsideUnlessAFile(full);
+    return (movedDraft || movedFile) && replace();
+}
+
+std::string draftOf(const std::string& path, const std::string& draftPath) {
+    return draftPath.empty() ? fullPath(path) + ".part" : fullPath(draftPath);
+}
+
+std::string inTheWayOf(const std::string& path, const std::string& draftPath) {
+    for (const std::string& name : {draftOf(path, draftPath), fullPath(path)}) {
+        std::error_code error;
+        const auto status = fs::symlink_status(name, error);
+        if (!error && fs::exists(status) && !fs::is_regular_file(status)) return name;
+    }
+    return {};
 }
 
 bool writeInPlace(const std::string& path, std::string_view bytes) {

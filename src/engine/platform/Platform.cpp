@@ -40,11 +40,6 @@ HeldFiles& held() {
 
 using Settings = std::map<std::string, std::string>;
 
-/// Whatever else has taken a kept file's name is moved aside first.
-bool writeKept(const std::string& path, const std::string& bytes) {
-    return files::write(path, bytes) || (files::moveAsideUnlessAFile(path) && files::write(path, bytes));
-}
-
 /// True when the disk or the folder as a whole refuses writes, rather than this one name.
 bool refusedByTheFolder(const std::string& path, int reason) {
     switch (reason) {
@@ -130,7 +125,7 @@ void setMachineId(std::optional<std::string> id) { hostMachineId = std::move(id)
 bool keepFile(const std::string& path, const std::string& bytes) {
     const std::lock_guard lock(held().mutex);
     held().bytes[path] = bytes;
-    if (!writeKept(path, bytes)) return false;
+    if (!files::write(path, bytes)) return false;
     held().bytes.erase(path);
     return true;
 }
@@ -140,13 +135,17 @@ bool writeKeptFiles() {
     int reason = 0;
     held().blocked.clear();
     for (auto file = held().bytes.begin(); file != held().bytes.end();) {
-        if (writeKept(file->first, file->second)) {
+        if (files::write(file->first, file->second)) {
             file = held().bytes.erase(file);
             continue;
         }
         const int error = errno != 0 ? errno : EIO;
         if (reason == 0) reason = error;
-        if (held().blocked.empty() && !refusedByTheFolder(file->first, error)) held().blocked = file->first;
+        if (held().blocked.empty() && !refusedByTheFolder(file->first, error)) {
+            // What stands in the way, be it the file's draft, is what the player can move.
+            const std::string inTheWay = files::inTheWayOf(file->first);
+            held().blocked = inTheWay.empty() ? file->first : inTheWay;
+        }
         ++file;
     }
     errno = reason;
