@@ -3,6 +3,7 @@
 #include <minizip/unzip.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -55,12 +56,15 @@ bool fail(std::string_view pattern, const Args&... values) {
     return false;
 }
 
+void storeFailure(const std::string& version, const std::string& md5, std::int64_t seconds) {
+    CVUserDefault::setStringForKey(kFailedArchiveKey, version + " " + md5 + " " + std::to_string(seconds));
+    CVUserDefault::flush();
+}
+
 /// Keeps the archive that failed from being fetched again and again, and says so. `outcome` finishes "The data update
 /// to version ...".
 void rememberFailure(const std::string& version, const std::string& md5, const std::string& outcome) {
-    CVUserDefault::setStringForKey(kFailedArchiveKey,
-                                   version + " " + md5 + " " + std::to_string(platform::wallClockSeconds()));
-    CVUserDefault::flush();
+    storeFailure(version, md5, platform::wallClockSeconds());
     engine::log(
         "The data update to version %s %s; the archive %s is fetched again when the server offers another, or "
         "after a day",
@@ -231,8 +235,12 @@ void DataUpdater::forgetLastModified() { FileDownloader::getInstance()->forgetLa
 
 bool DataUpdater::hasFailed(const std::string& version, const std::string& md5) {
     const auto parts = strutil::split(CVUserDefault::getStringForKey(kFailedArchiveKey), " ");
-    return parts.size() == 3 && parts[0] == version && parts[1] == md5 &&
-           platform::wallClockSeconds() - toInt64(parts[2]) < kRetrySeconds;
+    if (parts.size() != 3 || parts[0] != version || parts[1] != md5) return false;
+    const std::int64_t now = platform::wallClockSeconds();
+    const std::int64_t failedAt = toInt64(parts[2]);
+    // The clock has been set back since: the day runs from now, not from a time that may lie a month ahead.
+    if (failedAt > now) storeFailure(version, md5, now);
+    return now - std::min(failedAt, now) < kRetrySeconds;
 }
 
 void DataUpdater::goBackToPackagedTables() {

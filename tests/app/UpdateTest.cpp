@@ -205,6 +205,24 @@ TEST_F(Update, AnArchiveThatFailsItsCheckIsLoggedAndNotFetchedAgainUntilAnotherI
     expectRun(true, false);
 }
 
+// A failure after the time that the clock now gives, as when the clock is set back, holds the archive back a day from
+// now, not a day from then.
+TEST_F(Update, AnArchiveThatFailedAheadOfTheClockIsFetchedAgainADayOn) {
+    std::int64_t now = 1'700'000'000;
+    platform::setWallClock([&now] { return now * 1'000'000; });
+    offer(zipOf({{kTunables, newTunables()}}));
+    pages_[kArchivePath].body += "damage";
+    run([this] { EXPECT_EQ(timesServed(kArchivePath), 1); });
+    offer(zipOf({{kTunables, newTunables()}}));
+    now -= 30 * 24 * 3600;
+    expectRun(false, false);
+    now += 24 * 3600 - 60;
+    expectRun(false, false);
+    now += 120;
+    expectRun(false, true);
+    expectRun(true, false);
+}
+
 TEST_F(Update, ADamagedTableOfAnUpdateTakesTheGameBackToItsOwnTablesUntilTheUpdateComesAgain) {
     const std::string audio = files::read(files::fullPath("data/audio_config.xml")).value();
     offer(zipOf({{kTunables, newTunables()}, {"data/audio_config.xml", audio}}));
