@@ -623,7 +623,7 @@ TEST_F(GameServerTest, AWarThatRunsOutIsRankedAndTheNextAnnounced) {
 
     now_ += WorldBoss::kRestSeconds;
     EXPECT_EQ(match().getInt("status"), 1);
-    EXPECT_GT(match().getInt("war_id"), first);
+    EXPECT_EQ(match().getInt("war_id"), first + 1);
 }
 
 // A game that could not report in time names the war in which the damage was dealt, and it counts there, until the
@@ -648,7 +648,7 @@ TEST_F(GameServerTest, DamageSentLateCountsForItsWarUntilItsFinalRankingIsTold) 
     EXPECT_EQ(warRanks("ann").getInt("mydamage"), 700);
     sendLate("cy", 50);
     now_ += WorldBoss::kRestSeconds;
-    ASSERT_GT(match().getInt("war_id"), war);
+    ASSERT_EQ(match().getInt("war_id"), war + 1);
     sendLate("dee", 40);
     const auto ranks = client_.get("/worldboss/ranks?count=200&did=dee").json();
     EXPECT_EQ(ranks.getInt("mydamage"), 0) << "nothing of it goes to the next war";
@@ -701,14 +701,14 @@ TEST_F(GameServerTest, AReportOrAResultSentAgainUnderItsIdCountsOnce) {
         << "another player's result is not taken under the same id";
 }
 
-// A war that nobody joined is followed by one of another id, and damage that names the old one never goes into the
+// A war that nobody joined is followed by the next id, and damage that names the old one never goes into the
 // new one; it counts, late, for the war in which it was dealt.
 TEST_F(GameServerTest, AWarsIdNamesThatWarAlone) {
     const std::int64_t unjoined = match().getInt64("war_id");
     now_ += WorldBoss::kWarSeconds;
     const std::int64_t next = match().getInt64("war_id");
     EXPECT_EQ(match().getInt("status"), 1) << "it begins at once";
-    EXPECT_NE(next, unjoined);
+    EXPECT_EQ(next, unjoined + 1);
     EXPECT_EQ(reportDamage(client_, "ann", 700, unjoined, "k1").json().getInt("status"), 0);
     EXPECT_EQ(warRanks("ann").getInt("mydamage"), 0) << "nothing in the war that is open";
     EXPECT_EQ(reportDamage(client_, "ann", 700, std::int64_t{123}, "k2").status, 410) << "a war that never was";
