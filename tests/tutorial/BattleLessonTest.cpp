@@ -7,7 +7,6 @@
 #include "framework/Game.h"
 #include "hud/MenuController.h"
 #include "hud/MenuLayer.h"
-#include "hud/bar/SpellSlot.h"
 #include "tutorial/TutorialAdapter.h"
 #include "tutorial/TutorialStep.h"
 #include "ui/Layout.h"
@@ -98,20 +97,25 @@ TEST_P(FollowingHints, AreAnsweredByTheBotThatHeedsThem) {
     EXPECT_TRUE(TutorialAdapter::needTutorial(kLanguage));
 }
 
-// Over a finger the spell floats higher than under the mouse, so the hand ends elsewhere for each, and the spell on
-// the bright circle.
+// A spell's ring floats 60 units above a finger, so that the finger does not hide it, and lies under the mouse: the
+// hand ends that far below the bright circle for a finger, and on it for the mouse.
 TEST(BattleLessonTest, TheHandOfASpellLessonLeadsItsSpellOntoTheCircleWithEitherPointer) {
+    const struct {
+        engine::Pointer pointer;
+        const char* name;
+        float ringAbove;
+    } pointers[]{{engine::Pointer::Finger, "by finger", 60}, {engine::Pointer::Mouse, "by mouse", 0}};
     for (int level = 1; level <= 3; ++level) {
-        for (const engine::Pointer pointer : {engine::Pointer::Finger, engine::Pointer::Mouse}) {
-            SCOPED_TRACE(std::to_string(level) + (pointer == engine::Pointer::Mouse ? " by mouse" : " by finger"));
+        for (const auto& [pointer, name, ringAbove] : pointers) {
+            SCOPED_TRACE(std::to_string(level) + " " + name);
             Lesson lesson(level, {960, 576}, pointer);
             followHints(lesson, 2);
             if (const auto flag = inspect::findNamed("ui_waveFlag_bg.png")) lesson.tap(*flag);
             followHints(lesson, 60, "Drag this spell");
             const tutorial::Step* step = shownStep();
             ASSERT_TRUE(step && step->hand && step->hand->to && step->holes.size() == 2);
-            const engine::Vec2 landing = *step->hand->to + ui::toScreen({0, SpellSlot::markerLift(pointer)});
-            EXPECT_LT(landing.distance(step->holes.back().center), ui::toScreen({0, 25}).y);
+            const engine::Vec2 ring = *step->hand->to + ui::toScreen({0, ringAbove});
+            EXPECT_LT(ring.distance(step->holes.back().center), ui::toScreen({0, 25}).y);
         }
     }
 }
