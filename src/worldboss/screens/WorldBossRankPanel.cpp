@@ -55,7 +55,7 @@ void fillRow(Node* cell, int index) {
 void addDamageOnItsWay(Node* view) {
     const Spot middle = onScreen(723, 207).scaled(kBodyScale).tinted(kBlush);
     wrap(addText(view, "world_boss_damage_on_its_way", FntName::Content, middle),
-         toScreen({320, 0}).x / (minScale() * kBodyScale), TextAlign::Center);
+         toScreen({290, 0}).x / (minScale() * kBodyScale), TextAlign::Center);
 }
 
 void addTableHeadings(Node* view) {
