@@ -16,7 +16,8 @@ constexpr std::string_view kDigits = "0123456789";
 
 /// A conversion as written, but for its length modifier: the value's own type says that.
 struct Conversion {
-    std::string prefix; ///< "%", the flags, the width and the precision
+    std::string prefix;   ///< "%", the flags, the width and the precision; without "'"
+    bool grouped = false; ///< the "'" flag: a count, its digits grouped
     char kind = 0;
     std::size_t length = 0; ///< of the whole conversion in the pattern
 };
@@ -27,16 +28,24 @@ std::optional<Conversion> parseConversion(std::string_view text) {
     const auto skip = [&](std::string_view characters, std::size_t most) {
         at = std::min({text.find_first_not_of(characters, at), at + most, text.size()});
     };
-    skip("-+#0", 4);
+    std::string flags;
+    for (const std::size_t start = at;
+         at < text.size() && at < start + 5 && std::string_view("-+#0'").find(text[at]) != std::string_view::npos;
+         ++at) {
+        flags += text[at];
+    }
+    const bool grouped = flags.find('\'') != std::string::npos;
+    std::erase(flags, '\'');
+    const std::size_t widthAt = at;
     skip(kDigits, 3);
     if (at < text.size() && text[at] == '.') {
         ++at;
         skip(kDigits, 3);
     }
-    const std::string_view prefix = text.substr(0, at);
+    const std::string prefix = "%" + flags + std::string(text.substr(widthAt, at - widthAt));
     skip("hlz", 2);
     if (at == text.size() || std::string_view("diuxXocfeEgGs").find(text[at]) == std::string_view::npos) return {};
-    return Conversion{std::string(prefix), text[at], at + 1};
+    return Conversion{prefix, grouped, text[at], at + 1};
 }
 
 template <class T>
@@ -51,7 +60,7 @@ long long truncated(double number) {
 }
 
 std::string convert(const Conversion& conversion, const FormatArg& argument) {
-    const auto& [prefix, kind, length] = conversion;
+    const auto& [prefix, grouped, kind, length] = conversion;
     if (const auto* text = std::get_if<std::string_view>(&argument.value)) {
         return kind == 's' && prefix != "%" ? print(prefix + 's', std::string(*text).c_str()) : std::string(*text);
     }
@@ -63,6 +72,8 @@ std::string convert(const Conversion& conversion, const FormatArg& argument) {
         case 'c': return std::string(1, static_cast<char>(whole));
         case 'd':
         case 'i':
+            if (grouped) return groupDigits(whole);
+            return print(prefix + "ll" + kind, whole);
         case 'u':
         case 'o':
         case 'x':
@@ -83,6 +94,15 @@ T leadingNumber(std::string_view text) {
 }
 
 std::atomic<PluralRule> currentRule = PluralRule::OneOrOther;
+
+/// The separator, three bytes of UTF-8 at most, and from how many digits on it is written: small enough to be held
+/// without a lock.
+struct Grouping {
+    char separator[4] = ",";
+    int fromDigits = 4;
+};
+static_assert(std::atomic<Grouping>::is_always_lock_free);
+std::atomic<Grouping> currentGrouping{Grouping{}};
 
 /// The forms of the choice that `text` begins with, "{one|other}", without the braces; none when it is no choice.
 std::optional<std::string_view> choiceAtStart(std::string_view text) {
@@ -143,6 +163,25 @@ std::optional<Figure> figureOf(const FormatArg& argument, std::string_view print
 } // namespace
 
 void setPluralRule(PluralRule rule) { currentRule = rule; }
+
+void setDigitGrouping(DigitGrouping grouping) {
+    Grouping kept;
+    const std::size_t length = std::min(grouping.separator.size(), sizeof kept.separator - 1);
+    std::copy_n(grouping.separator.data(), length, kept.separator);
+    kept.separator[length] = '\0';
+    kept.fromDigits = grouping.fromDigits;
+    currentGrouping = kept;
+}
+
+std::string groupDigits(long long count) {
+    const Grouping grouping = currentGrouping;
+    std::string digits = std::to_string(count);
+    const std::size_t first = count < 0 ? 1 : 0;
+    const std::string_view separator = grouping.separator;
+    if (separator.empty() || static_cast<int>(digits.size() - first) < grouping.fromDigits) return digits;
+    for (std::size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, separator);
+    return digits;
+}
 
 PluralRule getPluralRule() { return currentRule; }
 

@@ -37,6 +37,17 @@ enum class PluralRule {
 /// The rule that texts are filled by, set with the language of the texts.
 void setPluralRule(PluralRule rule);
 PluralRule getPluralRule();
+/// How a language writes the digits of a large count: "30,000", "30.000", "10 000" (grouped from five digits on, so
+/// "1000"), "30000" (never grouped, with an empty separator).
+struct DigitGrouping {
+    std::string_view separator;
+    int fromDigits = 4;
+};
+/// The grouping that counts are written with, set with the language of the texts.
+void setDigitGrouping(DigitGrouping grouping);
+/// `count` with its digits grouped in threes, as the current language writes a count.
+std::string groupDigits(long long count);
+
 /// Which of a word's forms follows `count`: 0 for one, then few (or other) and many.
 std::size_t pluralForm(PluralRule rule, long long count);
 /// `text` with each choice of forms in braces, "{crystal|crystals}", replaced by the form for `count`. A choice
@@ -47,7 +58,8 @@ std::string chooseForms(std::string_view text, long long count);
 /// kind than its conversion is converted; a conversion that is unknown (as "%n" is) or has no value stays as it is
 /// written. A choice of forms, "{crystal|crystals}", takes the form for the number filled in last before it, as it is
 /// printed (a fraction as a fraction), by the current plural rule; one that no number comes before stays as it is
-/// written. The result is cut at 32766 characters.
+/// written. The flag "'" ("%'d") writes a whole number as a count, its digits grouped as `groupDigits` does. The result
+/// is cut at 32766 characters.
 std::string formatList(std::string_view pattern, FormatArgs values);
 
 template <class... Args>

@@ -75,10 +75,19 @@ PluralRule pluralRuleOf(const std::string& locale) {
     return PluralRule::OneOrOther;
 }
 
+/// As each language writes a count in its texts: "1,000" and "1.000"; "1000" but "10 000"; Chinese groups none.
+DigitGrouping digitGroupingOf(const std::string& locale) {
+    if (locale == kRussian || locale == kSpanish) return {" ", 5};
+    if (locale == kChinese || locale == kTraditionalChinese) return {"", 0};
+    if (locale == kGerman || locale == kPortuguese) return {".", 4};
+    return {",", 4};
+}
+
 void replaceTexts() {
     StringTunables::unload();
     StringTunables::parseXml();
     setPluralRule(pluralRuleOf(KslPrefs::getLocale()));
+    setDigitGrouping(digitGroupingOf(KslPrefs::getLocale()));
 }
 
 void readEntry(const xml::Element& entry) {

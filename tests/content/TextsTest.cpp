@@ -80,7 +80,7 @@ char32_t lower(char32_t point) {
 /// addresses, the game's flags, words in capitals (settings of the system, licences) and the name of its genre.
 std::vector<std::u32string> wordsOf(const std::string& text) {
     static const std::regex fields(
-        R"(%%|%[-+#0-9.]*[a-zA-Z]|\{[^}]*\}|[\w.-]+\.(net|com|org)\b|--[\w-]+|\b[A-Z][A-Z0-9_]+\b|[Tt]ower[- ][Dd]efen[cs]e)");
+        R"(%%|%[-+#0-9.']*[a-zA-Z]|\{[^}]*\}|[\w.-]+\.(net|com|org)\b|--[\w-]+|\b[A-Z][A-Z0-9_]+\b|[Tt]ower[- ][Dd]efen[cs]e)");
     std::vector<std::u32string> words{{}};
     for (const char32_t point : codePoints(std::regex_replace(text, fields, " "))) {
         if (isLetter(point)) {
@@ -137,6 +137,52 @@ TEST_P(Texts, NameALevelInOneLanguage) {
     for (const int level : {1, 46, 91, 106}) EXPECT_THAT(LevelAdapter::getLevelName(level), Not(HasSubstr(english)));
 }
 
+// The dialog that sends the player after a fragment names the level as the battle and the tasks do.
+TEST_P(Texts, NameALevelInTheFragmentDialogAsTheBattleDoes) {
+    const struct {
+        int index;
+        const char* mode;
+        int map;
+        int stage;
+    } levels[]{{1, "game_normal", 1, 1}, {LevelAdapter::kLastNormalLevel + 6, "game_hard", 2, 3}};
+    for (const auto& [index, mode, map, stage] : levels) {
+        EXPECT_THAT(StringTunables::format("dialog_to_battle", text(mode), map, stage, "x"),
+                    HasSubstr(LevelAdapter::getLevelName(index)));
+    }
+}
+
+// A figure says what it counts: "spare 32!" leaves the player to guess at what.
+TEST_P(Texts, EndNoExclamationOnABareFigure) {
+    static const std::regex bare(R"(%[-+#0-9.']*[dfi] ?(!|！))");
+    for (const auto& [key, value] : tableOf(GetParam())) {
+        EXPECT_FALSE(std::regex_search(value, bare)) << key << ": " << value;
+    }
+}
+
+// The Starter Pack's two choices and the Mystery Chest are three things, and are called by three words.
+TEST_P(Texts, CallTheStarterPacksChoicesAndTheMysteryChestApart) {
+    const auto firstWord = [](const std::string& name) {
+        const auto words = wordsOf(name);
+        return words.empty() ? std::u32string() : words.front();
+    };
+    const std::set<std::u32string> names{firstWord(text("newer_gift_pack_1")), firstWord(text("newer_gift_pack_2")),
+                                         firstWord(text("ui_button_mysteriousgift"))};
+    EXPECT_EQ(names.size(), 3u) << text("newer_gift_pack_1") << ", " << text("newer_gift_pack_2") << ", "
+                                << text("ui_button_mysteriousgift");
+}
+
+// A count on a screen is written as the achievements write theirs: "1.000" and "10.000" in German, "1000" and
+// "10 000" in Russian, "1000" in Chinese; and the shop's texts write their counts so.
+TEST_P(Texts, WriteCountsAsTheAchievementsDo) {
+    for (const auto& [key, count] : std::vector<std::pair<std::string, long long>>{
+             {"ach_kills_1_des", 1000}, {"ach_kills_2_des", 10000}, {"ach_spend_3_des", 100000}}) {
+        EXPECT_THAT(text(key), HasSubstr(corvane::groupDigits(count))) << key;
+    }
+    for (const char* key : {"shop_giving", "pay_blue_crystals", "pay_purple_crystals"}) {
+        EXPECT_THAT(StringTunables::format(key, 30000), HasSubstr(corvane::groupDigits(30000))) << key;
+    }
+}
+
 // How many forms a counted word has in each language: Chinese changes no word for a figure and writes its measure
 // word instead.
 const std::map<std::string, std::size_t> kFormsOfACountedWord{{"us", 2}, {"de", 2}, {"pt", 2}, {"sp", 2},
@@ -147,7 +193,7 @@ const std::map<std::string, std::size_t> kFormsOfACountedWord{{"us", 2}, {"de", 
 // ask for has that counted word.
 TEST_P(Texts, CountWithTheFormsOfTheirLanguage) {
     static const std::regex choice(R"(\{([^{}%]*\|[^{}%]*)\})");
-    static const std::regex figure(R"(%[-+#0-9.]*[dfi])");
+    static const std::regex figure(R"(%[-+#0-9.']*[dfi])");
     const std::size_t forms = kFormsOfACountedWord.at(GetParam());
     const auto table = tableOf(GetParam());
     int choices = 0;
@@ -471,7 +517,7 @@ protected:
 };
 
 TEST_F(RussianTexts, CountNothingInAFormThatHoldsForSomeFiguresOnly) {
-    static const std::regex figure(R"(%[-+#0-9.]*[dfi](?!%)\s+)");
+    static const std::regex figure(R"(%[-+#0-9.']*[dfi](?!%)\s+)");
     const auto table = tableOf("ru");
     ASSERT_GT(table.size(), 1000u);
     std::set<std::string> met;
@@ -513,10 +559,21 @@ TEST_F(RussianTexts, CountFoesAsEachEnemyIsCounted) {
     }
 }
 
+// A name that the game puts into a Russian sentence stands as the table writes it, in the nominative; straight after a
+// preposition it would want another case ("за «Руда»" for "за руду"), so it follows a word that takes the case
+// ("за материал «Руда»").
+TEST_F(RussianTexts, PutNoNameStraightAfterAPreposition) {
+    static const std::regex glued(
+        R"((^|[ (])(за|на|в|во|с|со|о|об|у|к|ко|по|от|для|без|из|до|при|про|через|над|под) «%s)");
+    for (const auto& [key, text] : tableOf("ru")) {
+        EXPECT_FALSE(std::regex_search(text, glued)) << key << ": " << text;
+    }
+}
+
 // A figure in brackets after what it counts ("за лиловые кристаллы (40)") dodges the noun's grammar; a choice of its
 // forms says it as written.
 TEST_F(RussianTexts, PutNoFigureAsideToDodgeItsNoun) {
-    static const std::regex aside(R"(\(%[-+#0-9.]*[dfi]\))");
+    static const std::regex aside(R"(\(%[-+#0-9.']*[dfi]\))");
     for (const auto& [key, text] : tableOf("ru")) {
         EXPECT_FALSE(std::regex_search(text, aside)) << key << ": " << text;
     }
@@ -525,7 +582,7 @@ TEST_F(RussianTexts, PutNoFigureAsideToDodgeItsNoun) {
 // A span of seconds straight after a comparative or after "урона" reads as what is compared or as the damage's
 // measure ("быстрее 5 с" is "faster than 5 s"): the span takes "на" or "в течение", or stands before its verb.
 TEST_F(RussianTexts, GiveASpanOfTimeItsPreposition) {
-    static const std::regex bare(R"((ее|ше|же|урона) (\d+(,\d+)?|%[-+#0-9.]*[df]) с([ .,]|$))");
+    static const std::regex bare(R"((ее|ше|же|урона) (\d+(,\d+)?|%[-+#0-9.']*[df]) с([ .,]|$))");
     const auto table = tableOf("ru");
     ASSERT_GT(table.size(), 1000u);
     for (const auto& [key, text] : table) {
@@ -575,6 +632,14 @@ TEST_P(ChineseTables, WriteEachInItsOwnScript) {
         for (const char32_t point : codePoints(text)) {
             if (other.contains(point)) ADD_FAILURE() << key << ": " << utf8({point}) << " in \"" << text << '"';
         }
+    }
+}
+
+// Chinese counts crystals with a measure word, "5颗紫水晶", as it counts every other thing.
+TEST_P(ChineseTables, CountCrystalsWithTheirMeasureWord) {
+    static const std::regex bare(R"((%[-+#0-9.']*[dfis]|[0-9])(紫水晶|蓝水晶|藍水晶))");
+    for (const auto& [key, text] : tableOf(GetParam())) {
+        EXPECT_FALSE(std::regex_search(text, bare)) << key << ": " << text;
     }
 }
 

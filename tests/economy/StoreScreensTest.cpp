@@ -309,9 +309,9 @@ TEST_F(StoreScreensTest, ThePaymentNamesWhatIsBoughtAndItsPrice) {
     };
     open(ShopLayer::create(true, false));
     tap({"blue_crystal1"});
-    asks("3000 blue crystals", MXUtil::getPriceStringByIndex(0));
+    asks("3,000 blue crystals", MXUtil::getPriceStringByIndex(0));
     tap({"blue_crystal2"});
-    asks("10000 blue crystals +2000 free", MXUtil::getPriceStringByIndex(1));
+    asks("10,000 blue crystals +2,000 free", MXUtil::getPriceStringByIndex(1));
     tap({"Purple", "purple_crystal1"});
     asks("30 purple crystals", MXUtil::getPriceStringByIndex(3));
     // The starter pack's two choices are told apart, each at its own price.

@@ -113,6 +113,36 @@ TEST(Format, AFractionCountsAsItIsPrinted) {
     }
 }
 
+// "%'d" writes a count as the language writes one; a word that the count counts still takes the count's form.
+TEST(Format, GroupsTheDigitsOfACountAsTheLanguageDoes) {
+    const struct {
+        DigitGrouping grouping;
+        PluralRule rule;
+        std::vector<std::pair<long long, const char*>> counts;
+    } languages[]{
+        {{",", 4},
+         PluralRule::OneOrOther,
+         {{999, "999"}, {1000, "1,000"}, {1000000, "1,000,000"}, {-30000, "-30,000"}}},
+        {{".", 4}, PluralRule::OneOrOther, {{30000, "30.000"}, {123456789, "123.456.789"}}},
+        {{" ", 5}, PluralRule::Slavic, {{1000, "1000"}, {10000, "10 000"}, {-100000, "-100 000"}}},
+        {{"", 0}, PluralRule::Invariable, {{1000000, "1000000"}}},
+    };
+    for (const auto& [grouping, rule, counts] : languages) {
+        setDigitGrouping(grouping);
+        PluralRuleFor language(rule);
+        for (const auto& [count, expected] : counts) {
+            EXPECT_EQ(groupDigits(count), expected);
+            EXPECT_EQ(format("%'d", count), expected);
+        }
+    }
+    setDigitGrouping({".", 4});
+    EXPECT_EQ(format("+%'d {Kristall|Kristalle}, %d, %'.1f", 30001, 30000, 2.5), "+30.001 Kristalle, 30000, 2.5");
+    setDigitGrouping({" ", 5});
+    PluralRuleFor russian(PluralRule::Slavic);
+    EXPECT_EQ(format("%'d {кристалл|кристалла|кристаллов}", 21001), "21 001 кристалл");
+    setDigitGrouping({",", 4});
+}
+
 TEST(Format, Numbers) {
     EXPECT_EQ(floatToString(1.25f, 2), "1.25");
     EXPECT_EQ(floatToString(1.25f, 0) + floatToString(1.25f, 5), "");

@@ -142,20 +142,21 @@ TEST_F(MenusTest, BothCrystalCountersFollowTheWalletOnEveryScreen) {
     screen_->addChild(CrystalWidget::create([] {}));
     screen_->addChild(CrystalWidget::create());
     session_.step();
-    const auto shown = [](int amount) {
-        return std::ranges::count(inspect::texts(), std::to_string(amount), &inspect::Item::name);
+    const auto shown = [](const std::string& amount) {
+        return std::ranges::count(inspect::texts(), amount, &inspect::Item::name);
     };
     CrystalManager& wallet = *CrystalManager::getInstance();
     const int purple = wallet.getCoin(CrystalType::Purple);
     ASSERT_NE(purple, 0);
     wallet.addCoin(CrystalType::Blue, 1234567 - crystals());
     session_.step();
-    EXPECT_EQ(shown(1234567), 2);
-    EXPECT_EQ(shown(purple), 2);
+    // A count is written as the language writes one.
+    EXPECT_EQ(shown("1,234,567"), 2);
+    EXPECT_EQ(shown(corvane::groupDigits(purple)), 2);
     wallet.addCoin(CrystalType::Purple, -purple);
     session_.step();
-    EXPECT_EQ(shown(0), 2);
-    EXPECT_EQ(shown(1234567), 2);
+    EXPECT_EQ(shown("0"), 2);
+    EXPECT_EQ(shown("1,234,567"), 2);
 }
 
 TEST_F(MenusTest, EachModeReturnsToItsOwnMap) {

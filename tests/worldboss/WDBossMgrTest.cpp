@@ -468,7 +468,7 @@ TEST_F(WDBossMgrTest, TheRankTabSaysThatDamageIsOnItsWay) {
     openRankTab();
     EXPECT_FALSE(inspect::findText(onItsWay));
     EXPECT_TRUE(inspect::findText("Ranking so far"));
-    EXPECT_EQ(valueAfter("Damage: "), "1100");
+    EXPECT_EQ(valueAfter("Damage: "), "1,100");
     EXPECT_TRUE(WDBossMgr::getInstance()->getUnsentDamage().empty());
 }
 

@@ -56,7 +56,7 @@ std::vector<std::string> conversionsOf(const std::string& format) {
             ++at;
             continue;
         }
-        at = std::min(format.find_first_not_of("-+#0", at + 1), format.size());
+        at = std::min(format.find_first_not_of("-+#0'", at + 1), format.size());
         at = std::min(format.find_first_not_of("0123456789.hlz", at), format.size());
         if (at == format.size()) break;
         const char kind = format[at];

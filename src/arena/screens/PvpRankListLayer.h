@@ -13,7 +13,7 @@ public:
     bool init() override;
 
 private:
-    void addColumnTitle(const std::string& key, const ui::Spot& spot);
+    engine::Label* addColumnTitle(const std::string& key, const ui::Spot& spot);
     void onRankInfoLoaded(bool loaded);
     int countRows() const override;
     void fillRow(engine::Node* row, int index) override;

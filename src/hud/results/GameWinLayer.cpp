@@ -131,7 +131,7 @@ void GameWinLayer::collectFragments() {
         const std::string bone = "fragment" + std::to_string(++slot);
         hangPicture(bone, "sp.png");
         hangPicture(bone, EquipmentAdapter::getEquipFragmentTextureName(name), 1, 1);
-        Label* label = StringTunables::makeBMF("x" + std::to_string(count), FntName::Title);
+        Label* label = StringTunables::makeBMF("x" + corvane::groupDigits(count), FntName::Title);
         label->setScale(4.0f / 9);
         label->setColor({249, 246, 240});
         runOnBattleClock(label, fadeIn(2));
