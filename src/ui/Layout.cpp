@@ -164,6 +164,13 @@ Label* addCaption(Node* button, const std::string& key, FntName font, float scal
     return caption;
 }
 
+Label* addRoundEndedCaption(Node* plate, const std::string& key, FntName font, float scale) {
+    Label* caption = addText(plate, key, font, centerOf(plate).scaled(scale));
+    const Size size = plate->getContentSize();
+    shrinkToWidth(caption, size.width - size.height / 2);
+    return caption;
+}
+
 void relocalize(Label* label, const std::string& key, FntName font) {
     if (!label) return;
     label->setBMFontFilePath(StringTunables::getBMFontPath(font));

@@ -121,6 +121,10 @@ engine::Label* addSystemLabel(engine::Node* parent, const std::string& text, flo
 /// A key's text in the middle of a button or plate, made smaller where it would not fit.
 engine::Label* addCaption(engine::Node* button, const std::string& key, FntName font = FntName::Button,
                           float scale = 1);
+/// The same on a plate whose ends are half circles, as a plaque's are: their curve leaves less room at a caption's
+/// corners than at its middle, so the caption keeps a quarter of the plate's height off each end.
+engine::Label* addRoundEndedCaption(engine::Node* plate, const std::string& key, FntName font = FntName::Button,
+                                    float scale = 1);
 /// Gives a label the key's text and the font of the language now in use. Null is ignored.
 void relocalize(engine::Label* label, const std::string& key, FntName font);
 /// Wraps at a width of the parent's space; Chinese breaks between any two letters.

@@ -56,7 +56,8 @@ bool NewerGiftLayerGp::init() {
     if (!initGiftStage(kTitle)) return false;
     observe(Notify::kNewerGiftHasBuy, [this] { onBack(); });
     addPoster("images/newbie_pack_bg.png", {321, 191});
-    addCaption(addPicture(contentPanel_, "newbie_pack_word.png", at(104, 343).anchored(0, 0.5)), "newer_gift_welcome");
+    addRoundEndedCaption(addPicture(contentPanel_, "newbie_pack_word.png", at(104, 343).anchored(0, 0.5)),
+                         "newer_gift_welcome");
     addLine(StringTunables::getString("newer_gift_des_gp"), {223, 341}, 4.0f / 9);
     addCountdown({291, 302}, "newer_gift_time_gp", [] {
         const int seconds = MapMenuController::outTimeFromInstallTime(1, 0);

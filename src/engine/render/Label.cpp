@@ -33,6 +33,17 @@ bool neverStartsLine(char32_t letter) {
            std::u32string_view(U"，。、！？：；）》」”,.!?:;)%").find(letter) != std::u32string_view::npos;
 }
 
+/// Whether the letter and `rest`, the text after it, are a figure that ends the line as written, as the "-5%" of
+/// "Reload of the shooting towers -5%": a figure left alone on a line reads as no part of the line above, so it stays
+/// with the word before it.
+bool endsWithFigure(char32_t letter, std::string_view rest) {
+    const auto isDigit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+    const char next = rest.empty() ? '\0' : rest.front();
+    if (!isDigit(letter) && !((letter == U'-' || letter == U'+') && next >= '0' && next <= '9')) return false;
+    const std::string_view line = rest.substr(0, rest.find('\n'));
+    return line.find_first_not_of("0123456789.,%") == std::string_view::npos;
+}
+
 /// Where lines may break between any letters, a run of Latin letters, figures and signs stays whole, as a number
 /// or a word split over two lines can no longer be read.
 bool joinsLatin(char32_t previous, char32_t letter) {
@@ -170,7 +181,8 @@ std::vector<Label::Line> Label::breakLines(float longestLine) {
 
         if (previous) pen += font_->getKerning(previous, letter) + kerning_;
         if (glyph->texture) {
-            if (isSpace(previous) || (breaksAnywhere_ && !neverStartsLine(letter) && !joinsLatin(previous, letter)))
+            if (!endsWithFigure(letter, rest) &&
+                (isSpace(previous) || (breaksAnywhere_ && !neverStartsLine(letter) && !joinsLatin(previous, letter))))
                 lastBreak = line;
             letters_.push_back({glyph, {pen, 0}, index});
             // A word that is longer than a line is cut where the line is full.
