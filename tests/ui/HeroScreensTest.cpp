@@ -209,17 +209,21 @@ TEST_P(HeroNamesTest, EveryNameIsLargeEnoughToReadAndNoFlagOrNeighbourHidesIt) {
         SCOPED_TRACE(oneLine(name->getString()));
         // Large enough to read, whatever its length.
         EXPECT_GE(name->getScaleY(), 0.4f * fullSize) << name->getScaleY() / fullSize;
-        EXPECT_GE(name->getScaleY(), 0.6f * largest) << name->getScaleY() / largest;
-        // Within the face's column of 72.
-        EXPECT_LE(box(name).size.width, 70);
+        // No name is set much smaller than the others ("Schwester Maud" beside "Bram").
+        EXPECT_GE(name->getScaleY(), 0.75f * largest) << name->getScaleY() / largest;
         EXPECT_EQ(name->getString().find('\n'), std::string::npos);
         for (const Node* flag : flags) EXPECT_FALSE(box(flag).intersects(box(name)));
-        // Clear of every face and tile but its own, the faded tiles of the row below among them.
-        const Vec2 middle = box(name).origin + Vec2(box(name).size.width / 2, 0);
+        // Clear of every face and tile but its own, the faded tiles of the row below among them: each is a round
+        // badge a little inside its picture.
+        const Rect named = box(name);
+        const Vec2 middle = named.origin + Vec2(named.size.width / 2, 0);
         for (const MenuItem* cell : cells) {
             const Rect face = box(cell);
             if (face.contains(middle)) continue;
-            EXPECT_FALSE(face.intersects(box(name))) << cell->getName();
+            const float radius = face.size.width / 2 - 1;
+            const Vec2 nearest(std::clamp(face.midX(), named.minX(), named.maxX()),
+                               std::clamp(face.midY(), named.minY(), named.maxY()));
+            EXPECT_GT(nearest.distance(face.center()), radius) << cell->getName();
         }
         for (const Label* other : names) {
             if (other != name) {

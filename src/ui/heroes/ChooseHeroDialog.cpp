@@ -1,6 +1,7 @@
 #include "ui/heroes/ChooseHeroDialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/KslPrefs.h"
 #include "framework/Log.h"
@@ -23,21 +24,37 @@ std::string pictureOf(const std::string& content) {
 }
 
 // The rows stand closer than a face and a line under it, and the board's flag holds the lower right corner: a name
-// sits on one line over the upper rim of its face, in the strip that the face above leaves free, and grows smaller
-// where it would be wider than the face's column or taller than the strip.
+// sits on one line over the upper rim of its face, in the strip that the face above leaves free. A name wider than its
+// face's column may reach into the room that the names beside it leave free in theirs, as far as the round faces beside
+// it allow at that height, and grows smaller only beyond that, or where it would be taller than the strip.
 constexpr float kNameRise = 14;
 constexpr float kNameWidth = 68;
 constexpr float kNameHeight = 22;
 constexpr float kNameScale = 0.66f;
 constexpr int kNameZ = 2;
+constexpr float kPitch = 72;
+/// Between two names, and between a name and a face beside its own.
+constexpr float kClearance = 2;
 
-void fitName(Label* name) {
-    shrinkToWidth(name, kNameWidth);
+/// How wide a name may be: its own column, and beyond it on each side as much as the neighbour's name leaves free in
+/// its column, no more than the neighbour's round face leaves free at the name's height. A neighbour that is missing
+/// leaves nothing, as the board's edge lies close.
+float roomFor(const Label* left, const Label* right, float faceRadius) {
+    const auto freeIn = [](const Label* neighbour) {
+        return neighbour ? std::max(0.0f, kNameWidth - neighbour->getBoundingBox().size.width) : 0.0f;
+    };
+    const float beside = std::min(freeIn(left), freeIn(right));
+    const float faceEdge = kPitch - std::sqrt(std::max(0.0f, faceRadius * faceRadius - kNameRise * kNameRise));
+    return std::min(kPitch - 2 * kClearance + beside, 2 * (faceEdge - kClearance));
+}
+
+void fitName(Label* name, float width) {
+    shrinkToWidth(name, width);
     if (const float height = name->getBoundingBox().size.height; height > kNameHeight)
         name->setScale(name->getScaleX() * kNameHeight / height, name->getScaleY() * kNameHeight / height);
 }
 
-Spot cellSpot(int index) { return at(102 + 72 * (index % kColumns), 180 - 67 * (index / kColumns)); }
+Spot cellSpot(int index) { return at(102 + kPitch * (index % kColumns), 180 - 67 * (index / kColumns)); }
 
 } // namespace
 
@@ -101,6 +118,8 @@ void ChooseHeroDialog::addBoardRow() {
 }
 
 void ChooseHeroDialog::addHeroGrid() {
+    std::vector<Label*> names(heroes_.size(), nullptr);
+    float faceRadius = 0;
     for (int index = 0; index < std::ssize(heroes_); ++index) {
         const std::string& hero = heroes_[index];
         MenuItem* button = addButton(container_, pictureOf(hero), cellSpot(index).named(hero),
@@ -110,12 +129,26 @@ void ChooseHeroDialog::addHeroGrid() {
             button->getNormalImage()->setOpacity(70);
             continue;
         }
-        fitName(addText(container_, hero + "_name", FntName::Button,
-                        cellSpot(index).shifted(0, kNameRise).scaled(kNameScale).anchored(0.5, 0).z(kNameZ)));
+        names[index] = addText(container_, hero + "_name", FntName::Button,
+                               cellSpot(index).shifted(0, kNameRise).scaled(kNameScale).anchored(0.5, 0).z(kNameZ));
+        // The face is a round badge a little inside its picture.
+        faceRadius = button->getContentSize().width / 2 - 1;
         if (findBoard(hero) != boards_.end()) {
             const Vec2 half = button->getContentCenter();
             addPicture(container_, "hero_battle_flag.png", cellSpot(index).shifted(half.x - 2, 2 - half.y).z(1));
         }
+    }
+    // Each name's room is measured against its neighbours as they are written in full.
+    std::vector<float> rooms(names.size(), kNameWidth);
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (!names[index]) continue;
+        const int column = static_cast<int>(index) % kColumns;
+        const Label* left = column > 0 ? names[index - 1] : nullptr;
+        const Label* right = column + 1 < kColumns && index + 1 < names.size() ? names[index + 1] : nullptr;
+        rooms[index] = roomFor(left, right, faceRadius);
+    }
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (names[index]) fitName(names[index], rooms[index]);
     }
 }
 
