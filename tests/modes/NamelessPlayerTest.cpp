@@ -1,5 +1,9 @@
+#include "arena/RankListAdapter.h"
+#include "arena/screens/MatchPlayerLayer.h"
 #include "arena/screens/PvpMapLayer.h"
+#include "arena/screens/PvpReportLayer.h"
 #include "drive/Inspector.h"
+#include "framework/Format.h"
 #include "framework/StringTunables.h"
 #include "modes/EndlessRankMgr.h"
 #include "modes/ExpeditionRankMgr.h"
@@ -83,6 +87,22 @@ TEST_F(NamelessPlayerTest, TheArenaAndTheWorldBossWriteADashForTheName) {
     const std::vector<std::string> after = textsAfter(StringTunables::getString("world_boss_player"));
     ASSERT_FALSE(after.empty());
     EXPECT_EQ(after.front(), "-");
+}
+
+// Another player may have reached the server before choosing a name, as this one may.
+TEST_F(NamelessPlayerTest, AnOpponentWithNoNameReadsADashOnTheCardAndInTheReports) {
+    answerWith(R"([{"did":"rival","name":"","region":"us","level":7,"power":900,"score":1000}])");
+    openList([](GameUILayer* owner) { return MatchPlayerLayer::create(owner); });
+    EXPECT_TRUE(inspect::findText("Lv 7.-"));
+
+    // One that raided the player, and one that the player raided.
+    answerWith(corvane::format(
+        R"([{"aname":"","dname":"","adid":"rival","ddid":"%s","eregion":"us","elevel":7,"scoredelta":-3},)"
+        R"({"aname":"","dname":"","adid":"%s","ddid":"rival","eregion":"us","elevel":8,"scoredelta":4}])",
+        RankListAdapter::getUniqueUserId(), RankListAdapter::getUniqueUserId()));
+    openList([](GameUILayer* owner) { return PvpReportLayer::create(owner); });
+    EXPECT_TRUE(inspect::findText("LV 7 -"));
+    EXPECT_TRUE(inspect::findText("LV 8 -"));
 }
 
 } // namespace

@@ -67,7 +67,7 @@ void MatchPlayerLayer::onDataResult() {
 void MatchPlayerLayer::addCard(const ArenaItem& opponent, int slot) {
     Node* card = add(cards_, Node::create(), at(243 * slot + 188, 231).anchored(0.5, 0.5));
     card->setContentSize({220, 285});
-    const std::string heading = corvane::format("Lv %d.%s", opponent.level, opponent.name);
+    const std::string heading = corvane::format("Lv %d.%s", opponent.level, nameText(opponent.name));
     shrinkToWidth(addSystemLabel(card, heading, 21, at(110, 260).tinted({112, 100, 1})), 210);
     addFigures(card, opponent, at(6, 218).scaled(0.9166667f).tinted({159, 110, 55}), 41.3f);
     const Spot spot = Spot(kFightButton).named(corvane::format("fight_%d", slot + 1));

@@ -77,7 +77,8 @@ void PvpReportLayer::fillRow(Node* row, int index) {
     // Our flags are wider than the 40 points that the row leaves them.
     const float nameX = std::max(148.0f, 112 + addFlag(row, fight.eregion, {108, 40})->getContentSize().width);
     addLabel(row, timeAgo(fight.time), FntName::Content, smallPrint(108, 15, {113, 101, 0}));
-    const std::string opponent = corvane::format("LV %d %s", fight.elevel, attacked ? fight.dname : fight.aname);
+    const std::string opponent =
+        corvane::format("LV %d %s", fight.elevel, nameText(attacked ? fight.dname : fight.aname));
     shrinkToWidth(addSystemLabel(row, opponent, 16, at(nameX, 39).anchored(0, 0.5).tinted(kRowInk)), 300 - nameX);
     addChange(row, "pvp_report_honor", 306, fight.scoredelta, fight.scoredelta > 0);
     addChange(row, "pvp_report_rank", 459, fight.rankdelta, fight.rankdelta < 0);
