@@ -320,6 +320,15 @@ TEST_F(StoreScreensTest, ThePaymentNamesWhatIsBoughtAndItsPrice) {
     asks("Starter Pack – Purse", "$1.99");
     tap({"Buy for $9.99"});
     asks("Starter Pack – Coffer", "$9.99");
+    // So are the weekend's two packs, at one price.
+    const ActivityItem* weekend = ActivityMgr::getInstance()->getActivity(ActivityName::kHappyWeekend);
+    ASSERT_NE(weekend, nullptr);
+    stayAway(weekend->getDisplayStartTime() + 60 - StatManager::getInstance()->getCurrentTimeStamp());
+    show(CrazyDiscountLayer::create(nullptr));
+    tap({"blue_crystal_but_btn"});
+    asks("Weekend Sale – Blue crystals", "$9.99");
+    tap({"purple_crystal_but_btn"});
+    asks("Weekend Sale – Purple crystals", "$9.99");
 }
 
 /// A channel's store charges in one currency, whatever the player's language.
