@@ -13,7 +13,7 @@ protected:
     Labels() {
         writePicture("font.png", {{kW}}, 20, 2);
         std::string font = "common lineHeight=40\npage id=0 file=\"font.png\"\nchar id=32 width=0 xadvance=20 page=0\n";
-        for (const char32_t letter : std::u32string(U"aAV中。-5%")) {
+        for (const char32_t letter : std::u32string(U"aAV中。-5%顆！")) {
             font += "char id=" + std::to_string(letter) + " x=0 y=0 width=20 height=20 yoffset=10 xadvance=20 page=0\n";
         }
         writeFile("font.fnt", font + "kerning first=65 second=86 amount=-4\n");
@@ -58,18 +58,17 @@ TEST_F(Labels, BreaksBetweenAnyLettersButNotBeforeAFullStop) {
     }
 }
 
-// A figure that ends a line, as a bonus after its name does, goes to the next line with the word before it.
+// A figure that ends a line, as a bonus after its name does, goes to the next line with the word before it; in
+// Chinese a figure goes with its measure word.
 TEST_F(Labels, KeepAFigureAtTheEndWithTheWordBeforeIt) {
     const struct {
         const char* text;
         bool breaksAnywhere;
         float width;
         Size size;
-    } cases[]{{"aa aa -5%", false, 80, {60, 40}},
-              {"aa aa -5%\naa", false, 80, {60, 60}},
-              {"aa aa 555", false, 80, {60, 40}},
-              {"aa -5% aa", false, 80, {60, 40}},
-              {"中中中-5%", true, 40, {40, 40}}};
+    } cases[]{{"aa aa -5%", false, 80, {60, 40}}, {"aa aa -5%\naa", false, 80, {60, 60}},
+              {"aa aa 555", false, 80, {60, 40}}, {"aa -5% aa", false, 80, {60, 40}},
+              {"中中中-5%", true, 40, {40, 40}},  {"中中中55顆！", true, 60, {40, 40}}};
     for (const auto& [string, breaksAnywhere, width, size] : cases) {
         auto* text = label(string, width);
         text->setLineBreakWithoutSpace(breaksAnywhere);

@@ -50,6 +50,11 @@ bool joinsLatin(char32_t previous, char32_t letter) {
     return previous < 0x80 && letter < 0x80 && !isSpace(previous) && !isSpace(letter);
 }
 
+/// Nor does a figure leave the word that it counts, a measure word as "32顆": the line breaks before the figure.
+bool joinsFigure(char32_t previous, char32_t letter) {
+    return previous >= U'0' && previous <= U'9' && !isSpace(letter);
+}
+
 /// Left or top is 0, the middle 1/2, and right or bottom 1.
 template <class Alignment>
 float shareOf(Alignment alignment) {
@@ -182,7 +187,8 @@ std::vector<Label::Line> Label::breakLines(float longestLine) {
         if (previous) pen += font_->getKerning(previous, letter) + kerning_;
         if (glyph->texture) {
             if (!endsWithFigure(letter, rest) &&
-                (isSpace(previous) || (breaksAnywhere_ && !neverStartsLine(letter) && !joinsLatin(previous, letter))))
+                (isSpace(previous) || (breaksAnywhere_ && !neverStartsLine(letter) && !joinsLatin(previous, letter) &&
+                                       !joinsFigure(previous, letter))))
                 lastBreak = line;
             letters_.push_back({glyph, {pen, 0}, index});
             // A word that is longer than a line is cut where the line is full.
