@@ -228,9 +228,14 @@ TEST_P(HeroNamesTest, EveryNameIsLargeEnoughToReadAndNoFlagOrNeighbourHidesIt) {
                                std::clamp(face.midY(), named.minY(), named.maxY()));
             EXPECT_GT(nearest.distance(face.center()), radius) << cell->getName();
         }
+        // Two names stand apart, as the gap between two columns sets them (4); one that reaches beyond its column
+        // leaves more, so that it never reads as one with the next ("Old Alder Sister Maud").
+        const float apart = named.size.width > 70 ? 6 : 3;
         for (const Label* other : names) {
             if (other != name) {
-                EXPECT_FALSE(box(other).intersects(box(name))) << oneLine(other->getString());
+                const Rect near = box(other);
+                const Rect wider(near.origin - Vec2(apart, 0), Size(near.size.width + 2 * apart, near.size.height));
+                EXPECT_FALSE(wider.intersects(box(name))) << oneLine(other->getString());
             }
         }
     }

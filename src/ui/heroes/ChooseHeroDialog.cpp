@@ -35,6 +35,8 @@ constexpr int kNameZ = 2;
 constexpr float kPitch = 72;
 /// Between two names, and between a name and a face beside its own.
 constexpr float kClearance = 2;
+/// What a name that reaches beyond its column leaves to its neighbour's, over the gap between columns.
+constexpr float kNameGap = 6;
 
 /// How wide a name may be: its own column, and beyond it on each side as much as the neighbour's name leaves free in
 /// its column, no more than the neighbour's round face leaves free at the name's height. A neighbour that is missing
@@ -43,7 +45,8 @@ float roomFor(const Label* left, const Label* right, float faceRadius) {
     const auto freeIn = [](const Label* neighbour) {
         return neighbour ? std::max(0.0f, kNameWidth - neighbour->getBoundingBox().size.width) : 0.0f;
     };
-    const float beside = std::min(freeIn(left), freeIn(right));
+    // Beyond its column a name keeps a word's space off the next one, so that two names never read as one.
+    const float beside = std::max(0.0f, std::min(freeIn(left), freeIn(right)) - kNameGap);
     const float faceEdge = kPitch - std::sqrt(std::max(0.0f, faceRadius * faceRadius - kNameRise * kNameRise));
     return std::min(kPitch - 2 * kClearance + beside, 2 * (faceEdge - kClearance));
 }
