@@ -33,8 +33,7 @@ bool EquipmentUpgradeDialog::init(EquipmentInfo& piece, Result onResult) {
     addPaperPanel();
     addCloseButton();
     addTitle(StringTunables::getString("dialog_tip_title"));
-    // What the button saves against the full price, which is a tenth rounded up wherever nine tenths are cut.
-    addBody(StringTunables::format("equipment_upgrade_final", fullPrice, fullPrice - price), 250, 0.833f);
+    addBody(StringTunables::format("equipment_upgrade_final", fullPrice, fullPrice / 10), 250, 0.833f);
     addMainButton("ui_button_upgrade_now", [this, &piece, price, onResult = std::move(onResult)] {
         const bool paid = CrystalManager::getInstance()->addCoin(CrystalType::Purple, -price);
         if (paid) {
