@@ -32,10 +32,14 @@ constexpr char kNotCountedText[] = "world_boss_damage_not_counted";
 constexpr float kUnsentToastSeconds = 3;
 constexpr int kRankCount = 50;
 constexpr int kAllLives = 99999;
+constexpr int kTooManyRequests = 429;
 
 std::string describe(const WDBossParts& parts) {
     return format("{%ld, %ld, %ld, %ld, %ld}", parts[0], parts[1], parts[2], parts[3], parts[4]);
 }
+
+/// The server has answered that it is too busy for now, and asks for no more until later.
+bool isToldToWait(const ServerReply& reply) { return reply.asksToWait || reply.code == kTooManyRequests; }
 
 bool isNone(const WDBossParts& damage) {
     return std::ranges::all_of(damage, [](long amount) { return amount <= 0; });
@@ -265,6 +269,8 @@ void WDBossMgr::saveUnsent() const {
 void WDBossMgr::sendUnsentDamage() {
     if (isSendingUnsent_) return;
     triedThisRound_.clear();
+    // What the rank tab is told of the server is what this round finds, not what an earlier one found.
+    hasKeptGoneUnheard_ = false;
     sendNextKept();
 }
 
@@ -272,12 +278,12 @@ void WDBossMgr::sendNextKept() {
     // One at a time, each on its own, so that one that the server keeps failing holds back none of the others, and
     // what is kept never stands in the way of the battle's own reports.
     std::vector<Report>& kept = getKept();
-    const auto next = isServerOutOfReach_ ? kept.end() : std::ranges::find_if(kept, [this](const Report& report) {
+    const auto next = isRoundOver_ ? kept.end() : std::ranges::find_if(kept, [this](const Report& report) {
         return !triedThisRound_.contains(report.id);
     });
     if (next == kept.end()) {
         isSendingUnsent_ = false;
-        isServerOutOfReach_ = false;
+        isRoundOver_ = false;
         return askForRankingWhenDue();
     }
     const Report report = *next;
@@ -295,10 +301,11 @@ void WDBossMgr::onKeptReportAnswered(const Report& report, const ServerReply& re
         if (!isTaken) tellNotCounted(report);
         std::erase_if(*unsent_, [&report](const Report& kept) { return kept.id == report.id; });
         saveUnsent();
-    } else if (reply.code == 0) {
-        // No answer at all: the others would fare no better now.
-        hasKeptGoneUnheard_ = true;
-        isServerOutOfReach_ = true;
+    } else if (reply.code == 0 || isToldToWait(reply)) {
+        // No answer at all, or one that asks for no more until later: the others would fare no better now, and a
+        // busy server is not to be sent dozens more. A report answered with a plain failure holds back no other.
+        if (reply.code == 0) hasKeptGoneUnheard_ = true;
+        isRoundOver_ = true;
     }
     sendNextKept();
 }

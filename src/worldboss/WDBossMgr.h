@@ -111,9 +111,9 @@ private:
     bool isSendingUnsent_ = false;
     /// The ids of the kept reports sent since `sendUnsentDamage` last began, each once.
     std::set<std::string> triedThisRound_;
-    /// A kept report has got no answer at all in this round, which sends no more.
-    bool isServerOutOfReach_ = false;
-    /// A kept report has got no answer at all since the ranking was last held back or asked for.
+    /// A kept report has got no answer at all in this round, or one that asks to be sent later: it sends no more.
+    bool isRoundOver_ = false;
+    /// A kept report has got no answer at all in the latest round.
     bool hasKeptGoneUnheard_ = false;
     RankHold rankHold_ = RankHold::kNone;
     /// The ranking is asked for once the kept reports have been answered.

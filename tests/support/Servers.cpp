@@ -79,7 +79,7 @@ AnswerLosingServer::AnswerLosingServer(Caller server, int status, std::string re
 
 AnswerLosingServer::~AnswerLosingServer() { server_->stop(); }
 
-ReportFailingServer::ReportFailingServer(Caller server, std::string reportId, int status)
+ReportFailingServer::ReportFailingServer(Caller server, std::string reportId, int status, std::string retryAfter)
     : server_(std::make_unique<httplib::Server>()) {
     server_->Get(".*", [this, server](const httplib::Request& request, httplib::Response& response) {
         if (request.path == "/worldboss/ranks") ++rankingsAsked_;
@@ -87,10 +87,12 @@ ReportFailingServer::ReportFailingServer(Caller server, std::string reportId, in
         response.status = answer.status;
         response.set_content(answer.body, "text/plain");
     });
-    server_->Post(".*", [this, server, reportId, status](const httplib::Request& request, httplib::Response& response) {
+    server_->Post(".*", [this, server, reportId, status, retryAfter](const httplib::Request& request,
+                                                                     httplib::Response& response) {
         if (isFailing_ && request.body.find(reportId) != std::string::npos) {
             ++failed_;
             response.status = status;
+            if (!retryAfter.empty()) response.set_header("Retry-After", retryAfter);
             return;
         }
         const Caller::Answer answer = server.post(request.path, request.body);

@@ -82,10 +82,11 @@ private:
 };
 
 /// Hands every request on to a real server and gives back its answer, but for a report that carries `reportId`, which
-/// is answered with `status` and never reaches the server, until `letThrough`. Counts the requests for the ranking.
+/// is answered with `status`, and Retry-After if one is given, and never reaches the server, until `letThrough`. Counts
+/// the requests for the ranking.
 class ReportFailingServer {
 public:
-    ReportFailingServer(Caller server, std::string reportId, int status = 503);
+    ReportFailingServer(Caller server, std::string reportId, int status = 503, std::string retryAfter = "");
     ~ReportFailingServer();
 
     const std::string& url() const { return url_; }

@@ -54,13 +54,13 @@ protected:
     int openWar() { return server_.caller().get("/worldboss/match").json().getInt("war_id"); }
 
     /// Kept reports of the war that is open, as a game starting on this save finds them: one, "stuck", of 1,000 damage
-    /// to the body, and `others` of 100, 200 and so on to the first leg.
-    void keepReports(int others) {
+    /// to the body, and `others` of 100, 200 and so on to the first leg. Their ids begin with `prefix`.
+    void keepReports(int others, const std::string& prefix = "") {
         const int war = openWar();
-        std::string kept = corvane::format(R"([{"id":"stuck","war_id":%d,"damage":[1000,0,0,0,0]})", war);
+        std::string kept = corvane::format(R"([{"id":"%sstuck","war_id":%d,"damage":[1000,0,0,0,0]})", prefix, war);
         for (int report = 1; report <= others; ++report)
-            kept +=
-                corvane::format(R"(,{"id":"kept-%d","war_id":%d,"damage":[0,%d,0,0,0]})", report, war, 100 * report);
+            kept += corvane::format(R"(,{"id":"%skept-%d","war_id":%d,"damage":[0,%d,0,0,0]})", prefix, report, war,
+                                    100 * report);
         corvane::CVUserDefault::setStringForKey("wdboss_unsent_damage", kept + "]");
         WDBossMgr::destroyInstance();
     }
@@ -430,6 +430,58 @@ TEST_F(WDBossMgrTest, AKeptReportThatKeepsFailingHoldsBackNoOther) {
     EXPECT_EQ(countedDamage() - before, 2500) << "each counted once";
     EXPECT_TRUE(again.getUnsentDamage().empty());
     EXPECT_EQ(again.getRankHold(), WDBossMgr::RankHold::kNone);
+}
+
+// An answer that asks for no more until later ends the round, as no answer does: a server too busy for one kept report
+// is not sent all the others behind it, each time a battle reports. Once it takes them, the ranking comes with all.
+TEST_F(WDBossMgrTest, AnAnswerThatAsksToWaitEndsTheRoundOfKeptReports) {
+    const std::pair<int, std::string> answers[] = {{503, "5"}, {429, ""}, {500, "30"}};
+    listenTo({Notify::kWDBossRank, Notify::kWDBossRankFail});
+    for (const auto& [status, retryAfter] : answers) {
+        SCOPED_TRACE(testing::Message() << status << " Retry-After: " << retryAfter);
+        const int before = countedDamage();
+        const std::string prefix = std::to_string(status) + "-";
+        ReportFailingServer front(server_.caller(), prefix + "stuck", status, retryAfter);
+        useServer(front.url());
+        keepReports(5, prefix);
+        WDBossMgr& again = *WDBossMgr::getInstance();
+        for (int visit = 0; visit < 3; ++visit) {
+            again.fetchRankInfo();
+            settle();
+        }
+        EXPECT_EQ(front.failed(), 3) << "one request on each visit";
+        EXPECT_EQ(countedDamage(), before) << "none of the others sent meanwhile";
+        EXPECT_EQ(front.rankingsAsked(), 0);
+        EXPECT_EQ(again.getRankHold(), WDBossMgr::RankHold::kDamageOnItsWay) << "the server did answer";
+        EXPECT_THAT(std::exchange(heard_, {}), Each(Notify::kWDBossRankFail));
+
+        front.letThrough();
+        again.fetchRankInfo();
+        session_.waitUntil([this] { return !heard_.empty(); }, 5);
+        EXPECT_THAT(std::exchange(heard_, {}), ElementsAre(Notify::kWDBossRank));
+        EXPECT_EQ(countedDamage() - before, 2500) << "each counted once";
+        EXPECT_EQ(again.getRankInfo().myDamage, before + 2500);
+        EXPECT_TRUE(again.getUnsentDamage().empty());
+    }
+}
+
+// The rank tab is told what the server did when the ranking was asked for, not what it did before: a round of kept
+// reports that went unheard while the player was offline does not make a server that answers out of reach.
+TEST_F(WDBossMgrTest, TheRankHoldTellsWhatTheLatestRoundFound) {
+    ReportFailingServer front(server_.caller(), "stuck");
+    keepReports(1);
+    WDBossMgr& again = *WDBossMgr::getInstance();
+    goOffline();
+    again.sendUnsentDamage();
+    settle();
+    useServer(front.url());
+    again.fetchRankInfo();
+    settle();
+    EXPECT_EQ(again.getRankHold(), WDBossMgr::RankHold::kDamageOnItsWay);
+    goOffline();
+    again.fetchRankInfo();
+    settle();
+    EXPECT_EQ(again.getRankHold(), WDBossMgr::RankHold::kServerUnreached);
 }
 
 // While kept damage is on its way the rank tab says so in place of an empty ranking; it says that the server cannot be
