@@ -524,6 +524,26 @@ TEST_F(WDBossMgrTest, TheRankTabSaysThatDamageIsOnItsWay) {
     EXPECT_TRUE(WDBossMgr::getInstance()->getUnsentDamage().empty());
 }
 
+// The rank tab says that the ranking comes as soon as the damage is in, and so it does while the tab is up, unasked.
+TEST_F(WDBossMgrTest, TheRankingComesOnTheTabOnceTheDamageIsIn) {
+    ReportFailingServer front(server_.caller(), "stuck");
+    useServer(front.url());
+    keepReports(1);
+    openBossLobby(session_);
+    session_.tap(inspect::findNamed("world_boss_rank_normal_us.png").value());
+    session_.wait(0.5f);
+    ASSERT_TRUE(inspect::findText("Your damage is still being sent."));
+    const int failedBefore = front.failed();
+    session_.wait(30);
+    EXPECT_LE(front.failed() - failedBefore, 3) << "asked again now and then, not in every frame";
+    EXPECT_TRUE(inspect::findText("Your damage is still being sent."));
+
+    front.letThrough();
+    EXPECT_TRUE(session_.waitUntil([] { return inspect::findText("Ranking so far").has_value(); }, 15));
+    EXPECT_EQ(valueAfter("Damage: "), "1,100");
+    EXPECT_EQ(front.rankingsAsked(), 1);
+}
+
 // The game learns that a war has closed from a report that gets through; when none does, its own clock ends it.
 TEST_F(BossSyncTest, TheWarEndsOnItsClockThoughNoReportGetsThrough) {
     goOffline();

@@ -35,6 +35,8 @@ constexpr char kVersionErrorExit[] = "version_error_confirm_2";
 constexpr char kFlagSheet[] = "images/ui/nation_flag.plist";
 constexpr int kBoardPrice = 10;
 constexpr int kLeastHeroes = 2;
+constexpr int kRankAgainTag = 0x52414e4b;
+constexpr float kRankAgainSeconds = 10;
 
 WorldBossModeMgr& mode() { return *WorldBossModeMgr::getInstance(); }
 WDBossMgr& client() { return *WDBossMgr::getInstance(); }
@@ -219,6 +221,17 @@ void WorldBossMapLayer::onWordbossRankSyncFailed() {
     if (hold != WDBossMgr::RankHold::kNone) initRankView();
     if (hold != WDBossMgr::RankHold::kDamageOnItsWay) toast("network_error");
     isFetchingRank = false;
+    // The tab says that the ranking comes as soon as the damage is in.
+    if (hold == WDBossMgr::RankHold::kDamageOnItsWay) askForRankingAgainSoon();
+}
+
+void WorldBossMapLayer::askForRankingAgainSoon() {
+    stopActionByTag(kRankAgainTag);
+    Action* again = sequence(delay(kRankAgainSeconds), call([this] {
+                                 if (rankView->isVisible()) fetchRankInfo();
+                             }));
+    again->setTag(kRankAgainTag);
+    runAction(again);
 }
 
 void WorldBossMapLayer::onWordbossStatusSynced() {

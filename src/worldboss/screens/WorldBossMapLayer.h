@@ -61,6 +61,9 @@ private:
     void fetchMatchInfo(bool blocks);
     void pollMatchInfo();
     void fetchRankInfo();
+    /// While damage that the ranking must count is on its way, the ranking is asked for again now and then, as long as
+    /// its tab is up.
+    void askForRankingAgainSoon();
     void onWordbossMatchSynced();
     void onWordbossMatchSyncFailed();
     void onWordbossRankSynced();
