@@ -71,6 +71,25 @@ TEST_F(Files, AFolderAtTheNameOfAFileOrOfItsDraftIsSetAside) {
     }
 }
 
+// A link at the draft's name, left there by a sync tool say, would have the bytes written wherever it leads and then
+// take the file's place itself.
+TEST_F(Files, ALinkAtTheNameOfADraftIsNeitherWrittenThroughNorKept) {
+    for (const char* draft : {"", "a_temp"}) {
+        SCOPED_TRACE(*draft ? draft : "a.part");
+        const std::filesystem::path folder = folder_ / (*draft ? "own" : "usual");
+        std::filesystem::create_directories(folder);
+        writeFile(folder / "theirs", "theirs");
+        writeFile(folder / "a", "old");
+        const std::string draftPath = *draft ? (folder / draft).string() : std::string();
+        std::filesystem::create_symlink(folder / "theirs", files::draftOf(folder / "a", draftPath));
+        EXPECT_TRUE(files::write(folder / "a", "new", draftPath));
+        EXPECT_EQ(files::read(folder / "theirs"), "theirs");
+        EXPECT_FALSE(std::filesystem::is_symlink(folder / "a"));
+        EXPECT_EQ(files::read(folder / "a"), "new");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(files::draftOf(folder / "a", draftPath))));
+    }
+}
+
 TEST_F(Files, WhatStandsInTheWayOfAFileIsNamed) {
     EXPECT_EQ(files::inTheWayOf("a"), "");
     writeFile("a", "old");

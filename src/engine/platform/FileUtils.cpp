@@ -76,6 +76,9 @@ bool write(const std::string& path, std::string_view bytes, const std::string& d
     const std::string full = fullPath(path);
     const std::string draft = draftOf(path, draftPath);
     const auto replace = [&] {
+        // As a write cut short may leave it. One that may not be written, or a link whose target would take the
+        // bytes, would stop or misdirect the write; unlink leaves a folder be.
+        unlink(draft.c_str());
         if (writeInPlace(draft, bytes) && std::rename(draft.c_str(), full.c_str()) == 0) return true;
         const int reason = errno;
         unlink(draft.c_str());

@@ -18,8 +18,8 @@ std::string fullPath(const std::string& path);
 bool exists(const std::string& path);
 std::optional<std::string> read(const std::string& path);
 /// Writes a draft (beside the file, unless one is named) and renames it, so that a failure leaves the old file whole.
-/// Should something other than a file have taken the name of the file or of its draft (a folder, say), it is moved
-/// aside (`moveAsideUnlessAFile`) and the write made once more.
+/// Whatever is at the draft's name first goes, a link too, and not what it leads to. Should a folder, say, have taken
+/// the name of the file or of its draft, it is moved aside (`moveAsideUnlessAFile`) and the write made once more.
 bool write(const std::string& path, std::string_view bytes, const std::string& draftPath = {});
 /// The draft that `write` writes first: the one named, or else the file's name with ".part" after it.
 std::string draftOf(const std::string& path, const std::string& draftPath = {});
