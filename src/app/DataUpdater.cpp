@@ -240,7 +240,9 @@ bool DataUpdater::hasFailed(const std::string& version, const std::string& md5) 
     const std::int64_t failedAt = toInt64(parts[2]);
     // The clock has been set back since: the day runs from now, not from a time that may lie a month ahead.
     if (failedAt > now) storeFailure(version, md5, now);
-    return now - std::min(failedAt, now) < kRetrySeconds;
+    // Without a sign: from a time stored far back, or garbled, the seconds since may not fit a signed count.
+    const auto since = static_cast<std::uint64_t>(now) - static_cast<std::uint64_t>(std::min(failedAt, now));
+    return since < static_cast<std::uint64_t>(kRetrySeconds);
 }
 
 void DataUpdater::goBackToPackagedTables() {

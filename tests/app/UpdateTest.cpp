@@ -8,6 +8,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Platform.h"
 #include "framework/BuildSettings.h"
+#include "framework/CVUserDefault.h"
 #include "framework/Format.h"
 #include "framework/MD5.h"
 #include "framework/ResourceUtil.h"
@@ -221,6 +222,34 @@ TEST_F(Update, AnArchiveThatFailedAheadOfTheClockIsFetchedAgainADayOn) {
     now += 120;
     expectRun(false, true);
     expectRun(true, false);
+}
+
+// Whatever time the save holds for a failure, it holds the archive back a day at most.
+TEST_F(Update, NoTimeOfAFailureHoldsAnArchiveBackLongerThanADay) {
+    const std::int64_t now = 1'700'000'000;
+    platform::setWallClock([now] { return now * 1'000'000; });
+    const struct {
+        std::string failedAt;
+        bool heldBack;
+    } cases[]{
+        {std::to_string(now - 3600), true},
+        {std::to_string(now + 30 * 24 * 3600), true},
+        {"9223372036854775807", true},
+        {std::to_string(now - 24 * 3600), false},
+        {"-5", false},
+        {"-9223372036854775808", false},
+        {"-9223372036000000000", false},
+        {"soon", false},
+        {"", false},
+    };
+    run([&] {
+        for (const auto& [failedAt, heldBack] : cases) {
+            SCOPED_TRACE(failedAt);
+            corvane::CVUserDefault::setStringForKey("app_data_failed", "99 digest " + failedAt);
+            EXPECT_EQ(DataUpdater::hasFailed("99", "digest"), heldBack);
+            EXPECT_FALSE(DataUpdater::hasFailed("99", "another"));
+        }
+    });
 }
 
 TEST_F(Update, ADamagedTableOfAnUpdateTakesTheGameBackToItsOwnTablesUntilTheUpdateComesAgain) {
