@@ -166,8 +166,12 @@ void QVPrefsManager::didFlush() {
 void QVPrefsManager::saveNow() {
     if (writeError_ != 0) dirty_ = true;
     writeIfDirty();
-    // The writer keeps trying while the store is open.
-    if (writeError_ != 0 && afterDraw_) didFlush();
+    // The writer keeps trying while the store is open. One that waits for a change, as it does after a write that
+    // succeeded, is given this one, or it would not try again until the game changed something else.
+    if (writeError_ != 0 && afterDraw_) {
+        dirty_ = true;
+        didFlush();
+    }
 }
 
 void QVPrefsManager::waitForQuit() {

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <functional>
 #include <random>
 #include <regex>
 #include <thread>
@@ -235,6 +236,46 @@ TEST_F(PreferenceStoreOnASmallDisk, AFailedSaveIsTriedAgainUntilItSucceedsAndThe
     disk_.empty();
     store_.waitForQuit();
     EXPECT_TRUE(holdsCoins(4)) << "and at the end";
+}
+
+// A folder at the draft's name is no reason to take a full or read-only disk's refusal for success, nor to lose the
+// save or what the folder holds; a save that fails as the game goes to the background is tried again by the writer,
+// which waited for a change, once the disk takes it.
+TEST_F(PreferenceStoreOnASmallDisk, ASaveThatTheDiskRefusesLeavesTheOldOneAndIsWrittenOnceTheDiskTakesIt) {
+    // As in a game, the writer has saved once and waits.
+    KslPrefs::setCoin(1);
+    KslPrefs::flush();
+    ASSERT_TRUE(savedCoins(1));
+    const struct {
+        const char* refusal;
+        int error;
+        std::function<void(SmallDisk&)> refuse, allow;
+    } cases[]{
+        {"full", ENOSPC, [](SmallDisk& disk) { disk.fill(); }, [](SmallDisk& disk) { disk.empty(); }},
+        {"read-only", EROFS, [](SmallDisk& disk) { ASSERT_TRUE(disk.setReadOnly(true)); },
+         [](SmallDisk& disk) { ASSERT_TRUE(disk.setReadOnly(false)); }},
+    };
+    const std::filesystem::path draft = folder_ / "disk/qvps_temp.xml";
+    for (const auto& [refusal, error, refuse, allow] : cases) {
+        SCOPED_TRACE(refusal);
+        std::filesystem::remove_all(folder_ / "disk/qvps_temp.xml.damaged");
+        KslPrefs::setCoin(KslPrefs::getCoin() + 1);
+        const int saved = KslPrefs::getCoin();
+        store_.saveNow();
+        ASSERT_TRUE(savedCoins(saved));
+        std::filesystem::create_directories(draft);
+        ASSERT_TRUE(files::write(draft / "inside", "mine"));
+
+        refuse(disk_);
+        KslPrefs::setCoin(saved + 1);
+        store_.saveNow();
+        EXPECT_EQ(store_.getWriteError(), error);
+        EXPECT_TRUE(holdsCoins(saved));
+        allow(disk_);
+        EXPECT_TRUE(savedCoins(saved + 1));
+        EXPECT_EQ(store_.getWriteError(), 0);
+        EXPECT_EQ(files::read(folder_ / "disk/qvps_temp.xml.damaged/inside"), "mine");
+    }
 }
 
 TEST_F(PreferenceStoreOnASmallDisk, ARejectedSaveThatCannotBeSetAsideIsNotLoaded) {
