@@ -33,20 +33,31 @@ TEST_F(Files, ReadsAndListsOnlyFiles) {
     }
 }
 
+// Be the file itself there or a link to the player's copy, which a failed write must not move from its name.
 TEST_F(Files, FullDiskLeavesTheOldFile) {
-    writeFile("save", "old");
-    rlimit room;
-    getrlimit(RLIMIT_FSIZE, &room);
-    const rlimit full{2, room.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    const bool written = files::write("save", "new");
-    const int reason = errno;
-    setrlimit(RLIMIT_FSIZE, &room);
-    EXPECT_FALSE(written);
-    EXPECT_EQ(reason, EFBIG);
-    EXPECT_EQ(files::read("save"), "old");
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "save.part"));
+    writeFile("kept/save", "old");
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "a link" : "a file");
+        const std::filesystem::path save = folder_ / (linked ? "linked" : "kept") / "save";
+        if (linked) {
+            std::filesystem::create_directories(save.parent_path());
+            std::filesystem::create_symlink(folder_ / "kept/save", save);
+        }
+        rlimit room;
+        getrlimit(RLIMIT_FSIZE, &room);
+        const rlimit full{2, room.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        const bool written = files::write(save, "new");
+        const int reason = errno;
+        setrlimit(RLIMIT_FSIZE, &room);
+        EXPECT_FALSE(written);
+        EXPECT_EQ(reason, EFBIG);
+        EXPECT_EQ(files::read(save), "old");
+        EXPECT_EQ(std::filesystem::is_symlink(save), linked);
+        EXPECT_FALSE(std::filesystem::exists(save.string() + ".part"));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(save.string() + ".damaged")));
+    }
 }
 
 // Whatever has taken the name of a file or of its draft, be the draft the usual one or one of its own, is moved aside
@@ -100,6 +111,9 @@ TEST_F(Files, WhatStandsInTheWayOfAFileIsNamed) {
     EXPECT_EQ(files::inTheWayOf("a"), folder_ / "a.part");
     EXPECT_EQ(files::inTheWayOf(folder_ / "a", folder_ / "b"), "");
     std::filesystem::create_symlink(folder_ / "gone", folder_ / "b");
+    EXPECT_EQ(files::inTheWayOf(folder_ / "a", folder_ / "b"), "") << "links, which a write deletes or replaces";
+    std::filesystem::remove(folder_ / "b");
+    std::filesystem::create_directory(folder_ / "b");
     EXPECT_EQ(files::inTheWayOf(folder_ / "a", folder_ / "b"), folder_ / "b");
 }
 

@@ -86,9 +86,9 @@ bool write(const std::string& path, std::string_view bytes, const std::string& d
         return false;
     };
     if (replace()) return true;
-    // A folder, say, at either name would stop every write of the file.
-    const bool movedDraft = moveAsideUnlessAFile(draft);
-    const bool movedFile = moveAsideUnlessAFile(full);
+    // A folder at either name would stop every write of the file.
+    const bool movedDraft = moveAsideAFolder(draft);
+    const bool movedFile = moveAsideAFolder(full);
     return (movedDraft || movedFile) && replace();
 }
 
@@ -100,7 +100,7 @@ std::string inTheWayOf(const std::string& path, const std::string& draftPath) {
     for (const std::string& name : {draftOf(path, draftPath), fullPath(path)}) {
         std::error_code error;
         const auto status = fs::symlink_status(name, error);
-        if (!error && fs::exists(status) && !fs::is_regular_file(status)) return name;
+        if (!error && fs::is_directory(status)) return name;
     }
     return {};
 }
@@ -129,22 +129,23 @@ std::string freeNameBeside(const std::string& path, const std::string& suffix) {
     return name;
 }
 
-bool moveAsideUnlessAFile(const std::string& path) {
+bool moveAsideAFolder(const std::string& path) {
     const int reason = errno;
     std::error_code error;
+    // A link, be it to a folder, stops no write: the rename takes its place, and a link at the draft's name is deleted.
     const auto status = fs::symlink_status(fullPath(path), error);
-    if (error || !fs::exists(status) || fs::is_regular_file(status)) {
+    if (error || !fs::is_directory(status)) {
         errno = reason;
         return false;
     }
     const std::string aside = freeNameBeside(path, ".damaged");
     fs::rename(fullPath(path), fullPath(aside), error);
     if (error) {
-        log("%s is not a file and cannot be set aside: %s", path.c_str(), error.message().c_str());
+        log("%s is a folder and cannot be set aside: %s", path.c_str(), error.message().c_str());
         errno = error.value();
         return false;
     }
-    log("%s was not a file and is set aside as %s", path.c_str(), aside.c_str());
+    log("%s was a folder and is set aside as %s", path.c_str(), aside.c_str());
     return true;
 }
 
