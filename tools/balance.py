@@ -32,11 +32,13 @@ def expedition_profile(index):
     return 20 + 3 * (index - min(EXPEDITIONS))
 
 
-# What tests/campaign plays; the search plays `SEARCHED`, and its outcome is checked on `FRESH`, which no search saw.
-# The late levels were searched again on 401 to 450 and their steps compared on 451 to 500.
+# What tests/campaign plays (and 801, for the late levels and each kind alone); the search plays `SEARCHED`, the late
+# levels' raids and health were searched on `LATE_SEARCHED`, and the outcome is checked on `FRESH`, which no search and
+# no test played.
 SEEDS = (1, 2, 3, 4, 5)
 SEARCHED = tuple(range(1, 141)) + tuple(range(201, 241))
-FRESH = tuple(range(501, 601))
+LATE_SEARCHED = tuple(range(301, 401))
+FRESH = tuple(range(900, 1000))
 
 # How many battles run at once; set from --jobs.
 battles = threading.BoundedSemaphore(4)

@@ -82,8 +82,8 @@ TWO_COLUMNS, ARMOUR_LAST = {-8: COLUMN} | SWARM_FIRST, {-6: FLOCK, -4: COLUMN, -
 # the heroes held the flock without a tower that reaches flyers, it is tougher.
 FLOCK_HEALTH = (dict.fromkeys((34, 35, 36, 79, 80, 81), 0.7) | dict.fromkeys((33, 42, 44, 78, 89, 90), 1.6)
                 | dict.fromkeys((45, 86), 2.5))
-OTHER_RAIDS = {31: AHEAD, 34: SWARM_FIRST, 35: TWO_COLUMNS, 38: AHEAD, 42: AHEAD, 44: AHEAD, 76: AHEAD,
-               79: TWO_COLUMNS, 80: TWO_COLUMNS, 83: ARMOUR_LAST, 86: FLOCK_FIRST}
+OTHER_RAIDS = (dict.fromkeys((31, 32, 34, 35, 40, 41, 42, 43, 76, 77, 82, 85), TWO_COLUMNS)
+               | dict.fromkeys((37, 38, 44, 81), AHEAD) | dict.fromkeys((79, 80, 83), ARMOUR_LAST) | {86: FLOCK_FIRST})
 
 # What stands on the map from the start, by build site. The lower a site's number, the more road it overlooks.
 BALLISTA, WATCH, CAMP, CHAPEL, STORE, RUBBLE, VENT = (
@@ -112,11 +112,11 @@ HEALTH = (
     (2.90, 2.85, 1.30, 2.90, 4.45, 2.00),
     (2.15, 2.55, 2.60, 3.60, 3.85, 4.15),
     (2.60, 2.05, 2.40, 2.90, 2.90, 3.20),
-    (3.75, 3.00, 3.45, 4.75, 4.10, 4.35),
-    (2.85, 2.75, 3.00, 3.60, 3.95, 3.95),
+    (3.50, 2.95, 3.45, 5.30, 4.10, 4.35),
+    (3.00, 2.65, 3.00, 3.60, 3.95, 3.80),
     (3.70, 3.40, 3.55, 4.10, 4.20, 5.65),
-    (2.90, 2.45, 2.40, 4.80, 3.60, 3.35),
-    (4.00, 3.50, 3.05, 5.75, 6.05, 4.60),
+    (3.05, 2.70, 2.40, 4.65, 3.50, 3.35),
+    (3.65, 3.50, 3.05, 5.75, 6.05, 4.60),
 )
 
 # The level from which each thing may be used. The handbook's cards introduce them in the same order.

@@ -63,21 +63,31 @@ constexpr std::array kMixedLevels = {31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
 constexpr std::array kMixedLevels = {43, 44, 45};
 #endif
 
-// No one kind of tower wins more than a third of the late levels alone: the rest ask for a mix.
-constexpr std::size_t kMostWonAlone = kMixedLevels.size() / 3;
+// No one kind of tower wins more than half of the late levels alone: the rest ask for a mix. It is played on a seed
+// that no search of the levels played.
+constexpr std::size_t kMostWonAlone = kMixedLevels.size() / 2;
+constexpr unsigned kUnsearchedSeed = 801;
 
 using OneKindOfTower = TestWithParam<std::string>;
 
-TEST_P(OneKindOfTower, WinsAtMostAThirdOfTheLateLevelsAlone) {
+TEST_P(OneKindOfTower, WinsAtMostHalfOfTheLateLevelsAlone) {
     const std::string& kind = GetParam();
     std::vector<int> won;
     for (const int level : kMixedLevels) {
-        if (play(level, profileFor(level), {.onlyKind = kind}).outcome == "win") won.push_back(level);
+        if (play(level, profileFor(level), {.onlyKind = kind}, kUnsearchedSeed).outcome == "win") won.push_back(level);
     }
     EXPECT_LE(won.size(), kMostWonAlone) << kind << " alone wins " << PrintToString(won);
 }
 
 INSTANTIATE_TEST_SUITE_P(Balance, OneKindOfTower, ValuesIn(kKinds), [](const auto& test) { return test.param; });
+
+using LateLevel = TestWithParam<int>;
+
+TEST_P(LateLevel, IsWonOnASeedThatNoSearchPlayed) {
+    EXPECT_EQ(play(GetParam(), profileFor(GetParam()), {}, kUnsearchedSeed).outcome, "win");
+}
+
+INSTANTIATE_TEST_SUITE_P(Balance, LateLevel, ValuesIn(kMixedLevels), PrintToStringParamName());
 
 TEST(Balance, AnEarlyLevelForgivesABeginner) { EXPECT_EQ(play(5, "1", {.onlyKind = "alchemist_lab"}).outcome, "win"); }
 

@@ -252,6 +252,85 @@ TEST_F(Tables, GiveSoldiersTheSkillsTheirTowerSells) {
     }
 }
 
+// A tower's damage a second as its card gives it: what each target receives, times the targets, over the interval.
+// A blow that is shared among targets sums to the attack. A workshop's card gives the attack of each of its three
+// soldiers, who strike at their own interval; the flying fortress sends one airship, at the airship's interval.
+double damagePerSecond(const UnitFactory& units, const TowerProto& tower, int level) {
+    const TowerProperty& property = *tower.getProperty(level);
+    double interval = property.attackInterval;
+    int strikers = 1;
+    if (property.extProperty.has("army")) {
+        const HeroProto* army = units.getHeroProto(property.extProperty.getString("army"));
+        interval = army->attackInterval;
+        if (army->moveType != RoleType::Air) strikers = 3;
+    }
+    return strikers * property.baseAttack.getValue() / interval;
+}
+
+struct Step {
+    std::string kind;
+    int level;
+    std::string from;
+    int fromLevel;
+};
+
+// The wood paid to have the tower at that level, from an empty site.
+int woodFor(UnitFactory& units, const std::string& kind, int level) {
+    for (const auto& [name, base] : units.getTowerProtosMap()) {
+        for (const auto& evolution : base.evolutions) {
+            if (evolution.name != kind) continue;
+            const int top = woodFor(units, name, base.getMaxLevel()) + static_cast<int>(evolution.upgradePrice);
+            return level == 1 ? top : top + units.getTowerProto(kind)->getProperty(1)->upgradePrice.getValue();
+        }
+    }
+    const TowerProperty& first = *units.getTowerProto(kind)->getProperty(1);
+    return first.cost.getValue() + (level == 1 ? 0 : first.upgradePrice.getValue());
+}
+
+// Each step up, an upgrade or an evolution, as the player takes it.
+std::vector<Step> stepsUp(const TowerProtoTable& towers) {
+    std::vector<Step> steps;
+    for (const auto& [name, tower] : towers) {
+        if (tower.isNeutral) continue;
+        for (int level = 2; level <= tower.getMaxLevel(); ++level) steps.push_back({name, level, name, level - 1});
+        for (const auto& evolution : tower.evolutions) steps.push_back({evolution.name, 1, name, tower.getMaxLevel()});
+    }
+    return steps;
+}
+
+TEST_F(Tables, MakeEveryStepUpATowerHitAFifthHarder) {
+    const std::vector<Step> steps = stepsUp(units_->getTowerProtosMap());
+    EXPECT_THAT(steps, SizeIs(4 + 8 + 8)) << "the four first kinds and their eight evolutions, at two levels each";
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.from + " " + std::to_string(step.fromLevel) + " to " + step.kind + " " +
+                     std::to_string(step.level));
+        const double before = damagePerSecond(*units_, *units_->getTowerProto(step.from), step.fromLevel);
+        EXPECT_GT(before, 0);
+        EXPECT_GE(damagePerSecond(*units_, *units_->getTowerProto(step.kind), step.level), 1.2 * before);
+    }
+}
+
+TEST_F(Tables, GiveEveryAdvancedTowerItsShareOfDamageForTheWood) {
+    std::map<std::string, double> perWood;
+    for (const auto& [name, tower] : units_->getTowerProtosMap()) {
+        if (tower.isNeutral) continue;
+        for (const auto& evolution : tower.evolutions) {
+            const TowerProto& advanced = *units_->getTowerProto(evolution.name);
+            const int top = advanced.getMaxLevel();
+            perWood[evolution.name] =
+                100 * damagePerSecond(*units_, advanced, top) / woodFor(*units_, evolution.name, top);
+        }
+    }
+    ASSERT_THAT(perWood, SizeIs(8));
+    std::vector<double> sorted;
+    for (const auto& [name, value] : perWood) sorted.push_back(value);
+    std::ranges::sort(sorted);
+    const double median = (sorted[3] + sorted[4]) / 2;
+    for (const auto& [name, value] : perWood) {
+        EXPECT_THAT(value / median, AllOf(Ge(0.6), Le(1.6))) << name << " gives " << value << " a second per 100 wood";
+    }
+}
+
 TEST_F(Tables, PriceAndValueEveryLevelOfEveryTalent) {
     for (auto* tree : {&talents_->getTowerTalents(), &talents_->getSkillTalents(), &talents_->getHeroTalents()}) {
         EXPECT_THAT(*tree, SizeIs(Ge(12)));
