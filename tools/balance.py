@@ -37,8 +37,8 @@ def expedition_profile(index):
 # no test played.
 SEEDS = (1, 2, 3, 4, 5)
 SEARCHED = tuple(range(1, 141)) + tuple(range(201, 241))
-LATE_SEARCHED = tuple(range(301, 401))
-FRESH = tuple(range(900, 1000))
+LATE_SEARCHED = tuple(range(301, 431))
+FRESH = tuple(range(900, 1100))
 
 # How many battles run at once; set from --jobs.
 battles = threading.BoundedSemaphore(4)
