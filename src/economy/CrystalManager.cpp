@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "engine/core/NotificationCenter.h"
-#include "framework/Format.h"
 #include "framework/KslPrefs.h"
 #include "framework/Notifications.h"
 #include "tasks/AchievementName.h"
@@ -23,7 +22,7 @@ void CrystalManager::init() {
 
 int CrystalManager::getCoin(CrystalType type) const { return type == CrystalType::Blue ? blue_ : purple_; }
 
-std::string CrystalManager::getCoinInString(CrystalType type) const { return corvane::groupDigits(getCoin(type)); }
+std::string CrystalManager::getCoinInString(CrystalType type) const { return std::to_string(getCoin(type)); }
 
 bool CrystalManager::canAfford(CrystalType type, int amount) const { return getCoin(type) >= std::llabs(amount); }
 

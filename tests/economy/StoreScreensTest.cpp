@@ -299,6 +299,19 @@ TEST_F(StoreScreensTest, EveryOfferForMoneyNamesItsPrice) {
     ASSERT_THAT(inspect::dialogNames(), IsEmpty());
 }
 
+// A crystal card's count is plain digits, as the wallet's is; the bonus line beneath it is a sentence and groups its
+// count as the language writes one.
+TEST_F(StoreScreensTest, TheCrystalCardsCountInPlainDigits) {
+    for (const auto& [locale, bonus] : {std::pair("us", "+2,000 free"), std::pair("de", "+2.000 gratis")}) {
+        StringTunables::reload(locale);
+        open(ShopLayer::create(true, false));
+        EXPECT_TRUE(inspect::findText(std::to_string(MXUtil::getCrystalsByIndex(1)))) << locale;
+        EXPECT_FALSE(inspect::findText(corvane::groupDigits(MXUtil::getCrystalsByIndex(1)))) << locale;
+        EXPECT_TRUE(inspect::findText(bonus)) << locale;
+    }
+    StringTunables::reload("us");
+}
+
 // The stand-in for a phone's payment service names what is bought and its price as the store does.
 TEST_F(StoreScreensTest, ThePaymentNamesWhatIsBoughtAndItsPrice) {
     const auto asks = [this](const std::string& product, const std::string& price) {

@@ -150,13 +150,21 @@ TEST_F(MenusTest, BothCrystalCountersFollowTheWalletOnEveryScreen) {
     ASSERT_NE(purple, 0);
     wallet.addCoin(CrystalType::Blue, 1234567 - crystals());
     session_.step();
-    // A count is written as the language writes one.
-    EXPECT_EQ(shown("1,234,567"), 2);
-    EXPECT_EQ(shown(corvane::groupDigits(purple)), 2);
+    // The counters write the balance as plain digits, in every language.
+    EXPECT_EQ(shown("1234567"), 2);
+    EXPECT_EQ(shown(std::to_string(purple)), 2);
     wallet.addCoin(CrystalType::Purple, -purple);
     session_.step();
     EXPECT_EQ(shown("0"), 2);
-    EXPECT_EQ(shown("1,234,567"), 2);
+    EXPECT_EQ(shown("1234567"), 2);
+    EXPECT_EQ(wallet.getCoinInString(CrystalType::Blue), "1234567");
+    StringTunables::reload("de");
+    wallet.addCoin(CrystalType::Blue, 1);
+    session_.step();
+    EXPECT_EQ(shown("1234568"), 2);
+    EXPECT_EQ(shown("1.234.568"), 0);
+    EXPECT_EQ(wallet.getCoinInString(CrystalType::Blue), "1234568");
+    StringTunables::reload("us");
 }
 
 TEST_F(MenusTest, EachModeReturnsToItsOwnMap) {

@@ -520,7 +520,7 @@ TEST_F(WDBossMgrTest, TheRankTabSaysThatDamageIsOnItsWay) {
     openRankTab();
     EXPECT_FALSE(inspect::findText(onItsWay));
     EXPECT_TRUE(inspect::findText("Ranking so far"));
-    EXPECT_EQ(valueAfter("Damage: "), "1,100");
+    EXPECT_EQ(valueAfter("Damage: "), "1100");
     EXPECT_TRUE(WDBossMgr::getInstance()->getUnsentDamage().empty());
 }
 
@@ -540,7 +540,7 @@ TEST_F(WDBossMgrTest, TheRankingComesOnTheTabOnceTheDamageIsIn) {
 
     front.letThrough();
     EXPECT_TRUE(session_.waitUntil([] { return inspect::findText("Ranking so far").has_value(); }, 15));
-    EXPECT_EQ(valueAfter("Damage: "), "1,100");
+    EXPECT_EQ(valueAfter("Damage: "), "1100");
     EXPECT_EQ(front.rankingsAsked(), 1);
 }
 

@@ -58,9 +58,9 @@ void PvpRankListLayer::fillRow(Node* row, int index) {
     }
     const float nameX = 121 + addFlag(row, player.region, {115, 28})->getContentSize().width;
     shrinkToWidth(addSystemLabel(row, nameText(player.name), 18, column(nameX, 28).tinted(kRowInk)), 336 - nameX);
-    for (const auto& [x, figure] : {std::pair(346, corvane::groupDigits(player.score)),
+    for (const auto& [x, figure] : {std::pair(346, std::to_string(player.score)),
                                     std::pair(452, corvane::format("%d/%d", player.wins, player.losses)),
-                                    std::pair(607, corvane::groupDigits(player.power))}) {
+                                    std::pair(607, std::to_string(player.power))}) {
         addLabel(row, figure, FntName::Content, column(x, 28).scaled(0.75f).tinted(kRowInk));
     }
 }

@@ -97,6 +97,6 @@ void PvpReportLayer::addChange(Node* row, const std::string& titleKey, float x, 
     }
     const Node* arrow = addPicture(row, isBetter ? "pvp_battlefield_icon_rise.png" : "pvp_battlefield_icon_down.png",
                                    at(x, 15).anchored(0, 0.5));
-    addLabel(row, corvane::groupDigits(std::abs(long{change})), FntName::Content,
+    addLabel(row, std::to_string(std::abs(long{change})), FntName::Content,
              smallPrint(x + arrow->getContentSize().width, 15, isBetter ? Color3{70, 131, 0} : Color3{202, 29, 0}));
 }

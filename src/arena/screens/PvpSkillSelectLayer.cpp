@@ -105,7 +105,7 @@ void PvpSkillSelectLayer::addUpgradeButton(Node* card, int index) {
     button->setEnabled(index > 0 || !tutorialActive_);
     const Size size = button->getContentSize();
     addPicture(button, "blue_crystal.png", at(10, size.height / 2).anchored(0, 0.5));
-    addLabel(button, corvane::format("x%'d", skillAt(index).getPrice()), FntName::Button, centerOf(button));
+    addLabel(button, corvane::format("x%d", skillAt(index).getPrice()), FntName::Button, centerOf(button));
     addPicture(button, "pvp_upgrade_icon.png", at(size.width - 10, size.height / 2).anchored(1, 0.5));
 }
 

@@ -34,7 +34,7 @@ void floatIcon(Node* parent, const std::string& picture, float scale, int count,
     if (count <= 0) return;
     Node* award = add(parent, Node::create(), at(0, 0).z(9999));
     addPicture(award, picture, onScreen(430, 288).scaled(scale));
-    addLabel(award, corvane::format("x%'d", count), FntName::Title,
+    addLabel(award, corvane::format("x%d", count), FntName::Title,
              onScreen(470, 288).anchored(0, 0.5).scaled(11.f / 18));
     award->setCascadeOpacityEnabled(true);
     award->setOpacity(0);

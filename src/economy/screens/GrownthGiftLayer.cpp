@@ -23,8 +23,7 @@ int rowCount() { return GrownthGiftController::getInstance()->getGrownthGiftSize
 
 void addCrystals(Node* cell, const char* icon, float x, int amount) {
     addPicture(cell, icon, at(x, 28).scaled(0.78f));
-    addLabel(cell, "x" + corvane::groupDigits(amount), FntName::Title,
-             at(x + 19, 28).anchored(0, 0.5).scaled(2.0f / 3));
+    addLabel(cell, "x" + std::to_string(amount), FntName::Title, at(x + 19, 28).anchored(0, 0.5).scaled(2.0f / 3));
 }
 
 } // namespace

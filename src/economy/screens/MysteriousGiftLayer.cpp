@@ -73,10 +73,10 @@ void MysteriousGiftDialog::hang(Node* node, const char* bone, float scale) {
 void MysteriousGiftDialog::addPrizes(FntName baseBonusFont) {
     const std::string hero = MysteriousGift::getHero();
     const auto picture = [](const std::string& name) { return addPicture(nullptr, name, {0, 0}); };
-    attachToBone(StringTunables::makeBMF(format("x%'d", MysteriousGift::getBaseBonus()), baseBonusFont), "x600",
+    attachToBone(StringTunables::makeBMF(format("x%d", MysteriousGift::getBaseBonus()), baseBonusFont), "x600",
                  2.0f / 3);
     for (int tier = 0; const char* bone : kTierBones) {
-        attachToBone(StringTunables::makeBMF(format("x%'d", MysteriousGift::getBonus(tier++)), FntName::Tab), bone,
+        attachToBone(StringTunables::makeBMF(format("x%d", MysteriousGift::getBonus(tier++)), FntName::Tab), bone,
                      5.0f / 9);
     }
     attachToBone(picture(format("images/mysterious_gift_pad_%s.png", hero)), "hero_position", 1);
@@ -102,7 +102,7 @@ void MysteriousGiftDialog::reveal(int prize) {
     corvane::playEffect("mysterious_gift_recieve");
     const bool isHero = prize == MysteriousGift::kHeroPrize;
     heroIcon_->setVisible(isHero);
-    resultLabel_->setString(isHero ? heroText() : format("x%'d", MysteriousGift::getBonus(prize)));
+    resultLabel_->setString(isHero ? heroText() : format("x%d", MysteriousGift::getBonus(prize)));
     if (skeleton_) skeleton_->stopAllActions();
     playAnimation(skeleton_, format("start%d", prize + 1),
                   [this, prize] { loopAnimation(skeleton_, format("loop%d", prize + 1)); });

@@ -79,7 +79,7 @@ MenuItem* OfferDialog::addBuyButton(Vec2 position, const std::string& productId,
 }
 
 void OfferDialog::addAmount(int amount, Vec2 position, float scale) {
-    addLine("x" + corvane::groupDigits(amount), position, scale);
+    addLine("x" + std::to_string(amount), position, scale);
 }
 
 Label* OfferDialog::addLine(const std::string& text, Vec2 position, float scale) {

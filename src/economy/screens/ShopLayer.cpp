@@ -108,7 +108,7 @@ void ShopLayer::fillCard(Node* cell, int row) const {
     const Sprite* frame = addPicture(card, "shop_crystal_icon_bg.png", center.shifted(0, 130));
     addPicture(card, format(blue ? "shop_blue_crystal_%d.png" : "shop_purple_crystal_%d.png", row),
                center.shifted(0, 130));
-    addLabel(card, corvane::groupDigits(MXUtil::getCrystalsByIndex(pack)), FntName::Title,
+    addLabel(card, std::to_string(MXUtil::getCrystalsByIndex(pack)), FntName::Title,
              center.shifted(0, 79).scaled(5.0f / 6));
     addLabel(card,
              StringTunables::format(blue ? "shop_blue_crystal_des" : "shop_purple_crystal_des",

@@ -58,7 +58,7 @@ void ManaPanel::showMana(const HUDInfo& side, bool opponent) {
     addMana_->setVisible(mana < limit);
 }
 
-void ManaPanel::showCrystals() { crystals_->setString(corvane::groupDigits(PropAdapter::getCrystal())); }
+void ManaPanel::showCrystals() { crystals_->setString(std::to_string(PropAdapter::getCrystal())); }
 
 void ManaPanel::showRefillPrice() { refillPrice_->setString(std::to_string(refillPrice())); }
 

@@ -88,7 +88,7 @@ void PropBag::refreshNumLabelState() {
         const std::optional<float> price = slot.kind->price();
         const bool forSale = stock <= 0 && price;
         slot.priceTag->setVisible(forSale);
-        slot.count->setString("x" + corvane::groupDigits(forSale ? static_cast<int>(*price) : std::max(stock, 0)));
+        slot.count->setString("x" + std::to_string(forSale ? static_cast<int>(*price) : std::max(stock, 0)));
         slot.count->setPositionX(slot.button->getContentCenter().x + (forSale ? 10 : 0));
         slot.count->setColor(forSale ? kPriceColor : kWhite);
     }

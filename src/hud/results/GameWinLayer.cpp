@@ -131,7 +131,7 @@ void GameWinLayer::collectFragments() {
         const std::string bone = "fragment" + std::to_string(++slot);
         hangPicture(bone, "sp.png");
         hangPicture(bone, EquipmentAdapter::getEquipFragmentTextureName(name), 1, 1);
-        Label* label = StringTunables::makeBMF("x" + corvane::groupDigits(count), FntName::Title);
+        Label* label = StringTunables::makeBMF("x" + std::to_string(count), FntName::Title);
         label->setScale(4.0f / 9);
         label->setColor({249, 246, 240});
         runOnBattleClock(label, fadeIn(2));
@@ -184,7 +184,7 @@ void GameWinLayer::addExpeditionPanel(int crystals) {
 
 void GameWinLayer::addScoreRows(const std::string& titleKey, int score, int crystals) {
     hang("score", makeModeRowLabel(StringTunables::getString("game_win_score")));
-    hangHidden("score_number", makeModeRowLabel(corvane::groupDigits(score)));
+    hangHidden("score_number", makeModeRowLabel(std::to_string(score)));
     hang("total", makeResultHeadingLabel("game_win_endless_total"));
     hangHidden("diamond_number", makeResultTotalLabel(crystals));
     hang("victory_title", makeResultTitleLabel(titleKey));
@@ -209,7 +209,7 @@ void GameWinLayer::animateRecord() {
 }
 
 void GameWinLayer::addCrystalBonus(int amount, float revealTime) {
-    const RefPtr<Node> parts[] = {hang("text", makeResultValueLabel("+" + corvane::groupDigits(amount))),
+    const RefPtr<Node> parts[] = {hang("text", makeResultValueLabel("+" + std::to_string(amount))),
                                   hangPicture("diamond_p", "purple_crystal.png")};
     for (Node* part : parts) part->setVisible(false);
     after(revealTime, [parts] {

@@ -39,11 +39,9 @@ Label* makeResultHeadingLabel(const std::string& key) {
     return makeLeftAligned(StringTunables::getString(key), FntName::Button);
 }
 
-Label* makeResultTotalLabel(int crystals) {
-    return makeLeftAligned("= " + corvane::groupDigits(crystals), FntName::Button);
-}
+Label* makeResultTotalLabel(int crystals) { return makeLeftAligned("= " + std::to_string(crystals), FntName::Button); }
 
-Label* makeResultCrystalLabel(int crystals) { return makeResultLabel("x " + corvane::groupDigits(crystals)); }
+Label* makeResultCrystalLabel(int crystals) { return makeResultLabel("x " + std::to_string(crystals)); }
 
 Label* makeButtonLabel(const std::string& key) {
     Label* label = StringTunables::makeBMF(StringTunables::getString(key), FntName::Button);

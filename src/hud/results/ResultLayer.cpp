@@ -128,7 +128,7 @@ void ResultLayer::addArenaRows() {
     newRankLabel_ = makeResultLabel("?");
     hang("integral", makeResultKeyLabel("pvp_score"));
     hang("total", makeResultKeyLabel("pvp_rank"));
-    hang("integral_2", makeResultLabel(corvane::groupDigits(me.score)));
+    hang("integral_2", makeResultLabel(std::to_string(me.score)));
     hang("total_2", makeResultLabel(ui::rankText(me.rank)));
     hang("integral_3", newScoreLabel_);
     hang("total_3", newRankLabel_);
@@ -156,7 +156,7 @@ void ResultLayer::submitMatch(bool won) {
 void ResultLayer::onMatchSubmitted(bool ok) {
     if (Node* waiting = std::exchange(waitingLayer_, nullptr)) waiting->removeFromParent();
     const auto show = [this](const auto& standing) {
-        newScoreLabel_->setString(corvane::groupDigits(standing.score));
+        newScoreLabel_->setString(std::to_string(standing.score));
         newRankLabel_->setString(ui::rankText(standing.rank));
     };
     if (ok) return show(ArenaMgr::getInstance()->getMatchResult());

@@ -63,7 +63,7 @@ void EndlessLevelLayer::createLevelView() {
         225, corvane::format("endless_des_level_%d", mapIndex_),
         {{"dialog_endless_player_rank", rankText(best.rank), 223},
          {"dialog_endless_player_record", StringTunables::format("dialog_endless_player_wave", best.wave), 179, 0.833f},
-         {"dialog_endless_player_score", corvane::groupDigits(best.score), 136}},
+         {"dialog_endless_player_score", std::to_string(best.score), 136}},
         {.scale = 0.82f});
     addFightButton([this] { LevelTunables::toBattle(mapIndex_, 0, GameMode::kEndless); });
 }

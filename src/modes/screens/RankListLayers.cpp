@@ -25,8 +25,8 @@ void fillRow(Node* bar, const LeaderboardLayer::Row& row) {
         return addSystemLabel(bar, text, 20, at(x, 21).anchored(0, 0.5).tinted(ink));
     };
     shrinkToWidth(addColumn(nameText(row.name), 91, {107, 22, 0}), 150);
-    addColumn(corvane::groupDigits(row.progress), 249, {155, 65, 4});
-    addColumn(corvane::groupDigits(row.score), 374, {95, 101, 0});
+    addColumn(std::to_string(row.progress), 249, {155, 65, 4});
+    addColumn(std::to_string(row.score), 374, {95, 101, 0});
 }
 
 template <class Item>

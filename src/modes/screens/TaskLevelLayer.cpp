@@ -17,7 +17,7 @@ bool TaskLevelLayer::init() {
     addCard();
     const ExpeditionLevelItem best = ExpeditionRankMgr::getInstance()->getMyRankInfoByLevelIndex(mapIndex_);
     addRecordBox(220, corvane::format("task_des_level_%d", mapIndex_),
-                 {{"dialog_task_player_record", corvane::groupDigits(best.score), 205},
+                 {{"dialog_task_player_record", std::to_string(best.score), 205},
                   {"dialog_task_finish_count", std::to_string(best.count), 150}},
                  {.scale = 1 / 1.0833f, .gap = 5});
     addCondition("task_require_des", 86);

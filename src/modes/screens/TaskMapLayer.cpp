@@ -60,7 +60,7 @@ void TaskMapLayer::addEnergyCounter() {
 void TaskMapLayer::decorateFlag(Node* flag, int level) {
     const int score = ExpeditionRankMgr::getInstance()->getMyRankInfoByLevelIndex(level).score;
     if (score <= 0) return;
-    addLabel(flag, corvane::groupDigits(score), FntName::Content,
+    addLabel(flag, std::to_string(score), FntName::Content,
              at(flag->getContentCenter().x, 122).anchored(0.5, 0).scaled(0.75f).tinted({255, 226, 136}));
 }
 

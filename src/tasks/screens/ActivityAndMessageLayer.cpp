@@ -54,7 +54,7 @@ void addAwardIcons(Node* board, const AwardItem& award) {
     const auto addSlot = [&](int count) {
         const Vec2 center(44 + 88 * slots++, 0);
         addPicture(strip, "ui_message_award_bg.png", center);
-        addLabel(strip, format("x%'d", count), FntName::Title,
+        addLabel(strip, format("x%d", count), FntName::Title,
                  Spot(center, 0.5556f).shifted(40, -40).anchored(1, 0).z(1));
         return center;
     };

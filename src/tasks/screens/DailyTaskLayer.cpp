@@ -133,7 +133,7 @@ void DailyTaskLayer::fillRow(Node* cell, int row) {
     addProgress(panel, task);
     if (const Grant award = claims::awardOf(task); award.count > 0) {
         addGrantIcon(panel, award, {379, 30}, 0.58f);
-        addLabel(panel, format("x%'d", award.count), FntName::Button, at(409, 30).anchored(0, 0.5));
+        addLabel(panel, format("x%d", award.count), FntName::Button, at(409, 30).anchored(0, 0.5));
     }
     addRowButton(cell, task, row);
 }
@@ -160,7 +160,7 @@ void DailyTaskLayer::updateView() {
     foot_->removeAllChildren();
     addLabel(foot_, StringTunables::format("daily_task_finish_count", finished, count), FntName::Title,
              at(71, -484).anchored(0, 0.5).scaled(StringTunables::isLocaleGerman() ? 0.5556f : 0.6389f));
-    addLabel(foot_, format("x%'d", tasks().empty() ? 0 : tasks().back().purpleCrystal.getValue()), FntName::Title,
+    addLabel(foot_, format("x%d", tasks().empty() ? 0 : tasks().back().purpleCrystal.getValue()), FntName::Title,
              at(495, -502).scaled(0.5278f));
 
     const Spot spot = at(621, -481).named("final_award");

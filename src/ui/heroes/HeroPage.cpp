@@ -9,7 +9,7 @@ using namespace ui;
 
 const std::string& HeroPage::getHeroName() const { return card_.getHeroName(); }
 
-void HeroPage::PriceButton::setPrice(int crystals) const { price->setString(corvane::groupDigits(crystals)); }
+void HeroPage::PriceButton::setPrice(int crystals) const { price->setString(std::to_string(crystals)); }
 
 Node* HeroPage::addFrame(const std::string& picture, float height) {
     return stretch(addPanel(this, picture, {480, height}, onScreen(662, 61).anchored(0.5, 0).z(-1), {25, 25, 10, 10}));

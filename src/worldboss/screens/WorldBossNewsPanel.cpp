@@ -54,7 +54,7 @@ std::string healthText() {
     if (match().hp) {
         for (const auto& part : *match().hp) total += part.getValue();
     }
-    return corvane::groupDigits(total);
+    return std::to_string(total);
 }
 
 void updateHpBar(Node* health, const WarClock& war) { health->setVisible(war.running); }
@@ -100,8 +100,7 @@ void addPaneHeading(Node* pane, const std::string& key) {
 
 void addRuleRow(Node* table, int y, const std::string& rank, int amountX, int amount) {
     addLabel(table, rank, FntName::Content, at(87, y).scaled(0.75f).tinted({255, 220, 189}));
-    addLabel(table, corvane::groupDigits(amount), FntName::Content,
-             at(amountX, y).scaled(kBodyScale).tinted({41, 13, 0}));
+    addLabel(table, std::to_string(amount), FntName::Content, at(amountX, y).scaled(kBodyScale).tinted({41, 13, 0}));
 }
 
 void fillScoreTable(Node* table) {

@@ -47,7 +47,7 @@ void fillRow(Node* cell, int index) {
     addPicture(cell, SpriteFrameCache::getInstance()->getSpriteFrameByName(flag) ? flag : "unknow.png", column(109));
     shrinkToWidth(addArailLabel(cell, nameText(row.name), 18, column(133).anchored(0, 0.5).tinted(kPeach)),
                   toScreen({124, 0}).x);
-    addLabel(cell, corvane::groupDigits(row.damage.getValue()), FntName::Content,
+    addLabel(cell, std::to_string(row.damage.getValue()), FntName::Content,
              column(262).anchored(0, 0.5).scaled(0.75f).tinted(kPeach));
 }
 
@@ -90,13 +90,12 @@ void WorldBossMapLayer::initRankView() {
                   heading("world_boss_player", 105, 356, kLilac));
     line("world_boss_rank", 317, kLilac, rankText(rank));
     const bool isHeldBack = WDBossMgr::getInstance()->getRankHold() != WDBossMgr::RankHold::kNone;
-    line("world_boss_myrank_damage", 279, kLilac,
-         isHeldBack ? "-" : corvane::groupDigits(ranking().myDamage.getValue()));
+    line("world_boss_myrank_damage", 279, kLilac, isHeldBack ? "-" : std::to_string(ranking().myDamage.getValue()));
     const bool isScored = isFinal && !isHeldBack;
-    line("world_boss_score", 241, kLilac, isScored ? corvane::groupDigits(WorldBossModeMgr::rankToScore(rank)) : "-");
-    Node* amount = line("world_boss_battle_award", 183, kBlush, award > 0 ? corvane::groupDigits(award) : "-");
+    line("world_boss_score", 241, kLilac, isScored ? std::to_string(WorldBossModeMgr::rankToScore(rank)) : "-");
+    Node* amount = line("world_boss_battle_award", 183, kBlush, award > 0 ? std::to_string(award) : "-");
     if (award > 0) addAward(amount, rank, award);
-    line("world_boss_total_score", 124, kBlush, corvane::groupDigits(WorldBossModeMgr::getInstance()->getTotalScore()));
+    line("world_boss_total_score", 124, kBlush, std::to_string(WorldBossModeMgr::getInstance()->getTotalScore()));
 
     if (isHeldBack) {
         addListPlate(rankView);
