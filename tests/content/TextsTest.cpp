@@ -832,4 +832,40 @@ TEST_F(Cards, SayWhatTheirRatingsShow) {
     EXPECT_GE(said, 10);
 }
 
+// A card that claims the hardest blow or the farthest reach among some towers is read against the figures of every
+// level of each of them, so that a change of figures that makes the claim false fails here.
+TEST_F(Cards, ClaimNoHardestBlowOrFarthestReachThatTheTablesDeny) {
+    UnitFactory& units = *UnitFactory::getInstance();
+    std::vector<std::string> wisps{"magicTower"}, everyTower;
+    for (const auto& evolution : units.getTowerProto("magicTower")->evolutions) wisps.push_back(evolution.name);
+    // The buildings that levels place reach as far as they watch or stir, not as far as they strike.
+    for (const auto& [name, tower] : units.getTowerProtosMap()) {
+        if (!tower.isNeutral) everyTower.push_back(name);
+    }
+    const auto blow = [](const TowerProperty& property) { return property.baseAttack.getValue(); };
+    const auto reach = [](const TowerProperty& property) { return static_cast<float>(property.range.getValue()); };
+    const struct {
+        const char* kind;
+        int level;
+        const char* words;
+        const std::vector<std::string>& among;
+        float (*figure)(const TowerProperty&);
+    } claims[]{
+        {"black_arts_tower", 2, "heaviest single blow of any wisp", wisps, blow},
+        {"artillery", 2, "longest reach in Fenbrook", everyTower, reach},
+    };
+    EXPECT_THAT(wisps, SizeIs(3));
+    for (const auto& [kind, level, words, among, figure] : claims) {
+        const TowerProperty& claimant = *units.getTowerProperty(kind, level);
+        SCOPED_TRACE(claimant.descKey);
+        ASSERT_THAT(StringTunables::getString(claimant.descKey), HasSubstr(words)) << "reworded: read it here too";
+        for (const std::string& other : among) {
+            const TowerProto& tower = *units.getTowerProto(other);
+            for (int step = 1; step <= tower.getMaxLevel(); ++step) {
+                EXPECT_GE(figure(claimant), figure(*tower.getProperty(step))) << other << " " << step;
+            }
+        }
+    }
+}
+
 } // namespace
