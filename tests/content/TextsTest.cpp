@@ -171,6 +171,19 @@ TEST_P(Texts, CallTheStarterPacksChoicesAndTheMysteryChestApart) {
                                 << text("ui_button_mysteriousgift");
 }
 
+// The rows of the world boss's rank panel stand one under another, and each is called by words of its own: two rows
+// that read "Puntos:" leave the player to guess which is the war's score and which the total.
+TEST_P(Texts, CallEachRowOfTheWorldBossPanelApart) {
+    const std::vector<std::string> rows{"world_boss_award_last_kill", "world_boss_player", "world_boss_rank",
+                                        "world_boss_myrank_damage",   "world_boss_score",  "world_boss_battle_award",
+                                        "world_boss_total_score"};
+    std::map<std::string, std::string> seen;
+    for (const std::string& key : rows) {
+        const auto [earlier, added] = seen.emplace(text(key), key);
+        EXPECT_TRUE(added) << key << " reads \"" << text(key) << "\" as " << earlier->second << " does";
+    }
+}
+
 // A count on a screen is written as the achievements write theirs: "1.000" and "10.000" in German, "1000" and
 // "10 000" in Russian, "1000" in Chinese; and the shop's texts write their counts so.
 TEST_P(Texts, WriteCountsAsTheAchievementsDo) {
