@@ -2,40 +2,30 @@
 
 #include <cmath>
 
-#include "drive/Session.h"
 #include "economy/screens/NewerGiftLayer.h"
-#include "engine/Engine.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
-#include "framework/StringTunables.h"
-#include "ui/Layout.h"
+#include "support/InEveryLanguage.h"
 
 using namespace engine;
 
 namespace {
 
-class WelcomeBadgeTest : public testing::TestWithParam<const char*> {};
+using WelcomeBadgeTest = ScreenInEveryLanguage;
 
 // The welcome badge is a plate with half circles for ends, inside a rim of some 5 units. Its caption's capitals, which
 // reach two fifths of the line above its middle, keep a margin of 3 units off the rim in every language, at the
 // round ends too.
 TEST_P(WelcomeBadgeTest, TheCaptionKeepsOffTheRoundEndsOfItsBadge) {
-    Session session;
-    session.wait(1);
-    StringTunables::reload(GetParam());
-    auto* dialog = NewerGiftLayerGp::create(nullptr);
-    ui::showOnScene(dialog);
-    session.wait(1);
+    const auto* dialog = show([] { return NewerGiftLayerGp::create(nullptr); });
 
     const Sprite* badge = nullptr;
-    const std::function<void(const Node&)> find = [&](const Node& node) {
+    forEachNode(*dialog, [&](const Node& node) {
         const auto* sprite = dynamic_cast<const Sprite*>(&node);
         if (sprite && sprite->getSpriteFrame() && sprite->getSpriteFrame()->getName() == "newbie_pack_word.png")
             badge = sprite;
-        for (const auto& child : node.getChildren()) find(*child);
-    };
-    find(*dialog);
+    });
     ASSERT_TRUE(badge);
     const std::string welcome = StringTunables::getString("newer_gift_welcome");
     const Label* caption = nullptr;
@@ -56,6 +46,6 @@ TEST_P(WelcomeBadgeTest, TheCaptionKeepsOffTheRoundEndsOfItsBadge) {
     EXPECT_LE(reach + kMargin, room) << welcome;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WelcomeBadgeTest, testing::Values("us", "de", "cn", "cht", "ru", "pt", "sp"));
+INSTANTIATE_TEST_SUITE_P(Languages, WelcomeBadgeTest, kEveryLanguage);
 
 } // namespace
