@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -70,8 +71,40 @@ constexpr int kDrainMilliseconds = 100;
 constexpr std::size_t kSlice = 64 * 1024;
 constexpr char kHeadTooLarge[] =
     "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+constexpr char kLengthInDoubt[] = "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
 constexpr char kTooBusy[] =
     "HTTP/1.1 503 Service Unavailable\r\nConnection: close\r\nRetry-After: 1\r\nContent-Length: 0\r\n\r\n";
+
+/// Whether the header lines give no one length for the body: Content-Length values, on one line or on several, that
+/// are not all the same number, or one that is no number. The library would read the body by the first of them, where
+/// the client may have meant another.
+bool isLengthInDoubt(std::string_view head) {
+    std::optional<std::string_view> length;
+    // The request line is no header line.
+    for (std::size_t start = head.find('\n') + 1; start < head.size();) {
+        const std::size_t end = std::min(head.find('\n', start), head.size());
+        const std::string_view line = head.substr(start, end - start);
+        start = end + 1;
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos || !corvane::strcmpNoCase(line.substr(0, colon), "Content-Length"))
+            continue;
+        const std::string_view values = line.substr(colon + 1);
+        for (std::size_t from = 0; from <= values.size();) {
+            const std::size_t comma = std::min(values.find(',', from), values.size());
+            std::string_view value = values.substr(from, comma - from);
+            from = comma + 1;
+            value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
+            value.remove_suffix(value.size() - (value.find_last_not_of(" \t\r") + 1));
+            if (value.empty() || !std::ranges::all_of(value, [](char each) { return each >= '0' && each <= '9'; }))
+                return true;
+            // "05" is the same number as "5".
+            value.remove_prefix(std::min(value.find_first_not_of('0'), value.size() - 1));
+            if (length && *length != value) return true;
+            length = value;
+        }
+    }
+    return false;
+}
 
 /// Set on the thread that takes the connections while it turns one away.
 thread_local bool isTurningAway = false;
@@ -302,10 +335,11 @@ public:
 
     bool is_writable() const override { return waitFor(POLLOUT, writeBy()); }
 
-    enum class Head { kWhole, kTooLarge, kBrokenOff };
+    enum class Head { kWhole, kTooLarge, kLengthInDoubt, kBrokenOff };
 
     /// Takes in the request line and the header lines, up to the blank line that ends them, before the library reads
-    /// any of it, so that a request can't make the server keep more of them than kLongestHead and kMostHeadLines.
+    /// any of it, so that a request can't make the server keep more of them than kLongestHead and kMostHeadLines, nor
+    /// have it read a body whose length is in doubt.
     Head readHead() {
         std::size_t lineStart = 0;
         std::size_t lines = 0;
@@ -316,7 +350,9 @@ public:
             }
             if (pending_[next] != '\n') continue;
             // As the library reads them, only a line of "\r\n" ends the header lines.
-            if (lines > 0 && next == lineStart + 1 && pending_[lineStart] == '\r') return Head::kWhole;
+            if (lines > 0 && next == lineStart + 1 && pending_[lineStart] == '\r')
+                return isLengthInDoubt(std::string_view(pending_).substr(0, lineStart)) ? Head::kLengthInDoubt
+                                                                                        : Head::kWhole;
             if (++lines > kMostHeadLines) return Head::kTooLarge;
             lineStart = next + 1;
         }
@@ -547,6 +583,7 @@ private:
                     });
                     break;
                 case PatientConnection::Head::kTooLarge: connection.refuse(kHeadTooLarge); break;
+                case PatientConnection::Head::kLengthInDoubt: connection.refuse(kLengthInDoubt); break;
                 case PatientConnection::Head::kBrokenOff: break;
             }
         }

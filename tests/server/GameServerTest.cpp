@@ -581,6 +581,42 @@ TEST_F(GameServerTest, ABodyTooLongIsRefusedAsTooLongAtOnce) {
     EXPECT_EQ(client_.post("/arena/submit_defense", longest).status, 400);
 }
 
+// A request whose Content-Length values are not all one number has a length that can't be known: whatever the
+// request, it is refused and its connection closed before any of its body is read. Values that agree are one length.
+TEST_F(GameServerTest, RefusesARequestWhoseLengthsDisagree) {
+    const struct {
+        const char* what;
+        const char* lengths;
+        bool isRefused;
+    } cases[] = {
+        {"two lines, the true one first", "Content-Length: 5\r\nContent-Length: 100000\r\n", true},
+        {"two lines, the true one last", "Content-Length: 100000\r\nContent-Length: 5\r\n", true},
+        {"one line of two", "Content-Length: 5, 100000\r\n", true},
+        {"one line of two, the true one last", "Content-Length: 100000,5\r\n", true},
+        {"agreeing in a line, not with the next", "Content-Length: 5, 5\r\ncontent-length: 6\r\n", true},
+        {"one that is no number", "Content-Length: 5, 5x\r\n", true},
+        {"one that is empty", "Content-Length: 5,\r\n", true},
+        {"two lines that agree", "Content-Length: 5\r\ncontent-length: 5\r\n", false},
+        {"one line that agrees", "Content-Length: 5,5 ,\t05\r\n", false},
+        {"one", "Content-Length: 5\r\n", false},
+    };
+    for (const char* request : {"POST /games/mx4/google/login.php", "GET /mx4/updata.xml"}) {
+        for (const auto& each : cases) {
+            SCOPED_TRACE(testing::Message() << request << ": " << each.what);
+            const StalledClient client(server_.url(), std::string(request) +
+                                                          " HTTP/1.1\r\nHost: a\r\n"
+                                                          "Content-Type: application/x-www-form-urlencoded\r\n" +
+                                                          each.lengths + "\r\ngid=a");
+            const std::string answer = client.answer();
+            EXPECT_THAT(answer, StartsWith(each.isRefused ? "HTTP/1.1 400 " : "HTTP/1.1 200 "));
+            if (each.isRefused) {
+                EXPECT_THAT(answer, HasSubstr("Connection: close\r\n"));
+            }
+            EXPECT_TRUE(client.isDropped());
+        }
+    }
+}
+
 std::string repeated(const std::string& text, int times) {
     std::string whole;
     for (int i = 0; i < times; ++i) whole += text;
