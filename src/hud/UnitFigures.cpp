@@ -70,22 +70,30 @@ UnitFigures heroFigures(const Unit& hero) {
 
 UnitFigures towerFigures(const Unit& tower) {
     const auto* barracks = dynamic_cast<const BarracksTower*>(&tower);
-    if (barracks && !dynamic_cast<const FlyingFortress*>(barracks))
+    const auto* fortress = dynamic_cast<const FlyingFortress*>(barracks);
+    if (barracks && !fortress)
         return {tower.getLevel(), {Figure::withBonus(Figure::ProduceInterval, 68, barracks->getProduceInterval())}};
 
     float attack = tower.getBaseAttack();
     float interval = tower.getBaseAttackInterval();
+    float intervalNow = tower.getAttackInterval();
     float range = tower.getBaseAttackRange();
     if (const TowerProto* proto = UnitFactory::getInstance()->getTowerProto(tower.getName(), tower.getpvpFT())) {
         attack /= 1 + std::max(0.0f, proto->petAttackBonus);
         interval /= 1 - std::max(0.0f, proto->petAttackIntervalBonus);
         range /= 1 + proto->petRangeBonus;
     }
+    if (fortress) {
+        // The dock's own attack is only the launch: its fort does the firing.
+        const FlyingFortress::Volleys volleys = fortress->getFortVolleys();
+        interval = volleys.base;
+        intervalNow = volleys.now;
+    }
     const auto blowsIn100Seconds = [](float seconds) { return seconds > 0 ? 100 / seconds : 0; };
     const float speed = blowsIn100Seconds(interval);
     return {tower.getLevel(),
             {attackFigure(tower, kFirstColumn, attack, tower.getAttack()),
-             Figure::withBonus(Figure::AttackSpeed, 143, speed, blowsIn100Seconds(tower.getAttackInterval()) - speed),
+             Figure::withBonus(Figure::AttackSpeed, 143, speed, blowsIn100Seconds(intervalNow) - speed),
              Figure::withBonus(Figure::Range, 226, range, tower.getAttackRange() - range)}};
 }
 

@@ -10,6 +10,9 @@
 #include "ui/handbook/HandBookTunables.h"
 #include "ui/handbook/HandbookAdapter.h"
 #include "ui/heroes/UIHeroController.h"
+#include "units/heroes/HeroController.h"
+#include "units/heroes/HeroProto.h"
+#include "units/towers/BarracksTower.h"
 #include "units/towers/TowerProto.h"
 
 using testing::ElementsAre;
@@ -60,6 +63,62 @@ TEST_F(BattleDialogsTest, TheBoardShowsThePetsShareAsABonusAndStaysLongerWhenAsk
     EXPECT_TRUE(board.isDisplaying());
     session_.wait(2);
     EXPECT_FALSE(board.isDisplaying());
+}
+
+// The fortress fights through its airship: the card tells how often the airship fires, whether it is out or still
+// to come, with what pets and fury take off as the bonus.
+TEST_F(BattleDialogsTest, TheFortressCardGivesItsAirshipsRateOfFire) {
+    UnitFactory& factory = *UnitFactory::getInstance();
+    const auto airshipOf = [&](int level) {
+        std::string army;
+        factory.getTowerProperty("flying_fortress", level)->extProperty.read("army", army);
+        const HeroProto* airship = factory.getHeroProto(army);
+        if (!airship) throw std::runtime_error("the fortress of level " + std::to_string(level) + " has no airship");
+        return airship->attackIntervalAt(level);
+    };
+    const auto rateOfFire = [](float seconds, float now) {
+        return Figure::withBonus(Figure::AttackSpeed, 0, 100 / seconds, 100 / now - 100 / seconds).text;
+    };
+    // What the card reads at once, which it still shows a moment later.
+    const auto cardReads = [&](const Tower& fortress) {
+        const auto speedOf = [&] {
+            const std::vector<Figure> figures = UnitFigures::of(fortress).figures;
+            const auto speed = std::ranges::find(figures, Figure::AttackSpeed, &Figure::kind);
+            return speed == figures.end() ? std::string("no attack speed") : speed->text;
+        };
+        const std::string read = speedOf();
+        fortress.showInfo();
+        session_.wait(0.3f);
+        EXPECT_EQ(speedOf(), read);
+        EXPECT_TRUE(std::ranges::any_of(inspect::texts(), [&](const auto& text) { return text.name == read; }))
+            << read << " is not on the board";
+        return read;
+    };
+    const auto fortOf = [&](const Tower& fortress) -> Hero* {
+        for (int wait = 0; wait < 20; ++wait, session_.wait(0.25f)) {
+            for (int id : dynamic_cast<const BarracksTower&>(fortress).getHeroIds())
+                if (Hero* fort = battle::heroes().getHeros().find(id)) return fort;
+        }
+        throw std::runtime_error("no airship has left the dock");
+    };
+
+    const int site = placeTower("flying_fortress");
+    Tower& fortress = *towerAt(site);
+    const float first = airshipOf(1);
+    Hero& fort = *fortOf(fortress);
+    EXPECT_EQ(cardReads(fortress), rateOfFire(first, first));
+    fort.setAttackSpeedUpFactor(0.25f);
+    EXPECT_EQ(cardReads(fortress), rateOfFire(first, first / 1.25f));
+
+    // A pet that takes a fifth off the interval shows as a bonus already on the upgrade's card, before the new
+    // airship is out.
+    factory.getTowerProperty("flying_fortress", 2)->attackIntervalReduction = 0.2f;
+    battle::towers().upgradeTower(fortress.getID(), site);
+    const float second = airshipOf(2);
+    ASSERT_TRUE(dynamic_cast<const BarracksTower&>(fortress).getHeroIds().empty());
+    EXPECT_EQ(cardReads(fortress), rateOfFire(second, second * 0.8f));
+    EXPECT_NEAR(fortOf(fortress)->getAttackInterval(), second * 0.8f, 1e-4f);
+    EXPECT_EQ(cardReads(fortress), rateOfFire(second, second * 0.8f));
 }
 
 TEST_F(BattleDialogsTest, StackedCardsKeepTheBattlePausedUntilTheLastIsClosed) {

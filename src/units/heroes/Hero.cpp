@@ -55,7 +55,7 @@ void Hero::init(const HeroProto& proto, int level) {
     setHP(proto.hp + proto.hpPL * gained);
     setHPLeft(getHP());
     setBaseAttack(proto.baseAttack + proto.baseAttackPL * gained);
-    setBaseAttackInterval(std::max(proto.attackInterval - proto.attackIntervalPL * gained, proto.minAttackInterval));
+    setBaseAttackInterval(proto.attackIntervalAt(level));
     setRebornCD(std::max(proto.rebornCd - proto.rebornCdPL * gained, proto.minRebornCd));
     extExpRange_ = proto.extExpRange;
 }

@@ -1,5 +1,7 @@
 #include "units/heroes/HeroProto.h"
 
+#include <algorithm>
+
 #include "framework/Xml.h"
 
 void HeroProto::load(const xml::Element& element) {
@@ -17,4 +19,8 @@ void HeroProto::load(const xml::Element& element) {
         levels.read("minRebornCd", minRebornCd);
         levels.read("minAttackInterval", minAttackInterval);
     }
+}
+
+float HeroProto::attackIntervalAt(int level) const {
+    return std::max(attackInterval - attackIntervalPL * (level - 1), minAttackInterval);
 }

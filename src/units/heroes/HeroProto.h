@@ -9,6 +9,8 @@
 struct HeroProto : RoleProto {
     /// Reads an "h" element. A null element changes nothing.
     void load(const xml::Element& element);
+    /// The time between two attacks at that level.
+    float attackIntervalAt(int level) const;
 
     int maxLevel = std::numeric_limits<int>::max();
     int extExpRange = 0; ///< from equipment

@@ -3,6 +3,7 @@
 #include "battle/BattleAccess.h"
 #include "battle/BattleNodes.h"
 #include "battle/BattleSpace.h"
+#include "battle/UnitFactory.h"
 #include "engine/Engine.h"
 #include "framework/AudioResConfig.h"
 #include "framework/Log.h"
@@ -10,6 +11,7 @@
 #include "skills/Skill.h"
 #include "units/heroes/Hero.h"
 #include "units/heroes/HeroController.h"
+#include "units/heroes/HeroProto.h"
 #include "units/towers/TowerProto.h"
 
 using namespace engine;
@@ -127,6 +129,17 @@ void FlyingFortress::deploy(Hero& fort, int posId, int) {
     fort.setArmor(armorBonus_);
     fort.relocate({muzzle(), post}, false);
     cvlog("FlyingFortress::produce new hero, heroId = %d, posId = %d", fort.getID(), posId);
+}
+
+FlyingFortress::Volleys FlyingFortress::getFortVolleys() const {
+    const float kept = 1 - attackIntervalReduction_;
+    for (const HeroSlot& slot : heroes_) {
+        if (const Hero* fort = livingSoldier(slot))
+            return {fort->getBaseAttackInterval() / kept, fort->getAttackInterval()};
+    }
+    const HeroProto* proto = UnitFactory::getInstance()->getHeroProto(army_, getpvpFT());
+    const float base = proto ? proto->attackIntervalAt(std::min(getLevel(), proto->maxLevel)) : kNever;
+    return {base, base * kept};
 }
 
 void FlyingFortress::assambleArmy(Vec2 point) {

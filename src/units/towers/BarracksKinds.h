@@ -52,6 +52,14 @@ public:
     bool getSpeedAttack() const { return speedAttack_; }
     void setSpeedAttack(bool fast) { speedAttack_ = fast; }
 
+    /// Seconds between two volleys of its fort: `base` as the fort's data has it, `now` with what pets and running
+    /// effects take off. While no fort is out, those of the one that the dock sends next.
+    struct Volleys {
+        float base;
+        float now;
+    };
+    Volleys getFortVolleys() const;
+
     /// Shows the empty dock once a fort has left.
     engine::Action* getIdleAnim() override;
     engine::Action* getPrepareAnim();
