@@ -95,10 +95,9 @@ TEST(HeroScreenTest, APieceShowsItsLastNameAndNoOfferAtTheTop) {
     const int fullPrice = EquipmentUpgradeDialog::getFullPrice(weapon());
     EXPECT_EQ(fullPrice, 2 + 3 + 4 + 5 + 6 + EquipmentSystem::getInstance()->getUpgradeEquipmentFinalPrice(&weapon()));
 
-    // The dialog quotes the price level by level and what doing it at once saves; nine tenths are taken.
+    // The dialog quotes the price level by level; nine tenths are taken.
     player.show(EquipmentUpgradeDialog::create(nullptr, weapon(), {}));
     EXPECT_TRUE(player.reads(corvane::format("costs %d purple crystals.", fullPrice)));
-    EXPECT_TRUE(player.reads(corvane::format("nine tenths of that and save %d crystals!", fullPrice / 10)));
     player.tap({kPriceButton});
     EXPECT_EQ(player.has(Purple), 100000 - fullPrice * 9 / 10);
 
@@ -106,6 +105,31 @@ TEST(HeroScreenTest, APieceShowsItsLastNameAndNoOfferAtTheTop) {
     player.tap({"weapon"});
     EXPECT_TRUE(player.reads("Lv.15 Anvilheart"));
     EXPECT_FALSE(inspect::findNamed(kPriceButton));
+}
+
+// What the final upgrade says it saves is what its button leaves of the full price, in every language, also where the
+// full price is no multiple of ten and a tenth of it, cut to a whole number, is one short.
+TEST(HeroScreenTest, TheFinalUpgradeQuotesWhatItsButtonSaves) {
+    Player player("3");
+    const int fullPrice = EquipmentUpgradeDialog::getFullPrice(weapon());
+    ASSERT_NE(fullPrice % 10, 0);
+    for (const char* locale : {"us", "de", "ru", "sp", "pt", "cn", "cht"}) {
+        StringTunables::reload(locale);
+        weapon().setOverallLevel(1);
+        player.own(Purple, 1000);
+        player.show(EquipmentUpgradeDialog::create(nullptr, weapon(), {}));
+        const auto texts = inspect::texts();
+        const auto sentence = std::ranges::find_if(texts, [&](const inspect::Item& text) {
+            return text.name.find(std::to_string(fullPrice)) != std::string::npos;
+        });
+        ASSERT_NE(sentence, texts.end()) << locale;
+        const std::string quoted = sentence->name;
+        player.tap({kPriceButton});
+        const int taken = 1000 - player.has(Purple);
+        EXPECT_EQ(taken, fullPrice * 9 / 10) << locale;
+        EXPECT_EQ(quoted, StringTunables::format("equipment_upgrade_final", fullPrice, fullPrice - taken)) << locale;
+    }
+    StringTunables::reload("us");
 }
 
 TEST(HeroScreenTest, OnlyTheShownCardTakesAPetAndLettingItGoIsSaved) {

@@ -29,11 +29,13 @@ bool EquipmentUpgradeDialog::init(EquipmentInfo& piece, Result onResult) {
     NoTouchLayer::init(true, true);
     const int fullPrice = getFullPrice(piece);
     const int price = static_cast<int>(static_cast<float>(fullPrice) * 0.9f);
+    // What the button takes is cut to a whole number, so the saving is whatever it leaves of the full price.
+    const int saved = fullPrice - price;
 
     addPaperPanel();
     addCloseButton();
     addTitle(StringTunables::getString("dialog_tip_title"));
-    addBody(StringTunables::format("equipment_upgrade_final", fullPrice, fullPrice / 10), 250, 0.833f);
+    addBody(StringTunables::format("equipment_upgrade_final", fullPrice, saved), 250, 0.833f);
     addMainButton("ui_button_upgrade_now", [this, &piece, price, onResult = std::move(onResult)] {
         const bool paid = CrystalManager::getInstance()->addCoin(CrystalType::Purple, -price);
         if (paid) {
