@@ -227,7 +227,7 @@ std::string PayAdapter::productName(const std::string& productId) const {
     std::string name =
         StringTunables::format(blue ? "pay_blue_crystals" : "pay_purple_crystals", MXUtil::getCrystalsByIndex(index));
     if (const int bonus = MXUtil::getGivingByIndex(index); bonus > 0)
-        name += ' ' + StringTunables::format("shop_giving", bonus);
+        name += ' ' + StringTunables::format("pay_giving", bonus);
     return name;
 }
 

@@ -185,13 +185,13 @@ TEST_P(Texts, CallEachRowOfTheWorldBossPanelApart) {
 }
 
 // A count on a screen is written as the achievements write theirs: "1.000" and "10.000" in German, "1000" and
-// "10 000" in Russian, "1000" in Chinese; and the shop's texts write their counts so.
+// "10 000" in Russian, "1000" in Chinese; and the payment sheet's texts write their counts so.
 TEST_P(Texts, WriteCountsAsTheAchievementsDo) {
     for (const auto& [key, count] : std::vector<std::pair<std::string, long long>>{
              {"ach_kills_1_des", 1000}, {"ach_kills_2_des", 10000}, {"ach_spend_3_des", 100000}}) {
         EXPECT_THAT(text(key), HasSubstr(corvane::groupDigits(count))) << key;
     }
-    for (const char* key : {"shop_giving", "pay_blue_crystals", "pay_purple_crystals"}) {
+    for (const char* key : {"pay_giving", "pay_blue_crystals", "pay_purple_crystals"}) {
         EXPECT_THAT(StringTunables::format(key, 30000), HasSubstr(corvane::groupDigits(30000))) << key;
     }
 }

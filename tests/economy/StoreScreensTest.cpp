@@ -299,14 +299,17 @@ TEST_F(StoreScreensTest, EveryOfferForMoneyNamesItsPrice) {
     ASSERT_THAT(inspect::dialogNames(), IsEmpty());
 }
 
-// A crystal card's count is plain digits, as the wallet's is; the bonus line beneath it is a sentence and groups its
-// count as the language writes one.
+// A crystal card's count is plain digits, as the wallet's is, and so is the bonus beneath it: one card writes its
+// counts one way, also in the languages that group a sentence's digits.
 TEST_F(StoreScreensTest, TheCrystalCardsCountInPlainDigits) {
-    for (const auto& [locale, bonus] : {std::pair("us", "+2,000 free"), std::pair("de", "+2.000 gratis")}) {
+    const int crystals = MXUtil::getCrystalsByIndex(1);
+    ASSERT_EQ(MXUtil::getGivingByIndex(1), 2000);
+    for (const auto& [locale, bonus] : {std::pair("us", "+2000 free"), std::pair("de", "+2000 gratis"),
+                                        std::pair("pt", "+2000 extra"), std::pair("ru", "+2000 в дар")}) {
         StringTunables::reload(locale);
         open(ShopLayer::create(true, false));
-        EXPECT_TRUE(inspect::findText(std::to_string(MXUtil::getCrystalsByIndex(1)))) << locale;
-        EXPECT_FALSE(inspect::findText(corvane::groupDigits(MXUtil::getCrystalsByIndex(1)))) << locale;
+        EXPECT_TRUE(inspect::findText(std::to_string(crystals))) << locale;
+        EXPECT_FALSE(inspect::findText(corvane::groupDigits(crystals))) << locale;
         EXPECT_TRUE(inspect::findText(bonus)) << locale;
     }
     StringTunables::reload("us");
