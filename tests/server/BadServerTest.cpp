@@ -138,6 +138,15 @@ TEST_F(BadServerTest, ADownServerIsReportedAndTheGameGoesOn) {
     expectEveryScreenToCope(5, "network_error");
 }
 
+// A server that is reached and answers with a failure is reported in words that hold for it as for one out of reach.
+TEST_F(BadServerTest, AFailingServerIsReportedAndTheGameGoesOn) {
+    answerWith("", 500);
+    openScreen<PvpMapLayer>();
+    EXPECT_TRUE(showsWithin("The request to the server failed. Please try again.", 5));
+    leave(kModes);
+    expectEveryScreenToCope(5, "network_error");
+}
+
 TEST_F(BadServerTest, GarbageIsReportedAndTheGameGoesOn) {
     for (const char* garbage : {"<html><body>502 Bad Gateway</body></html>", R"({"status":1,"hpLeft":[1,)"}) {
         SCOPED_TRACE(garbage);

@@ -484,11 +484,11 @@ TEST_F(WDBossMgrTest, TheRankHoldTellsWhatTheLatestRoundFound) {
     EXPECT_EQ(again.getRankHold(), WDBossMgr::RankHold::kServerUnreached);
 }
 
-// While kept damage is on its way the rank tab says so in place of an empty ranking; it says that the server cannot be
-// reached only when it cannot.
+// While kept damage is on its way the rank tab says so in place of an empty ranking; it says that the request failed
+// only when the server cannot be reached.
 TEST_F(WDBossMgrTest, TheRankTabSaysThatDamageIsOnItsWay) {
     const std::string onItsWay = "Your damage is still being sent.";
-    const std::string unreached = "The server cannot be reached.";
+    const std::string failed = "The request to the server failed.";
     ReportFailingServer front(server_.caller(), "stuck");
     useServer(front.url());
     keepReports(1);
@@ -507,12 +507,12 @@ TEST_F(WDBossMgrTest, TheRankTabSaysThatDamageIsOnItsWay) {
     EXPECT_FALSE(inspect::findText("Final ranking"));
     EXPECT_EQ(valueAfter("Damage: "), "-") << "not that of an empty ranking";
     EXPECT_EQ(valueAfter("Score: "), "-");
-    EXPECT_FALSE(inspect::findText(unreached));
+    EXPECT_FALSE(inspect::findText(failed));
 
     goOffline();
     openRankTab();
     EXPECT_TRUE(inspect::findText(onItsWay));
-    EXPECT_TRUE(inspect::findText(unreached));
+    EXPECT_TRUE(inspect::findText(failed));
 
     useServer(front.url());
     front.letThrough();
