@@ -17,6 +17,7 @@ void CVUserDefault::init(const std::string& folder) {
 }
 
 void CVUserDefault::flush() { store().flush(); }
+void CVUserDefault::whenWritten(std::function<void()> then) { store().whenWritten(std::move(then)); }
 
 int CVUserDefault::getIntForKey(const std::string& key, int fallback) { return store().getInt(key, fallback); }
 void CVUserDefault::setIntForKey(const std::string& key, int value) { store().setInt(key, value); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace corvane {
@@ -14,6 +15,8 @@ public:
     /// Opens the store in a folder of the writable path; the folder is empty or ends in "/".
     static void init(const std::string& folder);
     static void flush();
+    /// Runs `then` in a later frame, once the file holds every change made so far (or its write has failed).
+    static void whenWritten(std::function<void()> then);
 
     static int getIntForKey(const std::string& key, int fallback = 0);
     static void setIntForKey(const std::string& key, int value);

@@ -61,6 +61,8 @@ void QVPrefsManager::init(const std::string& folder, const std::string& userId) 
         texts_.clear();
     }
     dirty_ = needFlush_ = false;
+    // Nothing of the store before is to be written now.
+    requested_ = tried_ = changes_;
     writeError_ = 0;
     heldBack_ = false;
 
@@ -101,6 +103,7 @@ void QVPrefsManager::set(Table<T>& table, const std::string& key, const T& value
         const auto [entry, isNew] = table.try_emplace(key, value);
         if (isNew || entry->second.getValue() != value) {
             entry->second = value;
+            ++changes_;
             dirty_ = true;
         }
     }
@@ -158,6 +161,10 @@ void QVPrefsManager::onAfterDraw() {
 
 void QVPrefsManager::didFlush() {
     cvlog("QVPrefsManager::need flush, notify!");
+    {
+        const std::lock_guard lock(tablesMutex_);
+        requested_ = changes_;
+    }
     if (!writer_.joinable()) writer_ = std::jthread([this](std::stop_token quit) { asyncFlush(quit); });
     const std::lock_guard lock(wakeMutex_);
     wake_.notify_one();
@@ -179,6 +186,49 @@ void QVPrefsManager::waitForQuit() {
     afterDraw_.reset();
     writer_ = {};
     saveNow();
+}
+
+void QVPrefsManager::whenWritten(std::function<void()> then) {
+    {
+        const std::lock_guard lock(tablesMutex_);
+        writtenWaiters_.emplace_back(changes_, std::move(then));
+    }
+    hasWrittenWaiters_ = true;
+    flush();
+    // Its write may have been tried already, or there may be none to try.
+    postWrittenWaiters();
+}
+
+void QVPrefsManager::noteTried(std::uint64_t changes) {
+    tried_ = std::max(tried_.load(), changes);
+    tried_.notify_all();
+    if (hasWrittenWaiters_) postWrittenWaiters();
+}
+
+void QVPrefsManager::waitUntilWritten() {
+    if (!hasWrittenWaiters_ || !writer_.joinable()) return;
+    std::uint64_t awaited = 0;
+    for (const auto& waiter : writtenWaiters_) awaited = std::max(awaited, waiter.first);
+    const std::uint64_t target = std::min(awaited, requested_.load());
+    for (std::uint64_t seen = tried_; seen < target; seen = tried_) tried_.wait(seen);
+}
+
+void QVPrefsManager::postWrittenWaiters() {
+    Director::getInstance()->getScheduler()->post([] {
+        if (QVPrefsManager::hasInstance()) QVPrefsManager::getInstance()->runWrittenWaiters();
+    });
+}
+
+void QVPrefsManager::runWrittenWaiters() {
+    const bool writesNothing = path_.empty() || heldBack_;
+    std::vector<std::function<void()>> due;
+    std::erase_if(writtenWaiters_, [&](auto& waiter) {
+        if (!writesNothing && waiter.first > tried_) return false;
+        due.push_back(std::move(waiter.second));
+        return true;
+    });
+    hasWrittenWaiters_ = !writtenWaiters_.empty();
+    for (const auto& then : due) then();
 }
 
 void QVPrefsManager::asyncFlush(std::stop_token quit) {
@@ -203,18 +253,21 @@ void QVPrefsManager::asyncFlush(std::stop_token quit) {
 
 void QVPrefsManager::writeIfDirty() {
     const std::lock_guard lock(fileMutex_);
-    if (!dirty_.exchange(false) || path_.empty() || heldBack_) return;
-    const std::string content = toJson();
+    if (!dirty_.exchange(false)) return;
+    const auto [content, changes] = toJson();
+    if (path_.empty() || heldBack_) return noteTried(changes);
     // The check ties the save to the user's id, which may come from such a file: a save that outlived its id would
     // fail its check at the next start.
     if (platform::writeKeptFiles() &&
         FileUtil::replaceFile(path_, temporaryPath_, toXml(getVerifyMd5String(content), content))) {
-        return noteWrite(0);
+        noteWrite(0);
+        return noteTried(changes);
     }
     const int error = errno != 0 ? errno : EIO;
     log("QVPrefsManager::asnycFlush failed, path = %s, error = %d, errno = %s", path_.c_str(), error,
         lastSystemError().c_str());
     noteWrite(error);
+    noteTried(changes);
 }
 
 void QVPrefsManager::noteWrite(int error) {
@@ -224,16 +277,17 @@ void QVPrefsManager::noteWrite(int error) {
         [error] { postNotification(Notify::kPrefWriteFailed, Value(error)); });
 }
 
-std::string QVPrefsManager::toJson() const {
+std::pair<std::string, std::uint64_t> QVPrefsManager::toJson() const {
     std::unique_lock lock(tablesMutex_);
     const std::vector<std::pair<std::string, int>> ints(ints_.begin(), ints_.end());
     const std::vector<std::pair<std::string, std::string>> texts(texts_.begin(), texts_.end());
+    const std::uint64_t changes = changes_;
     lock.unlock();
 
     json::Object object;
     for (const auto& [key, value] : ints) object.add(key, value);
     for (const auto& [key, value] : texts) object.add(key, value);
-    return object.str();
+    return {object.str(), changes};
 }
 
 std::string QVPrefsManager::getVerifyMd5String(const std::string& content) const {

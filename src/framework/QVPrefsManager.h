@@ -3,10 +3,13 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/NotificationCenter.h"
 #include "framework/QVValue.h"
@@ -57,6 +60,12 @@ public:
     int getWriteError() const { return writeError_; }
     /// Writes what has changed, and stops the writer.
     void waitForQuit();
+    /// Runs `then` on the main thread in a later frame, once a write that holds every change made so far has been
+    /// tried; whether it succeeded is told as any write's failure is. Never after `waitForQuit`.
+    void whenWritten(std::function<void()> then);
+    /// Waits until the writes that `whenWritten` waits for, and that have been asked of the writer, have been tried:
+    /// for runs that are to come out the same each time.
+    void waitUntilWritten();
 
     void backup(const std::string& path) const;
     /// Takes only a copy that this user wrote.
@@ -79,7 +88,12 @@ private:
     void asyncFlush(std::stop_token quit);
     void writeIfDirty();
     void noteWrite(int error);
-    std::string toJson() const;
+    /// The writes up to `changes` have been tried.
+    void noteTried(std::uint64_t changes);
+    void postWrittenWaiters();
+    void runWrittenWaiters();
+    /// With the number of changes that it holds.
+    std::pair<std::string, std::uint64_t> toJson() const;
     std::string getVerifyMd5String(const std::string& content) const;
 
     std::string userId_;
@@ -91,6 +105,13 @@ private:
     Table<std::string> texts_;
 
     std::atomic<bool> dirty_ = false;
+    /// Changes made, those that the writer has been asked to write, and those that a write has been tried with.
+    std::uint64_t changes_ = 0;
+    std::atomic<std::uint64_t> requested_ = 0;
+    std::atomic<std::uint64_t> tried_ = 0;
+    /// Kept on the main thread: what runs once the changes up to its count have been tried.
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> writtenWaiters_;
+    std::atomic<bool> hasWrittenWaiters_ = false;
     std::atomic<bool> needFlush_ = false;
     std::atomic<int> writeError_ = 0;
     std::atomic<bool> heldBack_ = false;

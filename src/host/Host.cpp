@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "framework/QVPrefsManager.h"
 #include "framework/SaveFailure.h"
 #include "framework/StringTunables.h"
 #include "host/DesktopPhone.h"
@@ -119,7 +120,10 @@ bool Host::hasEnded() const { return Director::getInstance()->hasEnded(); }
 
 void Host::step(float dt, bool draws) {
     if (inBackground_ || hasEnded()) return;
-    if (platform::loadsInStep()) http::waitUntilIdle();
+    if (platform::loadsInStep()) {
+        if (QVPrefsManager::hasInstance()) QVPrefsManager::getInstance()->waitUntilWritten();
+        http::waitUntilIdle();
+    }
     tellServerDown();
     ui_->update(dt);
     if (!draws || !surface_) {
