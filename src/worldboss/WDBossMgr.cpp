@@ -116,26 +116,53 @@ void WDBossMgr::syncStatus(bool init) {
     if (boss) ledger_.measure(boss->getHPsLeft());
 
     Report report{"", matchInfo_.war_id, ledger_.take()};
-    if (!isNone(report.damage)) report.id = ServerRequest::makeReportId();
     const Sync sync{period_, ++syncTimes_, init, report};
-    if (!isNone(report.damage)) ++reportsUnderWay_;
     cvlog("WDBossMgr::syncStatus --> times = %d, damages = %s  damagesNotSubmitBefore = %s", sync.times,
           describe(report.damage), describe(unsentBefore));
+    dropWaiting();
+    waiting_ = sync;
+    if (!isNone(report.damage)) {
+        waiting_->report.id = ServerRequest::makeReportId();
+        ++reportsUnderWay_;
+        underWay_.insert(waiting_->report.id);
+        // In the save before it leaves, so that however the game ends, the server gets it.
+        keepUnsent(waiting_->report);
+    }
     // What earlier reports could not bring goes on its own, under its own id, and first.
     if (!init) sendUnsentDamage();
     isSyncing_ = true;
-    makeStatusRequest(report.damage, report.warId, report.id).send([this, sync](const ServerReply& reply) {
-        onSyncStatusResponse(sync, reply);
-    });
+    sendWaiting();
+}
+
+void WDBossMgr::sendWaiting() {
+    // A request that carries no damage, such as the one before a battle, waits for nothing.
+    if (!waiting_) return;
+    const bool carriesDamage = !waiting_->report.id.empty();
+    if (carriesDamage && (unsaved_.contains(waiting_->report.id) || isSendingUnsent_ || isRoundDue_)) return;
+    const Sync sync = *std::exchange(waiting_, std::nullopt);
+    makeStatusRequest(sync.report.damage, sync.report.warId, sync.report.id)
+        .send([this, sync](const ServerReply& reply) { onSyncStatusResponse(sync, reply); });
+}
+
+void WDBossMgr::dropWaiting() {
+    if (!waiting_) return;
+    if (!waiting_->report.id.empty()) {
+        underWay_.erase(waiting_->report.id);
+        --reportsUnderWay_;
+    }
+    waiting_.reset();
 }
 
 void WDBossMgr::onSyncStatusResponse(const Sync& sync, const ServerReply& reply) {
     WDBossStatus status = bossStatus_;
     const bool parsed = status.parse(reply.root);
-    // What the server did not take waits in the save, to be sent again as it is; what it refused is told.
-    if (!parsed && reply.isRefusal()) tellNotCounted(sync.report);
-    if (!parsed && !reply.isRefusal()) keepUnsent(sync.report);
-    if (!isNone(sync.report.damage)) --reportsUnderWay_;
+    if (!sync.report.id.empty()) {
+        underWay_.erase(sync.report.id);
+        --reportsUnderWay_;
+        // What the server did not answer stays in the save, to be sent again as it is; what it refused is told.
+        if (parsed || reply.isRefusal()) forget(sync.report);
+        if (!parsed && reply.isRefusal()) tellNotCounted(sync.report);
+    }
     // A ranking that waits for this report goes after it, and after it again if it is now kept.
     if (isRankWaiting_ && reportsUnderWay_ == 0) sendUnsentDamage();
     if (sync.period != period_) return;
@@ -208,7 +235,7 @@ void WDBossMgr::matchBegin() {
 void WDBossMgr::matchEnd() {
     // What the boss has lost since the last report that got through is the player's, and is sent later.
     if (const WDBoss* boss = findBoss()) ledger_.measure(boss->getHPsLeft());
-    keepUnsent({ServerRequest::makeReportId(), matchInfo_.war_id, ledger_.getUnsent()});
+    keepUnsent({ServerRequest::makeReportId(), matchInfo_.war_id, ledger_.take()});
     startPeriod(false);
     wdBossId = kNoUnit;
     syncTimes_ = 0;
@@ -235,7 +262,7 @@ std::vector<WDBossMgr::Report>& WDBossMgr::getKept() {
         }
         unsent_->push_back(report);
     }
-    if (isNamed) saveUnsent();
+    if (isNamed) saveUnsent(true);
     return *unsent_;
 }
 
@@ -252,10 +279,29 @@ void WDBossMgr::keepUnsent(const Report& report) {
     if (isNone(report.damage)) return;
     getKept().push_back(report);
     cvlog("WDBossMgr::keepUnsent --> war = %d, damages = %s", report.warId, describe(report.damage));
-    saveUnsent();
+    saveUnsent(true);
+    unsaved_.insert(report.id);
+    ++savesAwaited_;
+    CVUserDefault::whenWritten([this, alive = std::weak_ptr(alive_)] {
+        if (alive.lock()) onKeptSaved();
+    });
 }
 
-void WDBossMgr::saveUnsent() const {
+void WDBossMgr::onKeptSaved() {
+    // A write holds every change made before it was asked for.
+    if (--savesAwaited_ > 0) return;
+    unsaved_.clear();
+    if (std::exchange(isRoundDue_, false)) sendUnsentDamage();
+    sendWaiting();
+}
+
+void WDBossMgr::forget(const Report& report) {
+    std::erase_if(getKept(), [&report](const Report& kept) { return kept.id == report.id; });
+    // It goes with the next write: one that the save still holds at the next start is answered as taken again.
+    saveUnsent(false);
+}
+
+void WDBossMgr::saveUnsent(bool now) const {
     json::Array list;
     for (const Report& report : *unsent_) {
         json::Array amounts;
@@ -263,11 +309,13 @@ void WDBossMgr::saveUnsent() const {
         list.add(json::Object().add("id", report.id).add("war_id", report.warId).add("damage", amounts));
     }
     CVUserDefault::setStringForKey(kUnsentKey, list.str());
-    CVUserDefault::flush();
+    if (now) CVUserDefault::flush();
 }
 
 void WDBossMgr::sendUnsentDamage() {
-    if (isSendingUnsent_) return;
+    // Only what the save holds is sent: a round waits for the reports just kept, or takes them in as it goes.
+    if (savesAwaited_ > 0) isRoundDue_ = true;
+    if (isSendingUnsent_ || isRoundDue_) return;
     triedThisRound_.clear();
     // What the rank tab is told of the server is what this round finds, not what an earlier one found.
     hasKeptGoneUnheard_ = false;
@@ -275,16 +323,17 @@ void WDBossMgr::sendUnsentDamage() {
 }
 
 void WDBossMgr::sendNextKept() {
-    // One at a time, each on its own, so that one that the server keeps failing holds back none of the others, and
-    // what is kept never stands in the way of the battle's own reports.
+    // One at a time, each on its own, so that one that the server keeps failing holds back none of the others. The
+    // battle's next report goes after the round, which ends at the first report that gets no answer.
     std::vector<Report>& kept = getKept();
     const auto next = isRoundOver_ ? kept.end() : std::ranges::find_if(kept, [this](const Report& report) {
-        return !triedThisRound_.contains(report.id);
+        return !triedThisRound_.contains(report.id) && !underWay_.contains(report.id) && !unsaved_.contains(report.id);
     });
     if (next == kept.end()) {
         isSendingUnsent_ = false;
         isRoundOver_ = false;
-        return askForRankingWhenDue();
+        askForRankingWhenDue();
+        return sendWaiting();
     }
     const Report report = *next;
     triedThisRound_.insert(report.id);
@@ -299,8 +348,7 @@ void WDBossMgr::onKeptReportAnswered(const Report& report, const ServerReply& re
     const bool isTaken = WDBossStatus().parse(reply.root);
     if (isTaken || reply.isRefusal()) {
         if (!isTaken) tellNotCounted(report);
-        std::erase_if(*unsent_, [&report](const Report& kept) { return kept.id == report.id; });
-        saveUnsent();
+        forget(report);
     } else if (reply.code == 0 || isToldToWait(reply)) {
         // No answer at all, or one that asks for no more until later: the others would fare no better now, and a
         // busy server is not to be sent dozens more. A report answered with a plain failure holds back no other.
@@ -350,6 +398,7 @@ void WDBossMgr::startPeriod(bool playing) {
     ++period_;
     isPlaying_ = playing;
     isSyncing_ = false;
+    dropWaiting();
     ledger_.take();
     adoptRankedDamage();
 }

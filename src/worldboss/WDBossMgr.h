@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -25,8 +26,8 @@ public:
     void fetchRankInfo();
     /// With `init`, before a battle, the reply only sets the health that the boss starts with.
     void syncStatus(bool init);
-    /// Sends again, one after another and each on its own, the reports that the server could not take, kept in the save
-    /// until it does: one that fails holds back none of the others.
+    /// Sends again, one after another and each on its own, the reports that the server has not answered, kept in the
+    /// save until it takes them or refuses them: one that fails holds back none of the others.
     void sendUnsentDamage();
     /// The damage that the server has not taken yet, by war.
     std::map<int, WDBossParts> getUnsentDamage();
@@ -80,10 +81,18 @@ private:
     void timeout();
     /// The war is over when its time is, whether or not the server could say so.
     void endWarOnItsClock();
-    /// Keeps a report that the server could not take, for `sendUnsentDamage`.
+    /// Writes a report to the save, where it stays until the server takes it or refuses it.
     void keepUnsent(const Report& report);
+    /// The server has taken or refused it.
+    void forget(const Report& report);
+    void onKeptSaved();
     std::vector<Report>& getKept();
-    void saveUnsent() const;
+    /// At once, or with the next change that is written.
+    void saveUnsent(bool now) const;
+    /// The battle's latest request goes once the save holds its report, after the kept ones that a round sends.
+    void sendWaiting();
+    /// The battle's latest request, if it has not left, is not sent: its report is a kept one now.
+    void dropWaiting();
     void tellUnsentOnce();
     /// The server has refused damage for good, and will never count it.
     void tellNotCounted(const Report& report);
@@ -104,9 +113,20 @@ private:
     /// Counts the battles and the times between them.
     int period_ = 0;
     int syncTimes_ = 0;
-    /// The latest status request is still under way.
+    /// The latest status request is still under way, or waits to leave.
     bool isSyncing_ = false;
+    std::optional<Sync> waiting_;
+    /// Every report that the server has not yet taken or refused, as the save holds it.
     std::optional<std::vector<Report>> unsent_;
+    /// The ids of the reports that the battle has sent, or is about to, and that have not been answered: a round of
+    /// kept reports leaves them alone.
+    std::set<std::string> underWay_;
+    /// The ids of the reports kept since the save was last written, which go nowhere until it has been, and how many
+    /// writes are awaited.
+    std::set<std::string> unsaved_;
+    int savesAwaited_ = 0;
+    /// A round of kept reports is to begin once the save holds them all.
+    bool isRoundDue_ = false;
     /// The kept reports are being sent, one after another.
     bool isSendingUnsent_ = false;
     /// The ids of the kept reports sent since `sendUnsentDamage` last began, each once.
@@ -123,4 +143,6 @@ private:
     std::optional<std::chrono::steady_clock::time_point> lastToldNotCounted_;
     /// The player has been told in this battle that the server could not take the damage.
     bool hasToldUnsent_ = false;
+    /// For what is to come back to this manager in a later frame.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -106,3 +106,40 @@ ReportFailingServer::ReportFailingServer(Caller server, std::string reportId, in
 }
 
 ReportFailingServer::~ReportFailingServer() { server_->stop(); }
+
+HoldingServer::HoldingServer(Caller server) : server_(std::make_unique<httplib::Server>()) {
+    const auto handOn = [server](const httplib::Request& request, httplib::Response& response) {
+        const Caller::Answer answer =
+            request.method == "GET" ? server.get(request.target) : server.post(request.path, request.body);
+        response.status = answer.status;
+        response.set_content(answer.body, "text/plain");
+    };
+    server_->Get(".*", handOn);
+    server_->Post(".*", [this, handOn](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/worldboss/sync" && request.body.find("report_id") != std::string::npos) {
+            ++held_;
+            std::unique_lock lock(mutex_);
+            released_.wait(lock, [this] { return !isHolding_; });
+            lock.unlock();
+            handOn(request, response);
+            ++handedOn_;
+            return;
+        }
+        handOn(request, response);
+    });
+    server_->set_keep_alive_max_count(1);
+    url_ = "http://127.0.0.1:" + std::to_string(server_->bind_to_any_port("127.0.0.1"));
+    thread_ = std::jthread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::yield();
+}
+
+HoldingServer::~HoldingServer() {
+    letThrough();
+    server_->stop();
+}
+
+void HoldingServer::letThrough() {
+    const std::lock_guard lock(mutex_);
+    isHolding_ = false;
+    released_.notify_all();
+}

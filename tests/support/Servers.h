@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -100,5 +102,29 @@ private:
     std::atomic<bool> isFailing_{true};
     std::atomic<int> rankingsAsked_{0};
     std::atomic<int> failed_{0};
+    std::jthread thread_;
+};
+
+/// Hands every request on to a real server and gives back its answer, but holds each boss report unanswered, as a line
+/// that has gone quiet does, until `letThrough`: then it hands them on too. Letting through comes with its end.
+class HoldingServer {
+public:
+    explicit HoldingServer(Caller server);
+    ~HoldingServer();
+
+    const std::string& url() const { return url_; }
+    /// The reports that have come, and those that have reached the server.
+    int held() const { return held_; }
+    int handedOn() const { return handedOn_; }
+    void letThrough();
+
+private:
+    std::unique_ptr<httplib::Server> server_;
+    std::string url_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool isHolding_ = true;
+    std::atomic<int> held_{0};
+    std::atomic<int> handedOn_{0};
     std::jthread thread_;
 };
