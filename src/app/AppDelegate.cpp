@@ -45,6 +45,7 @@
 #include "framework/TimeProfile.h"
 #include "hud/PauseLayer.h"
 #include "ui/RateManager.h"
+#include "worldboss/WDBossMgr.h"
 
 using namespace corvane;
 using namespace engine;
@@ -324,6 +325,12 @@ void AppDelegate::end() {
     audio::stopMusic();
     cvlog("AppDelegate::end, analytics");
     StatisticAdapter::end();
+    // A world-boss fight that the game ends keeps what it has dealt since its last report, as leaving it does, and
+    // that is saved below.
+    if (WDBossMgr::hasInstance() && WDBossMgr::getInstance()->getIsPlaying()) {
+        cvlog("AppDelegate::end, world boss");
+        WDBossMgr::getInstance()->matchEnd();
+    }
     cvlog("AppDelegate::end, save");
     QVPrefsManager::getInstance()->waitForQuit();
     cvlog("AppDelegate::end, director");

@@ -1,11 +1,14 @@
 #include <unistd.h>
 
+#include <csignal>
+
 #include "app/PlayerIdentity.h"
 #include "drive/Session.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
 #include "framework/KslPrefs.h"
 #include "framework/StringUtil.h"
+#include "host/WindowLoop.h"
 #include "support/BossBattle.h"
 #include "support/FreshStart.h"
 #include "support/Servers.h"
@@ -75,6 +78,8 @@ protected:
             .getInt("mydamage");
     }
 
+    static int shown() { return static_cast<int>(WDBossMgr::getInstance()->getTotalDamage()); }
+
     static void useServer(const std::string& url) { engine::http::mapOrigin("http://game.fenbrook.invalid", url); }
 
     TestServer server_{engine::platform::wallClockSeconds};
@@ -82,6 +87,33 @@ protected:
     std::optional<Session> session_;
     std::string did_;
 };
+
+// What the fight dealt since its last report is saved when a signal ends the window's loop, and counted once when the
+// game starts again, however often it does.
+TEST_F(FightEnd, ASignalMidFightKeepsTheDamageSinceTheLastReport) {
+    WDBoss& boss = startFighting();
+    boss.hurt(400);
+    WDBossMgr::getInstance()->syncStatus(false);
+    session_->wait(0.5f);
+    ASSERT_EQ(counted(), 400);
+    const WDBossParts before = boss.getHPsLeft();
+    boss.hurt(250);
+    // A blow to the body is shared among the parts, each of which loses a whole number.
+    int lost = 0;
+    for (std::size_t part = 0; part < before.size(); ++part) lost += before[part] - boss.getHPsLeft()[part];
+    ASSERT_NEAR(lost, 250, 4);
+    ASSERT_EQ(shown(), 650);
+    {
+        WindowLoop loop(session_->host());
+        std::raise(SIGTERM);
+        loop.run();
+    }
+    for (int start = 0; start < 2; ++start) {
+        startAgain(folder_ / "saves");
+        EXPECT_EQ(counted(), 400 + lost) << "start " << start;
+    }
+    EXPECT_TRUE(WDBossMgr::getInstance()->getUnsentDamage().empty());
+}
 
 // A report is in the save before it leaves: a game killed while its answer is awaited sends it at the next start, and
 // the server, which got it too, counts it once.
