@@ -77,17 +77,26 @@ constexpr char kTooBusy[] =
 
 /// Whether the header lines give no one length for the body: Content-Length values, on one line or on several, that
 /// are not all the same number, or one that is no number. The library would read the body by the first of them, where
-/// the client may have meant another.
+/// the client may have meant another. So is a Content-Length line with a space before its colon, which the library
+/// takes for another header, or that a folded line goes on: either may have been meant as the length.
 bool isLengthInDoubt(std::string_view head) {
     std::optional<std::string_view> length;
+    bool isAfterLength = false;
     // The request line is no header line.
     for (std::size_t start = head.find('\n') + 1; start < head.size();) {
         const std::size_t end = std::min(head.find('\n', start), head.size());
         const std::string_view line = head.substr(start, end - start);
         start = end + 1;
+        const bool isFolded = line.starts_with(' ') || line.starts_with('\t');
+        if (isFolded && isAfterLength) return true;
+        isAfterLength = false;
         const std::size_t colon = line.find(':');
-        if (colon == std::string_view::npos || !corvane::strcmpNoCase(line.substr(0, colon), "Content-Length"))
-            continue;
+        if (colon == std::string_view::npos || isFolded) continue;
+        const std::string_view name = line.substr(0, colon);
+        const std::size_t nameEnd = name.find_last_not_of(" \t") + 1;
+        if (!corvane::strcmpNoCase(name.substr(0, nameEnd), "Content-Length")) continue;
+        if (nameEnd < name.size()) return true;
+        isAfterLength = true;
         const std::string_view values = line.substr(colon + 1);
         for (std::size_t from = 0; from <= values.size();) {
             const std::size_t comma = std::min(values.find(',', from), values.size());
