@@ -34,6 +34,13 @@ protected:
         return found;
     }
 
+    static std::vector<std::string> crowded() {
+        std::vector<std::string> found;
+        for (const inspect::CrowdedText& text : inspect::crowdedTexts())
+            found.push_back(text.text + " near " + text.neighbour);
+        return found;
+    }
+
     static std::vector<std::string> covered() {
         std::vector<std::string> found;
         for (const inspect::CoveredText& text : inspect::coveredTexts())
@@ -131,6 +138,55 @@ TEST_F(StrayTextsTest, AMapTextThatTheScreensButtonsHideWhereverTheMapIsDraggedI
     session_.wait(0.1f);
     EXPECT_THAT(covered(), ElementsAre("Low on a map that fits under ui_handbook.png wherever the view is dragged",
                                        "Under the bubble under frame_down.png wherever the view is dragged"));
+}
+
+TEST_F(StrayTextsTest, AWordThatRunsOverAPictureBesideItOnItsBoardIsCrowded) {
+    // Rows of an icon and a word, as a unit's ratings are: one word clear of its icon, and one that runs over it.
+    Node* board = addBoard({400, 200});
+    addPicture(board, "handbook_att_0.png", at(60, 150));
+    addLabel(board, "Clear", FntName::Content, at(82, 150).anchored(0, 0.5));
+    addPicture(board, "handbook_att_0.png", at(60, 100));
+    addLabel(board, "Over the heart", FntName::Content, at(70, 100).anchored(0, 0.5));
+    // A count hugs the picture of what it counts.
+    addPicture(board, "handbook_att_1.png", at(200, 150));
+    addLabel(board, "x3", FntName::Content, at(214, 150).anchored(0, 0.5));
+    // A caption written on its picture or on its button is no crowding, nor is a picture of another board or dialog,
+    // nor art larger than an icon that frames the board.
+    addPicture(board, "ui_cloth_right.png", at(360, 100));
+    addLabel(board, "Beside the curtain", FntName::Content, at(330, 20));
+    addLabel(addPicture(board, "handbook_att_2.png", at(270, 150)), "On it", FntName::Content, at(17, 17));
+    addCaption(addButton(board, "btn_yellow_normal.png", at(300, 60), {}), "ui_button_yes");
+    Layer* dialog = add(screen_, Layer::create(), at(0, 0).z(5));
+    addLabel(dialog, "Over a picture under the dialog", FntName::Content, onScreen(300, 288).anchored(0, 0.5));
+    addPicture(screen_, "handbook_att_3.png", onScreen(310, 288));
+    session_.wait(0.1f);
+    EXPECT_THAT(crowded(), ElementsAre("Over the heart near handbook_att_0.png"));
+}
+
+TEST_F(StrayTextsTest, TextsThatTouchOrStandTooCloseOnOneLineAreCrowded) {
+    Node* board = addBoard({500, 240});
+    const auto inkOf = [](const Label* label) { return label->getNodeToWorldTransform().apply(label->getInkRect()); };
+    // The second text's letters begin that far, in design units, past the first one's: after them on their line, or
+    // under them.
+    const auto addPair = [&](float y, const char* first, const char* second, float gap, bool under) {
+        const Label* one = addLabel(board, first, FntName::Content, at(100, y));
+        Label* other = addLabel(board, second, FntName::Content, at(100, y));
+        const Rect a = inkOf(one), b = inkOf(other);
+        other->setPosition(other->getPosition() +
+                           (under ? Vec2(0, a.minY() - gap - b.maxY()) : Vec2(a.maxX() + gap - b.minX(), 0)));
+    };
+    addPair(220, "Velho Alder", "Irmã Maud", 3, false);
+    addPair(190, "Far", "apart", 8, false);
+    addPair(160, "Over", "lapping", -4, false);
+    // Parts of one line written apart, as a value in another colour, stand as close as letters.
+    addPair(130, "Score: ", "0", 0, false);
+    addPair(100, "519", "+10", -1, false);
+    // Lines above one another may stand closer than a word's space, but not on each other.
+    addPair(70, "An upper line", "a lower line", 1, true);
+    addPair(25, "A line", "on a line", -2, true);
+    session_.wait(0.1f);
+    EXPECT_THAT(crowded(),
+                ElementsAre("Velho Alder near \"Irmã Maud\"", "Over near \"lapping\"", "A line near \"on a line\""));
 }
 
 } // namespace

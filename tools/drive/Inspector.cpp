@@ -174,12 +174,20 @@ json::Object battleState() {
 /// Letters may touch an edge by this much, in design units, before they count as running over it.
 constexpr float kEdgeSlack = 2;
 
-/// Pictures on which words are written: the frames, plates and ribbons of the art.
+/// Pictures on which words are written: the frames, plates and ribbons of the art, and the lines that ratings lie on.
 bool isBoardPicture(const std::string& picture) {
     static constexpr std::string_view kWords[] = {"board", "panel", "bg",     "btn",   "button", "paper", "frame",
-                                                  "plate", "cell",  "ribbon", "title", "tab",    "bar"};
+                                                  "plate", "cell",  "ribbon", "title", "tab",    "bar",   "line"};
     return picture.find("icon") == std::string::npos &&
            std::ranges::any_of(kWords, [&](std::string_view word) { return picture.find(word) != std::string::npos; });
+}
+
+/// A label with letters to see, or null.
+const Label* shownText(const Node& node) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    return label && label->getDisplayedOpacity() > 0 && label->getString().find_first_not_of(" \n") != std::string::npos
+               ? label
+               : nullptr;
 }
 
 /// A round or square button no larger than this, in design units, is an icon: its caption hangs on its rim.
@@ -221,23 +229,29 @@ bool isWithin(const Node& node, const Node* ancestor) {
     return false;
 }
 
-/// The board that a label is written on: the nearest of its own that holds the label's point, or else the topmost
-/// one of its screen or dialog that is drawn before it under the middle of its letters, as a panel that a screen
-/// lays under its texts. A caption set on or under an icon is written on no board.
+/// The board that a node lies on: the nearest of its own that holds its point, or else the topmost one of its screen
+/// or dialog that is drawn before it under its middle, as a panel that a screen lays under its texts.
+const Node* boardUnder(const Node& node, Vec2 point, Vec2 middle, std::span<const Node* const> drawnBefore,
+                       const Rect& screen) {
+    for (const Node* above = node.getParent(); above; above = above->getParent()) {
+        if (isBoard(*above) && above->getWorldBoundingBox().contains(point)) return above;
+    }
+    const Node* layer = layerOf(node);
+    for (const Node* before : std::views::reverse(drawnBefore)) {
+        if (isBoard(*before) && !isBackdrop(*before, screen) && isWithin(*before, layer) &&
+            before->getWorldBoundingBox().contains(middle))
+            return before;
+    }
+    return nullptr;
+}
+
+/// The board that a label is written on, by the label's point and the middle of its letters. A caption set on or under
+/// an icon is written on no board.
 const Node* boardOf(const Label& label, const Rect& ink, std::span<const Node* const> drawnBefore,
                     const std::vector<Rect>& icons, const Rect& screen) {
     const Vec2 point = label.convertToWorldSpace(label.getAnchorPointInPoints());
     if (std::ranges::any_of(icons, [&](const Rect& icon) { return icon.contains(point); })) return nullptr;
-    for (const Node* node = label.getParent(); node; node = node->getParent()) {
-        if (isBoard(*node) && node->getWorldBoundingBox().contains(point)) return node;
-    }
-    const Node* layer = layerOf(label);
-    for (const Node* node : std::views::reverse(drawnBefore)) {
-        if (isBoard(*node) && !isBackdrop(*node, screen) && isWithin(*node, layer) &&
-            node->getWorldBoundingBox().contains(ink.center()))
-            return node;
-    }
-    return nullptr;
+    return boardUnder(label, point, ink.center(), drawnBefore, screen);
 }
 
 std::string boardName(const Node& board) {
@@ -386,6 +400,74 @@ std::optional<CoveredText> hiddenWhereverScrolled(const Label& text, const Rect&
     return CoveredText{text.getString(), least.second + " wherever the view is dragged", least.first};
 }
 
+/// The boxes of the shown buttons that are icons.
+std::vector<Rect> iconBoxes(std::span<const Node* const> shown) {
+    std::vector<Rect> icons;
+    for (const Node* node : shown) {
+        const auto* button = dynamic_cast<const MenuItem*>(node);
+        if (button && isIconButton(*button)) icons.push_back(button->getWorldBoundingBox());
+    }
+    return icons;
+}
+
+/// What two texts side by side on one line keep between their letters, in design units: more than the space between
+/// two words of the smallest type, so that they never read as one. Texts above one another need only not touch.
+constexpr float kWordGap = 6;
+/// What the scaling of letters may leave short of a gap or an edge that a layout keeps exactly, in design units.
+constexpr float kRoundingSlack = 0.05f;
+
+/// A text or a picture that is no board, where it is seen, and what it lies on.
+struct Placed {
+    const Node* node;
+    Rect box;
+    const Node* board;
+    const Node* layer;
+};
+
+/// A picture of an icon's size that is no board and can be seen, in the world: the part of it that is not trimmed
+/// away. A larger picture is art that frames a screen or that texts are laid over, as a curtain or a portrait.
+Rect iconPictureBox(const Node& node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    if (!sprite || !sprite->getSpriteFrame() || sprite->getDisplayedOpacity() == 0 || isBoard(node)) return {};
+    const Rect part(sprite->getOffsetPosition(), sprite->getSpriteFrame()->getTrimmedRect().size);
+    const Rect box = node.getNodeToWorldTransform().apply(part);
+    if (std::max(box.size.width, box.size.height) > kIconSize * artScale()) return {};
+    return unclipped(node, box);
+}
+
+/// A count or a price, such as "x3", "+100" or "1/5", or the sign of one: it hugs the picture of what it counts.
+bool isFigure(const std::string& text) { return text.find_first_not_of("0123456789 +-x/:.,%") == std::string::npos; }
+
+/// A picture that a text is written on: one that holds the middle of its letters, one that the text lies in, or one
+/// of the button that holds the text.
+bool isWrittenOn(const Placed& text, const Placed& picture) {
+    const auto* button = dynamic_cast<const MenuItem*>(picture.node->getParent());
+    return picture.box.contains(text.box.center()) || isWithin(*text.node, picture.node) ||
+           (button && isWithin(*text.node, button));
+}
+
+/// Two parts of one line that are written apart, as a figure in another colour: a caption that ends in a colon and
+/// its value, a figure and the bonus that follows it, or the sign of a count and its number.
+bool isOneLine(const std::string& left, const std::string& right) {
+    const std::string caption = left.substr(0, left.find_last_not_of(' ') + 1);
+    return caption.ends_with(':') || caption.ends_with("\uFF1A") || caption == "x" ||
+           (right.size() > 1 && (right[0] == '+' || right[0] == '-') && std::isdigit(right[1]));
+}
+
+/// How far two texts come into the room that keeps them apart, in design units; 0 or less when they keep it.
+float crowding(const Placed& one, const Placed& other) {
+    const auto& [left, right] = one.box.minX() <= other.box.minX() ? std::tie(one, other) : std::tie(other, one);
+    const float across = (right.box.minX() - left.box.maxX()) / artScale();
+    const float upright = std::max(one.box.minY() - other.box.maxY(), other.box.minY() - one.box.maxY()) / artScale();
+    if (-upright < 0.5f * std::min(one.box.size.height, other.box.size.height) / artScale())
+        return std::min(-across, -upright);
+    const auto* first = static_cast<const Label*>(left.node);
+    const auto* second = static_cast<const Label*>(right.node);
+    return isOneLine(first->getString(), second->getString()) ? -across - kEdgeSlack : kWordGap - across;
+}
+
+const std::string& textOf(const Placed& text) { return static_cast<const Label*>(text.node)->getString(); }
+
 } // namespace
 
 std::vector<CoveredText> coveredTexts() {
@@ -394,10 +476,8 @@ std::vector<CoveredText> coveredTexts() {
     if (scene()) collectDrawn(*scene(), drawn);
     const float toDesign = 1 / artScale();
     for (auto label = drawn.begin(); label != drawn.end(); ++label) {
-        const auto* text = dynamic_cast<const Label*>(*label);
-        if (!text || text->getDisplayedOpacity() == 0 ||
-            text->getString().find_first_not_of(" \n") == std::string::npos)
-            continue;
+        const Label* text = shownText(**label);
+        if (!text) continue;
         const Rect ink = unclipped(*text, text->getNodeToWorldTransform().apply(text->getInkRect()));
         if (ink.isEmpty()) continue;
         if (const ScrollView* view = scrollViewOf(*text)) {
@@ -424,16 +504,10 @@ std::vector<StrayText> strayTexts() {
     const Rect screen = Director::getInstance()->getVisibleRect();
     const float toDesign = 1 / artScale();
     const std::vector<const Node*> shown = shownNodes();
-    std::vector<Rect> icons;
-    for (const Node* node : shown) {
-        const auto* button = dynamic_cast<const MenuItem*>(node);
-        if (button && isIconButton(*button)) icons.push_back(button->getWorldBoundingBox());
-    }
+    const std::vector<Rect> icons = iconBoxes(shown);
     for (std::size_t index = 0; index < shown.size(); ++index) {
-        const auto* label = dynamic_cast<const Label*>(shown[index]);
-        if (!label || label->getDisplayedOpacity() == 0 ||
-            label->getString().find_first_not_of(" \n") == std::string::npos)
-            continue;
+        const Label* label = shownText(*shown[index]);
+        if (!label) continue;
         const Rect ink = unclipped(*label, label->getNodeToWorldTransform().apply(label->getInkRect()));
         if (ink.isEmpty()) continue;
         const auto report = [&](const std::string& board, const Rect& bounds) {
@@ -446,6 +520,44 @@ std::vector<StrayText> strayTexts() {
         const auto drawnBefore = std::span(shown).first(index);
         if (const Node* board = boardOf(*label, ink, drawnBefore, icons, screen))
             report(boardName(*board), board->getWorldBoundingBox());
+    }
+    return found;
+}
+
+std::vector<CrowdedText> crowdedTexts() {
+    const Rect screen = Director::getInstance()->getVisibleRect();
+    const std::vector<const Node*> shown = shownNodes();
+    const std::vector<Rect> icons = iconBoxes(shown);
+    std::vector<Placed> texts, pictures;
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        const Node& node = *shown[index];
+        const auto drawnBefore = std::span(shown).first(index);
+        if (const Label* label = shownText(node)) {
+            const Rect ink = unclipped(*label, label->getNodeToWorldTransform().apply(label->getInkRect()));
+            if (!ink.isEmpty())
+                texts.push_back({label, ink, boardOf(*label, ink, drawnBefore, icons, screen), layerOf(*label)});
+        } else if (const Rect box = iconPictureBox(node); !box.isEmpty()) {
+            pictures.push_back(
+                {&node, box, boardUnder(node, box.center(), box.center(), drawnBefore, screen), layerOf(node)});
+        }
+    }
+    std::vector<CrowdedText> found;
+    for (auto text = texts.begin(); text != texts.end(); ++text) {
+        for (const Placed& picture : pictures) {
+            if (picture.layer != text->layer || picture.board != text->board || isFigure(textOf(*text)) ||
+                isWrittenOn(*text, picture))
+                continue;
+            const Rect under = text->box.overlap(picture.box);
+            const float depth = std::min(under.size.width, under.size.height) / artScale();
+            if (!under.isEmpty() && depth > kEdgeSlack)
+                found.push_back({textOf(*text), pictureOf(picture.node), depth});
+        }
+        for (auto other = std::next(text); other != texts.end(); ++other) {
+            if (other->layer != text->layer || isWithin(*other->node, text->node) || isWithin(*text->node, other->node))
+                continue;
+            if (const float depth = crowding(*text, *other); depth > kRoundingSlack)
+                found.push_back({textOf(*text), "\"" + textOf(*other) + "\"", depth});
+        }
     }
     return found;
 }

@@ -45,6 +45,18 @@ struct CoveredText {
 };
 std::vector<CoveredText> coveredTexts();
 
+/// A label that lies over a picture beside it on its board, or that touches another label of its screen or dialog.
+/// A picture that holds the label's point is what the label is written on, and so is the picture of a button that
+/// holds the label.
+struct CrowdedText {
+    std::string text;
+    /// The picture, or the other text in quotes.
+    std::string neighbour;
+    /// How far the letters run over the picture, or into the gap that a text keeps to another, in design units.
+    float depth;
+};
+std::vector<CrowdedText> crowdedTexts();
+
 /// The topmost label with that text, or else that holds it.
 std::optional<engine::Vec2> findText(const std::string& text);
 /// The topmost node with that name, or that shows a picture of that name.

@@ -30,10 +30,10 @@ int drive(const SessionOptions& options, const std::function<void(Session&)>& pl
     }
 }
 
-/// Opens every screen, and fails at the end if a text on any of them ran outside its board or off the screen, or lay
-/// under a board drawn over it.
+/// Opens every screen, and fails at the end if a text on any of them ran outside its board or off the screen, lay
+/// under a board drawn over it or over a picture beside it, or touched another text.
 void showScreens(Session& session, const HostOptions& host, const std::filesystem::path& shots) {
-    int strays = 0, covered = 0;
+    int strays = 0, covered = 0, crowded = 0;
     for (const auto& [name, open] : Screens::all()) {
         std::cout << name << std::endl;
         Screens::open(session, name);
@@ -52,10 +52,15 @@ void showScreens(Session& session, const HostOptions& host, const std::filesyste
                       << '\n';
             ++covered;
         }
+        for (const inspect::CrowdedText& text : inspect::crowdedTexts()) {
+            std::cerr << where() << text.text << "\" comes " << std::lround(text.depth) << " too near "
+                      << text.neighbour << '\n';
+            ++crowded;
+        }
     }
-    if (strays > 0 || covered > 0)
+    if (strays > 0 || covered > 0 || crowded > 0)
         throw DriveError(std::to_string(strays) + " texts run outside their boards, " + std::to_string(covered) +
-                         " lie under a board");
+                         " lie under a board, " + std::to_string(crowded) + " lie over a picture or touch a text");
 }
 
 } // namespace

@@ -26,6 +26,7 @@ const Screens dialogs{
     {"PauseLayer", overBattle(PauseLayer::create)},
     {"RevivalLayer", overBattle(RevivalLayer::create)},
     {"UnitUnlockLayer.Enemy", cards(UnitType::Enemy, "Orc_warrior")},
+    {"UnitUnlockLayer.Enemies", cards(UnitType::Enemy, "Primal_demon", "Marsh_wolf")},
     {"UnitUnlockLayer.Hero", cards(UnitType::Hero, "Warrior")},
     {"UnitUnlockLayer.Towers", cards(UnitType::Tower, "steel_works", "artillery")},
     {"UnitUnlockLayer.SpecialTower", cards(UnitType::SpecialTower, "church")},

@@ -1,3 +1,4 @@
+#include "drive/Inspector.h"
 #include "drive/Screens.h"
 #include "drive/Session.h"
 #include "equipment/screens/EquipmentUpgradeDialog.h"
@@ -5,6 +6,7 @@
 #include "equipment/screens/TalentLayer.h"
 #include "ui/Layout.h"
 #include "ui/handbook/HandBookLayer.h"
+#include "ui/handbook/HandBookTunables.h"
 #include "ui/heroes/ChooseHeroDialog.h"
 #include "ui/heroes/HeroLayer.h"
 
@@ -16,12 +18,34 @@ EquipmentInfo& weapon() {
     return *EquipmentSystem::getInstance()->getEquipmentInfo("Warrior", EquipmentPiece::kWeapon);
 }
 
+/// The handbook at one entry of a tab, as a player who has met every enemy finds it: by turning the pages to it.
+Screens::Open handbookAt(const char* tab, const std::string& picture) {
+    return [=](Session& session) {
+        // The handbook has a few pages to a tab.
+        constexpr int kMostPages = 8;
+        for (int enemy = 0; enemy < HandBookTunables::getEnemySize(); ++enemy) HandBookTunables::saveEnemyUnlock(enemy);
+        pushScreen(HandBookLayer::create());
+        session.wait(1);
+        session.tap(inspect::findText(StringTunables::getString(tab)).value());
+        for (int turned = 0; !inspect::findNamed(picture); ++turned) {
+            if (turned == kMostPages) throw DriveError("the handbook shows no " + picture);
+            session.tap(inspect::findNamed("handbook_right_select.png").value());
+        }
+        session.tap(*inspect::findNamed(picture));
+    };
+}
+
 const ChooseHeroDialog::Boards kBoards{{"board_1", "Warrior"}, {"board_2", "open"}, {"board_3", "lock"}};
 
 const Screens heroes{
     {"HeroLayer", [](Session&) { pushScreen(HeroLayer::create()); }},
     {"TalentLayer", [](Session&) { pushScreen(TalentLayer::create()); }},
     {"HandBookLayer", [](Session&) { pushScreen(HandBookLayer::create()); }},
+    // The entries of the longest ratings: the strongest and the swiftest enemy, a slow cannon, a sturdy barracks.
+    {"HandBookLayer.StrongEnemy", handbookAt("ui_header_tab_enemies", "Primal_demon.png")},
+    {"HandBookLayer.SwiftEnemy", handbookAt("ui_header_tab_enemies", "Marsh_wolf.png")},
+    {"HandBookLayer.Cannon", handbookAt("ui_header_tab_towers", "artillery1.png")},
+    {"HandBookLayer.Barracks", handbookAt("ui_header_tab_towers", "steel_works1.png")},
     {"ChooseHeroDialog", [](Session&) { showOnScene(ChooseHeroDialog::create(Screens::owner(), kBoards)); }},
     {"FragementBuyDialog", [](Session&) { showOnScene(FragementBuyDialog::create(Screens::owner(), weapon(), {})); }},
     {"EquipmentUpgradeDialog",
