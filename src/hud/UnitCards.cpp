@@ -7,6 +7,7 @@
 #include "ui/Layout.h"
 #include "ui/handbook/HandBookTunables.h"
 #include "ui/handbook/HandbookMgr.h"
+#include "ui/handbook/RatingRow.h"
 #include "ui/handbook/UIUnit.h"
 #include "ui/heroes/HeroFactory.h"
 #include "ui/heroes/UIHeroController.h"
@@ -39,13 +40,13 @@ Label* addDescriptionLabel(Node* card, const std::string& key, float top = 265, 
 
 void addStatRow(Node* card, int place, int icon, UnitType type, Property property, float value, float scale = 1) {
     const Spot spot = kStatPlaces[place];
-    addPicture(card, "handbook_line.png", spot);
-    addPicture(card, corvane::format("handbook_att_%d.png", icon), spot.shifted(-59, 0));
+    const Sprite* plate = addPicture(card, "handbook_line.png", spot);
+    const Sprite* mark = addPicture(card, corvane::format("handbook_att_%d.png", icon), spot.shifted(-59, 0));
     const std::string rating = HandbookMgr::getInstance()->getUnitPropertyDes(type, property, value);
     const Spot text = spot.shifted(7, 0).scaled(0.555f * scale);
     // A rating is a key, unless it is a plain number.
     const auto addRating = StringTunables::hasString(rating) ? addText : addLabel;
-    shrinkToWidth(addRating(card, rating, FntName::Title, text), 94);
+    fitRating(addRating(card, rating, FntName::Title, text), mark, plate);
 }
 
 void addSkillsHeader(Node* card, float y) {

@@ -8,6 +8,7 @@
 #include "ui/TabbedLayer.h"
 #include "ui/handbook/HandBookTunables.h"
 #include "ui/handbook/HandbookMgr.h"
+#include "ui/handbook/RatingRow.h"
 #include "units/enemies/EnemyProto.h"
 #include "units/towers/TowerProto.h"
 
@@ -47,10 +48,11 @@ void addAttributeRows(Node* details, UnitType type, std::initializer_list<Attrib
     for (const auto& [icon, property, value] : attributes) {
         const Vec2 place(671 + 170 * (index % 2), 115 - 36 * (index / 2));
         const std::string rating = HandbookMgr::getInstance()->getUnitPropertyDes(type, property, value);
-        addPicture(details, "handbook_line.png", onScreen(place));
-        addPicture(details, icon, onScreen(place - Vec2(58, 0)));
-        addLabel(details, StringTunables::hasString(rating) ? StringTunables::getString(rating) : rating,
-                 FntName::Title, onScreen(place + Vec2(3, 0)).scaled(0.555f));
+        const Sprite* plate = addPicture(details, "handbook_line.png", onScreen(place));
+        const Sprite* mark = addPicture(details, icon, onScreen(place - Vec2(58, 0)));
+        fitRating(addLabel(details, StringTunables::hasString(rating) ? StringTunables::getString(rating) : rating,
+                           FntName::Title, onScreen(place + Vec2(3, 0)).scaled(0.555f)),
+                  mark, plate);
         ++index;
     }
 }
