@@ -249,14 +249,17 @@ TEST_P(HeroNamesTest, EveryNameIsLargeEnoughToReadAndNoFlagOrNeighbourHidesIt) {
                                std::clamp(face.midY(), named.minY(), named.maxY()));
             EXPECT_GT(nearest.distance(face.center()), radius) << cell->getName();
         }
-        // Two names stand apart, as the gap between two columns sets them (4); one that reaches beyond its column
-        // leaves more, so that it never reads as one with the next ("Old Alder Sister Maud").
-        const float apart = named.size.width > 70 ? 6 : 3;
+        // Two names on a row keep more than the space between the words of a name between their letters, however
+        // long both are, so that they never read as one ("Velho Alder Irmã Maud").
+        const auto letters = [&](const Label* label) {
+            const Rect world = label->getNodeToWorldTransform().apply(label->getInkRect());
+            return Rect{world.origin * toDesign, {world.size.width * toDesign, world.size.height * toDesign}};
+        };
         for (const Label* other : names) {
-            if (other != name) {
-                const Rect near = box(other);
-                const Rect wider(near.origin - Vec2(apart, 0), Size(near.size.width + 2 * apart, near.size.height));
-                EXPECT_FALSE(wider.intersects(box(name))) << oneLine(other->getString());
+            const Rect before = letters(other), written = letters(name);
+            const bool onItsRow = before.maxY() > written.minY() && written.maxY() > before.minY();
+            if (other != name && onItsRow && before.midX() < written.midX()) {
+                EXPECT_GE(written.minX() - before.maxX(), 6 - 0.01f) << oneLine(other->getString());
             }
         }
     }

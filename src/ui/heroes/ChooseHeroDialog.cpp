@@ -33,26 +33,48 @@ constexpr float kNameHeight = 22;
 constexpr float kNameScale = 0.66f;
 constexpr int kNameZ = 2;
 constexpr float kPitch = 72;
-/// Between two names, and between a name and a face beside its own.
+/// Between a name and a face beside its own.
 constexpr float kClearance = 2;
-/// What a name that reaches beyond its column leaves to its neighbour's, over the gap between columns.
+/// What two names beside one another keep between their letters: more than the space between the words of a name.
 constexpr float kNameGap = 6;
 
-/// How wide a name may be: its own column, and beyond it on each side as much as the neighbour's name leaves free in
-/// its column, no more than the neighbour's round face leaves free at the name's height. A neighbour that is missing
-/// leaves nothing, as the board's edge lies close.
-float roomFor(const Label* left, const Label* right, float faceRadius) {
-    const auto freeIn = [](const Label* neighbour) {
-        return neighbour ? std::max(0.0f, kNameWidth - neighbour->getBoundingBox().size.width) : 0.0f;
-    };
-    // Beyond its column a name keeps a word's space off the next one, so that two names never read as one.
-    const float beside = std::max(0.0f, std::min(freeIn(left), freeIn(right)) - kNameGap);
-    const float faceEdge = kPitch - std::sqrt(std::max(0.0f, faceRadius * faceRadius - kNameRise * kNameRise));
-    return std::min(kPitch - 2 * kClearance + beside, 2 * (faceEdge - kClearance));
+/// How far a name reaches to the left and the right of its point in the dialog: its box, and its letters with their
+/// outline, which may reach a little past the box.
+struct Reach {
+    float left, right;
+};
+
+Reach reachOf(const Label* name) {
+    const Rect ink = name->getInkRect();
+    const float point = name->getAnchorPointInPoints().x;
+    const float left = std::max(point - ink.minX(), point), right = std::max(ink.maxX(), name->getContentSize().width);
+    return {left * name->getScaleX(), (right - point) * name->getScaleX()};
 }
 
-void fitName(Label* name, float width) {
-    shrinkToWidth(name, width);
+/// How far a name may reach on each side of its face's middle, for its neighbours as they are written in full: up to
+/// the gap before the neighbour, or to half the room between the two where the neighbour reaches further. So a short
+/// name leaves room to the one beside it, and two long ones share the room between them. A neighbour that is missing
+/// leaves nothing beyond the column, as the board's edge lies close. Neither side reaches a round face beside its own,
+/// as far as the face leaves free at the name's height.
+Reach roomFor(const Label* left, const Label* right, float faceRadius) {
+    constexpr float kBetween = kPitch - kNameGap;
+    const float faceEdge = kPitch - std::sqrt(std::max(0.0f, faceRadius * faceRadius - kNameRise * kNameRise));
+    const auto towards = [&](const Label* neighbour, float Reach::*facing) {
+        const float room = neighbour ? kBetween - std::min(reachOf(neighbour).*facing, kBetween / 2) : kNameWidth / 2;
+        return std::min(room, faceEdge - kClearance);
+    };
+    return {towards(left, &Reach::right), towards(right, &Reach::left)};
+}
+
+/// Makes the name smaller where it would not fit the room on its two sides together, and moves it off the middle
+/// towards the side with more room where one side alone is too narrow; smaller still where it would be taller than the
+/// strip.
+void fitName(Label* name, Reach room) {
+    const Reach full = reachOf(name);
+    const float share = std::min(1.0f, (room.left + room.right) / (full.left + full.right));
+    name->setScale(name->getScaleX() * share, name->getScaleY() * share);
+    const float left = full.left * share, right = full.right * share;
+    name->setPositionX(name->getPositionX() + std::clamp(0.0f, left - room.left, room.right - right));
     if (const float height = name->getBoundingBox().size.height; height > kNameHeight)
         name->setScale(name->getScaleX() * kNameHeight / height, name->getScaleY() * kNameHeight / height);
 }
@@ -142,7 +164,7 @@ void ChooseHeroDialog::addHeroGrid() {
         }
     }
     // Each name's room is measured against its neighbours as they are written in full.
-    std::vector<float> rooms(names.size(), kNameWidth);
+    std::vector<Reach> rooms(names.size());
     for (std::size_t index = 0; index < names.size(); ++index) {
         if (!names[index]) continue;
         const int column = static_cast<int>(index) % kColumns;
