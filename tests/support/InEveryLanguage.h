@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "drive/Session.h"
@@ -31,6 +32,31 @@ protected:
     static void forEachNode(const engine::Node& root, const std::function<void(const engine::Node&)>& visit) {
         visit(root);
         for (const auto& child : root.getChildren()) forEachNode(*child, visit);
+    }
+
+    /// The shown texts of those keys under `root` stand at least `gap` design units apart from left to right, as
+    /// titles side by side on one line must, so that no two read as one.
+    static void expectApart(const engine::Node& root, std::initializer_list<const char*> keys, float gap) {
+        const auto isShown = [](const engine::Node* node) {
+            for (; node; node = node->getParent()) {
+                if (!node->isVisible()) return false;
+            }
+            return true;
+        };
+        std::vector<engine::Rect> boxes;
+        forEachNode(root, [&](const engine::Node& node) {
+            const auto* label = dynamic_cast<const engine::Label*>(&node);
+            if (label && isShown(label) && std::ranges::any_of(keys, [&](const char* key) {
+                    return label->getString() == StringTunables::getString(key);
+                }))
+                boxes.push_back(label->getNodeToWorldTransform().apply(label->getInkRect()));
+        });
+        ASSERT_EQ(boxes.size(), keys.size());
+        std::ranges::sort(boxes, {}, [](const engine::Rect& box) { return box.minX(); });
+        for (std::size_t at = 1; at < boxes.size(); ++at) {
+            EXPECT_GE((boxes[at].minX() - boxes[at - 1].maxX()) / ui::minScale(), gap)
+                << "titles " << at << " and " << at + 1 << " from the left";
+        }
     }
 
     Session session_;

@@ -56,14 +56,18 @@ bool LeaderboardLayer::init() {
 }
 
 void LeaderboardLayer::addHeadings() {
-    const auto addHeading = [this](const char* key, float x, float anchor) {
-        addText(contentPanel_, key, FntName::Content,
-                at(x, 312).anchored(anchor, 1).scaled(11.f / 12).tinted({102, 55, 0}));
+    // Each heading keeps to its column, a gap short of the next heading or of the rows' right end; the first stands
+    // in the middle of its column.
+    constexpr float kGap = 8, kRowsEnd = 524;
+    const auto addHeading = [this](const char* key, float x, float anchor, float width) {
+        shrinkToWidth(addText(contentPanel_, key, FntName::Content,
+                              at(x, 312).anchored(anchor, 1).scaled(11.f / 12).tinted({102, 55, 0})),
+                      width);
     };
-    addHeading("dialog_ranklist_rank", 78, 0.5);
-    addHeading("dialog_ranklist_player", 115, 0);
-    addHeading(progressKey_, 273, 0);
-    addHeading("dialog_ranklist_score", 400, 0);
+    addHeading("dialog_ranklist_rank", 78, 0.5, 2 * (115 - kGap - 78));
+    addHeading("dialog_ranklist_player", 115, 0, 273 - kGap - 115);
+    addHeading(progressKey_, 273, 0, 400 - kGap - 273);
+    addHeading("dialog_ranklist_score", 400, 0, kRowsEnd - kGap - 400);
 }
 
 void LeaderboardLayer::showLoading() {
