@@ -30,10 +30,15 @@ using namespace ui;
 namespace {
 
 Spot pictureSpot() { return onScreen(210, 274); }
-Spot tabSpot(int tab) { return at(10 + 85 * tab, 35); }
+constexpr float kTabPitch = 85;
+/// Between the titles of two tabs: more than the space between two words, so that they never read as one.
+constexpr float kTabTitleGap = 8;
+
+Spot tabSpot(int tab) { return at(10 + kTabPitch * tab, 35); }
 
 void addTabTitle(Node* plate, int tab, const char* key) {
-    shrinkToWidth(addText(plate, key, FntName::Title, tabSpot(tab).shifted(0, -32).scaled(5 / 9.0f).z(1)), 80);
+    shrinkToWidth(addText(plate, key, FntName::Title, tabSpot(tab).shifted(0, -32).scaled(5 / 9.0f).z(1)),
+                  kTabPitch - kTabTitleGap);
 }
 
 } // namespace
