@@ -51,7 +51,7 @@ int RatingRowsTest::expectRatingsClear(const Node& root, const std::string& unit
     return rows;
 }
 
-// The words of "Очень много", "Медленно" or "Muy veloz" ran over the heart, the sword, the stopwatch or the wing.
+// Every rating stands clear of the heart, sword, stopwatch or wing beside it, however long its word ("Muy veloz").
 TEST_P(RatingRowsTest, EveryEnemysRatingsOnTheHandbookStandClearOfTheirIcons) {
     for (int enemy = 0; enemy < HandBookTunables::getEnemySize(); ++enemy) HandBookTunables::saveEnemyUnlock(enemy);
     const Node* handbook = show([] { return HandBookLayer::create(); });
