@@ -119,6 +119,9 @@ HoldingServer::HoldingServer(Caller server) : server_(std::make_unique<httplib::
         if (request.path == "/worldboss/sync" && request.body.find("report_id") != std::string::npos) {
             ++held_;
             std::unique_lock lock(mutex_);
+            std::vector<int>& damage = reports_.emplace_back();
+            for (const json::Value& part : json::parse(request.get_param_value("data"))["damage"].items())
+                damage.push_back(part.asInt());
             released_.wait(lock, [this] { return !isHolding_; });
             lock.unlock();
             handOn(request, response);
@@ -136,6 +139,11 @@ HoldingServer::HoldingServer(Caller server) : server_(std::make_unique<httplib::
 HoldingServer::~HoldingServer() {
     letThrough();
     server_->stop();
+}
+
+std::vector<std::vector<int>> HoldingServer::reports() {
+    const std::lock_guard lock(mutex_);
+    return reports_;
 }
 
 void HoldingServer::letThrough() {

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "framework/Json.h"
 #include "server/GameServer.h"
@@ -116,6 +117,8 @@ public:
     /// The reports that have come, and those that have reached the server.
     int held() const { return held_; }
     int handedOn() const { return handedOn_; }
+    /// The damage that each report carried, in the order in which they came.
+    std::vector<std::vector<int>> reports();
     void letThrough();
 
 private:
@@ -124,6 +127,7 @@ private:
     std::mutex mutex_;
     std::condition_variable released_;
     bool isHolding_ = true;
+    std::vector<std::vector<int>> reports_;
     std::atomic<int> held_{0};
     std::atomic<int> handedOn_{0};
     std::jthread thread_;

@@ -349,6 +349,25 @@ TEST_F(BossSyncTest, TheRankingWaitsForAReportUnderWay) {
     EXPECT_TRUE(war_.getUnsentDamage().empty());
 }
 
+// What earlier reports could not bring goes before the battle's next report, all of it and not only the first.
+TEST_F(BossSyncTest, KeptReportsGoBeforeTheBattlesNextOne) {
+    goOffline();
+    for (const int damage : {400, 800}) {
+        boss().hurt(static_cast<float>(damage));
+        war_.syncStatus(false);
+        settle();
+    }
+    HoldingServer front(server_.caller());
+    front.letThrough();
+    useServer(front.url());
+    boss().hurt(1200);
+    war_.syncStatus(false);
+    settle();
+    EXPECT_THAT(front.reports(), ElementsAre(ElementsAre(0, 100, 100, 100, 100), ElementsAre(0, 200, 200, 200, 200),
+                                             ElementsAre(0, 300, 300, 300, 300)));
+    EXPECT_TRUE(war_.getUnsentDamage().empty());
+}
+
 // A report kept by a game that did not yet name its reports keeps the name it is first sent under, across restarts, so
 // that it counts once though its answer is lost.
 TEST_F(WDBossMgrTest, AnUnnamedKeptReportCountsOnceAcrossRestarts) {
