@@ -163,6 +163,21 @@ TEST_F(StrayTextsTest, AWordThatRunsOverAPictureBesideItOnItsBoardIsCrowded) {
     EXPECT_THAT(crowded(), ElementsAre("Over the heart near handbook_att_0.png"));
 }
 
+TEST_F(StrayTextsTest, AWordOnAPlateRunsOverAPictureThatReachesPastThePlatesEnd) {
+    // A row laid on a screen wider than the art: the icon's middle lies past the plate's end, on the panel under it.
+    addBoard({400, 200});
+    Node* row = add(screen_, Node::create(), at(0, 0));
+    const Rect plate = addPicture(row, "handbook_line.png", onScreen(480, 320))->getBoundingBox();
+    addPicture(row, "handbook_att_0.png", at(plate.minX() - 4, plate.midY()));
+    addLabel(row, "Over the heart", FntName::Content, at(plate.minX() + 2, plate.midY()).anchored(0, 0.5));
+    // A plate drawn over a picture of the panel hides it under the words written on the plate.
+    addPicture(row, "handbook_att_2.png", onScreen(440, 250));
+    Sprite* title = addPicture(row, "popup_props_title_bg.png", onScreen(480, 250));
+    addLabel(title, "Written on the plate", FntName::Content, centerOf(title));
+    session_.wait(0.1f);
+    EXPECT_THAT(crowded(), ElementsAre("Over the heart near handbook_att_0.png"));
+}
+
 TEST_F(StrayTextsTest, TextsThatTouchOrStandTooCloseOnOneLineAreCrowded) {
     Node* board = addBoard({500, 240});
     const auto inkOf = [](const Label* label) { return label->getNodeToWorldTransform().apply(label->getInkRect()); };

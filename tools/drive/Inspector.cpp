@@ -8,6 +8,7 @@
 #include <map>
 #include <ranges>
 #include <span>
+#include <unordered_map>
 
 #include "battle/BattleAccess.h"
 #include "battle/BattleMgr.h"
@@ -422,6 +423,8 @@ struct Placed {
     Rect box;
     const Node* board;
     const Node* layer;
+    /// Where it comes in the order of drawing.
+    std::size_t drawn;
 };
 
 /// A picture of an icon's size that is no board and can be seen, in the world: the part of it that is not trimmed
@@ -434,6 +437,9 @@ Rect iconPictureBox(const Node& node) {
     if (std::max(box.size.width, box.size.height) > kIconSize * artScale()) return {};
     return unclipped(node, box);
 }
+
+/// How many boards may lie on one another.
+constexpr int kMostBoardsDeep = 8;
 
 /// A count or a price, such as "x3", "+100" or "1/5", or the sign of one: it hugs the picture of what it counts.
 bool isFigure(const std::string& text) { return text.find_first_not_of("0123456789 +-x/:.,%") == std::string::npos; }
@@ -535,16 +541,44 @@ std::vector<CrowdedText> crowdedTexts() {
         if (const Label* label = shownText(node)) {
             const Rect ink = unclipped(*label, label->getNodeToWorldTransform().apply(label->getInkRect()));
             if (!ink.isEmpty())
-                texts.push_back({label, ink, boardOf(*label, ink, drawnBefore, icons, screen), layerOf(*label)});
+                texts.push_back({label, ink, boardOf(*label, ink, drawnBefore, icons, screen), layerOf(*label), index});
         } else if (const Rect box = iconPictureBox(node); !box.isEmpty()) {
             pictures.push_back(
-                {&node, box, boardUnder(node, box.center(), box.center(), drawnBefore, screen), layerOf(node)});
+                {&node, box, boardUnder(node, box.center(), box.center(), drawnBefore, screen), layerOf(node), index});
         }
     }
+    // A board lies in turn on a board of its own, as a plate on its panel: a picture at the plate's end that reaches
+    // past it lies on the panel, and a word on the plate still runs over it, unless the plate is drawn over the
+    // picture.
+    std::unordered_map<const Node*, std::pair<const Node*, std::size_t>> beneath;
+    const auto lookUp = [&](const Node* board) {
+        const auto [known, added] = beneath.try_emplace(board, nullptr, 0);
+        if (added) {
+            const auto at = std::ranges::find(shown, board);
+            const Rect box = board->getWorldBoundingBox();
+            known->second = {boardUnder(*board, board->convertToWorldSpace(board->getAnchorPointInPoints()),
+                                        box.center(), std::span(shown.begin(), at), screen),
+                             static_cast<std::size_t>(at - shown.begin())};
+        }
+        return known->second;
+    };
+    const auto liesOn = [&](const Node* board, const Node* lower) {
+        for (int depth = 0; board && lower && depth < kMostBoardsDeep; ++depth) {
+            board = lookUp(board).first;
+            if (board == lower) return true;
+        }
+        return false;
+    };
+    // Whether a text and a picture lie on one board, or the one's board on the other's below the picture.
+    const auto onOneBoard = [&](const Placed& text, const Placed& picture) {
+        if (text.board == picture.board) return true;
+        return (liesOn(text.board, picture.board) || liesOn(picture.board, text.board)) &&
+               lookUp(text.board).second < picture.drawn;
+    };
     std::vector<CrowdedText> found;
     for (auto text = texts.begin(); text != texts.end(); ++text) {
         for (const Placed& picture : pictures) {
-            if (picture.layer != text->layer || picture.board != text->board || isFigure(textOf(*text)) ||
+            if (picture.layer != text->layer || !onOneBoard(*text, picture) || isFigure(textOf(*text)) ||
                 isWrittenOn(*text, picture))
                 continue;
             const Rect under = text->box.overlap(picture.box);
