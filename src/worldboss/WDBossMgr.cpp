@@ -404,6 +404,8 @@ void WDBossMgr::startPeriod(bool playing) {
 }
 
 void WDBossMgr::adoptRankedDamage() {
+    // The ranking is kept past the end of its war, for the awards; its damage counts only in that war.
+    if (rankInfo_.warId != matchInfo_.war_id) return;
     if (rankInfo_.myDamage > 0) totalDamage = static_cast<float>(rankInfo_.myDamage);
 }
 

@@ -191,6 +191,28 @@ TEST_F(WDBossMgrTest, ALateReplyDoesNotDecideTheNextBattle) {
     war_.matchEnd();
 }
 
+// A fight goes on from the damage the server has counted for the player, but only in the war that ranking belongs to.
+TEST_F(WDBossMgrTest, AFightStartsFromTheRankedDamageOfItsOwnWarOnly) {
+    server_.caller().strike(PlayerIdentity::getUniqueUserId(), {6364, 0, 0, 0, 0});
+    war_.fetchMatchInfo();
+    settle();
+    war_.fetchRankInfo();
+    settle();
+    ASSERT_EQ(war_.getRankInfo().myDamage, 6364);
+    war_.matchBegin();
+    EXPECT_FLOAT_EQ(war_.getTotalDamage(), 6364) << "within one war";
+    war_.matchEnd();
+
+    const int next = openWar() + 1;
+    answerWith(corvane::format(R"({"status":1,"war_id":%d,"hp":[9,9,9,9,9]})", next));
+    war_.fetchMatchInfo();
+    settle();
+    ASSERT_EQ(war_.getMatchInfo().war_id, next);
+    war_.matchBegin();
+    EXPECT_FLOAT_EQ(war_.getTotalDamage(), 0) << "the ranking of the war before is not this war's";
+    war_.matchEnd();
+}
+
 TEST_F(WDBossMgrTest, AWarIsPaidOnceAcrossRestarts) {
     const auto& inbox = MessageCenter::getInstance()->getAwards();
     const std::size_t before = inbox.size();
