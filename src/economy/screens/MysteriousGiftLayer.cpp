@@ -70,6 +70,20 @@ void MysteriousGiftDialog::hang(Node* node, const char* bone, float scale) {
     if (skeleton_) skeleton_->bindNodeToBone(holder, bone);
 }
 
+void MysteriousGiftDialog::keepUnder(Label* text, const char* textBone, const Sprite* picture,
+                                     const char* pictureBone) const {
+    if (!skeleton_ || !picture->getSpriteFrame()) return;
+    // In the skeleton's space, where the bones put the nodes that hang on them; a name is written about its middle.
+    const Rect part(picture->getOffsetPosition(), picture->getSpriteFrame()->getTrimmedRect().size);
+    const float bottom =
+        skeleton_->getBonePosition(pictureBone).y +
+        skeleton_->getBoneScale(pictureBone).y * picture->getNodeToParentTransform().apply(part).minY();
+    const float room = bottom - skeleton_->getBonePosition(textBone).y;
+    const float top =
+        skeleton_->getBoneScale(textBone).y * text->getNodeToParentTransform().apply(text->getInkRect()).maxY();
+    if (top > room && room > 0) text->setScale(text->getScale() * room / top);
+}
+
 void MysteriousGiftDialog::addPrizes(FntName baseBonusFont) {
     const std::string hero = MysteriousGift::getHero();
     const auto picture = [](const std::string& name) { return addPicture(nullptr, name, {0, 0}); };
@@ -79,10 +93,11 @@ void MysteriousGiftDialog::addPrizes(FntName baseBonusFont) {
         attachToBone(StringTunables::makeBMF(format("x%d", MysteriousGift::getBonus(tier++)), FntName::Tab), bone,
                      5.0f / 9);
     }
-    attachToBone(picture(format("images/mysterious_gift_pad_%s.png", hero)), "hero_position", 1);
-    shrinkToWidth(
-        attachToBone(StringTunables::makeBMFWithKey("mysterious_gift_" + hero, FntName::Tab), "hero_text", 11.0f / 18),
-        kHeroNameWidth);
+    Sprite* portrait = attachToBone(picture(format("images/mysterious_gift_pad_%s.png", hero)), "hero_position", 1);
+    Label* name =
+        attachToBone(StringTunables::makeBMFWithKey("mysterious_gift_" + hero, FntName::Tab), "hero_text", 11.0f / 18);
+    shrinkToWidth(name, kHeroNameWidth);
+    keepUnder(name, "hero_text", portrait, "hero_position");
     heroIcon_ = attachToBone(picture(format("mysterious_gift_icon_%s.png", hero)), "hero_icon", 1);
     heroIcon_->setVisible(false);
     resultLabel_ = attachToBone(StringTunables::makeBMF({}, FntName::Tab), "text", 5.0f / 9);

@@ -35,6 +35,10 @@ protected:
 private:
     void hang(engine::Node* node, const char* bone, float scale);
     void addPrizes(FntName baseBonusFont);
+    /// Shrinks a text that hangs on one bone until its letters keep below the picture on another, as a name under its
+    /// portrait.
+    void keepUnder(engine::Label* text, const char* textBone, const engine::Sprite* picture,
+                   const char* pictureBone) const;
     void hasBuyGift();
     void reveal(int prize);
 

@@ -178,6 +178,11 @@ Vec2 SkeletonAnimation::getBoneLocalPosition(std::string_view name) const {
     return bone == kNoIndex ? Vec2() : pose().bones[bone].local.position;
 }
 
+Vec2 SkeletonAnimation::getBoneScale(std::string_view name) const {
+    const int bone = indexByName(data_->bones, name);
+    return bone == kNoIndex ? Vec2(1, 1) : pose().bones[bone].scale;
+}
+
 std::optional<Rect> SkeletonAnimation::getSlotRect(std::string_view name) const {
     const int index = indexByName(data_->slots, name);
     if (index == kNoIndex) return std::nullopt;

@@ -66,6 +66,8 @@ public:
     Vec2 getBonePosition(std::string_view name) const;
     /// From the bone's parent.
     Vec2 getBoneLocalPosition(std::string_view name) const;
+    /// Its own times that of all its parents, as a node bound to it takes it; (1, 1) for an unknown bone.
+    Vec2 getBoneScale(std::string_view name) const;
     /// The box that a slot holds (or, while it shows none, its first box), from the box's own vertices.
     std::optional<Rect> getSlotRect(std::string_view slot) const;
     /// A picture that the skeleton draws in its pose: its slot's name and the picture's box, from the skeleton's
