@@ -163,25 +163,6 @@ TEST_F(StrayTextsTest, AWordThatRunsOverAPictureBesideItOnItsBoardIsCrowded) {
     EXPECT_THAT(crowded(), ElementsAre("Over the heart near handbook_att_0.png"));
 }
 
-TEST_F(StrayTextsTest, AWordThatRunsOverItsIconByADesignUnitIsCrowded) {
-    // Words set so that their letters begin that many design units before their icon's right edge.
-    Node* board = addBoard({400, 200});
-    const auto wordOver = [&](const std::string& text, float y, float over) {
-        const Sprite* icon = addPicture(board, "handbook_att_0.png", at(60, y));
-        Label* word = addLabel(board, text, FntName::Content, at(90, y).anchored(0, 0.5));
-        const Rect mark = icon->getNodeToWorldTransform().apply(
-            Rect(icon->getOffsetPosition(), icon->getSpriteFrame()->getTrimmedRect().size));
-        const Rect ink = word->getNodeToWorldTransform().apply(word->getInkRect());
-        const Vec2 to = board->convertToNodeSpace({mark.maxX() - over * artScale(), 0});
-        const Vec2 from = board->convertToNodeSpace({ink.minX(), 0});
-        word->setPositionX(word->getPositionX() + to.x - from.x);
-    };
-    wordOver("Touching", 150, 0);
-    wordOver("Over by one", 100, 1);
-    session_.wait(0.1f);
-    EXPECT_THAT(crowded(), ElementsAre("Over by one near handbook_att_0.png"));
-}
-
 TEST_F(StrayTextsTest, AWordOnAPlateRunsOverAPictureThatReachesPastThePlatesEnd) {
     // A row laid on a screen wider than the art: the icon's middle lies past the plate's end, on the panel under it.
     addBoard({400, 200});

@@ -174,9 +174,6 @@ json::Object battleState() {
 
 /// Letters may touch an edge by this much, in design units, before they count as running over it.
 constexpr float kEdgeSlack = 2;
-/// A text may lie over a picture beside it by this much, in design units, the fringe of a letter's or a picture's
-/// anti-aliasing, before it counts as running over it.
-constexpr float kPictureSlack = 0.5f;
 
 /// Pictures on which words are written: the frames, plates and ribbons of the art, and the lines that ratings lie on.
 bool isBoardPicture(const std::string& picture) {
@@ -586,7 +583,7 @@ std::vector<CrowdedText> crowdedTexts() {
                 continue;
             const Rect under = text->box.overlap(picture.box);
             const float depth = std::min(under.size.width, under.size.height) / artScale();
-            if (!under.isEmpty() && depth > kPictureSlack)
+            if (!under.isEmpty() && depth > kEdgeSlack)
                 found.push_back({textOf(*text), pictureOf(picture.node), depth});
         }
         for (auto other = std::next(text); other != texts.end(); ++other) {

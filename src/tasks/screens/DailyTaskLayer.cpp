@@ -87,21 +87,6 @@ void addProgress(Node* row, const Task& task) {
              at(174, 25).scaled(0.7083f).tinted({81, 27, 0}));
 }
 
-/// What a task's line keeps above the icon of its award, in the row's units.
-constexpr float kIconGap = 1;
-
-/// Shrinks a line that reaches over the icon below it until its letters keep above the icon. The line is written
-/// from its left end, about its middle.
-void keepAbove(Label* line, const Sprite* icon) {
-    if (!icon->getSpriteFrame()) return;
-    const Rect part(icon->getOffsetPosition(), icon->getSpriteFrame()->getTrimmedRect().size);
-    const Rect mark = icon->getNodeToParentTransform().apply(part);
-    const Rect ink = line->getNodeToParentTransform().apply(line->getInkRect());
-    const float middle = line->getPositionY(), room = middle - mark.maxY() - kIconGap;
-    if (ink.maxX() <= mark.minX() || ink.minX() >= mark.maxX() || ink.minY() >= middle - room || room <= 0) return;
-    line->setScale(line->getScale() * room / (middle - ink.minY()));
-}
-
 } // namespace
 
 bool DailyTaskLayer::init() {
@@ -142,12 +127,12 @@ void DailyTaskLayer::fillRow(Node* cell, int row) {
     if (row >= regularCount()) return;
     const Task& task = tasks()[row];
     Node* panel = addPanel(cell, "daily_task_cell_bg.png", {686, 105}, {345, 57}, {30, 0, 6, 105});
-    Label* line = wrap(addLabel(panel, format("%d.%s", row + 1, describe(task)), FntName::Button,
-                                at(20, 67).anchored(0, 0.5).scaled(0.8333f)),
-                       460);
+    wrap(addLabel(panel, format("%d.%s", row + 1, describe(task)), FntName::Button,
+                  at(20, 67).anchored(0, 0.5).scaled(0.8333f)),
+         460);
     addProgress(panel, task);
     if (const Grant award = claims::awardOf(task); award.count > 0) {
-        keepAbove(line, addGrantIcon(panel, award, {379, 30}, 0.58f));
+        addGrantIcon(panel, award, {379, 30}, 0.58f);
         addLabel(panel, format("x%d", award.count), FntName::Button, at(409, 30).anchored(0, 0.5));
     }
     addRowButton(cell, task, row);

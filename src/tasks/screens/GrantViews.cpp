@@ -7,11 +7,14 @@
 
 using namespace engine;
 
-Sprite* addGrantIcon(Node* parent, const Grant& grant, Vec2 position, float crystalScale) {
-    if (grant.name == GrantName::kEgg) return ui::addPicture(parent, "bonus_egg.png", {position, 0.4f});
-    if (grant.name == GrantName::kBlueCrystal || grant.name == GrantName::kPurpleCrystal)
-        return ui::addPicture(parent, "bonus_" + grant.name + "_0.png", {position, crystalScale});
-    return ui::addPicture(parent, "ui_" + grant.name + ".png", {position, 0.61f});
+void addGrantIcon(Node* parent, const Grant& grant, Vec2 position, float crystalScale) {
+    if (grant.name == GrantName::kEgg) {
+        ui::addPicture(parent, "bonus_egg.png", {position, 0.4f});
+    } else if (grant.name == GrantName::kBlueCrystal || grant.name == GrantName::kPurpleCrystal) {
+        ui::addPicture(parent, "bonus_" + grant.name + "_0.png", {position, crystalScale});
+    } else {
+        ui::addPicture(parent, "ui_" + grant.name + ".png", {position, 0.61f});
+    }
 }
 
 void floatGrant(const Grant& grant) {

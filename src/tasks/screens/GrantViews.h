@@ -6,6 +6,6 @@
 struct Grant;
 
 /// The small icon of a grant, as a list shows it.
-engine::Sprite* addGrantIcon(engine::Node* parent, const Grant& grant, engine::Vec2 position, float crystalScale);
+void addGrantIcon(engine::Node* parent, const Grant& grant, engine::Vec2 position, float crystalScale);
 /// Floats what a claim has paid over the running scene, if it paid anything.
 void floatGrant(const Grant& grant);
