@@ -74,7 +74,10 @@ void fitName(Label* name, Reach room) {
     const float share = std::min(1.0f, (room.left + room.right) / (full.left + full.right));
     name->setScale(name->getScaleX() * share, name->getScaleY() * share);
     const float left = full.left * share, right = full.right * share;
-    name->setPositionX(name->getPositionX() + std::clamp(0.0f, left - room.left, room.right - right));
+    // A name shrunk to the room fills it: the two bounds of its shift meet, and rounding may cross them.
+    const float leftmost = left - room.left, rightmost = room.right - right;
+    const float shift = leftmost <= rightmost ? std::clamp(0.0f, leftmost, rightmost) : (leftmost + rightmost) / 2;
+    name->setPositionX(name->getPositionX() + shift);
     if (const float height = name->getBoundingBox().size.height; height > kNameHeight)
         name->setScale(name->getScaleX() * kNameHeight / height, name->getScaleY() * kNameHeight / height);
 }
