@@ -56,6 +56,13 @@ foreach(locale us cn tw ru de pt es)
              COMMAND fenbrook-drive --locale ${locale} --size 1280x720 screens)
     set_tests_properties(Journey.EveryScreenOpens.${locale}.wide PROPERTIES LABELS release-only)
 endforeach()
+# And on the save that every new player starts from, which has met no enemy and won no level yet.
+foreach(locale us cn tw ru de pt es)
+    set(fresh Journey.EveryScreenOpens.fresh.${locale})
+    add_test(NAME ${fresh} COMMAND fenbrook-drive --profile fresh --locale ${locale} screens)
+    add_test(NAME ${fresh}.wide COMMAND fenbrook-drive --profile fresh --locale ${locale} --size 1280x720 screens)
+    set_tests_properties(${fresh} ${fresh}.wide PROPERTIES LABELS release-only)
+endforeach()
 
 # In a real window on a virtual display, by mouse and in real time.
 add_test(NAME Window.FromHomeToTheResultByMouse

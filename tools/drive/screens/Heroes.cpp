@@ -1,3 +1,4 @@
+#include "battle/LevelAdapter.h"
 #include "drive/Inspector.h"
 #include "drive/Screens.h"
 #include "drive/Session.h"
@@ -7,6 +8,7 @@
 #include "ui/Layout.h"
 #include "ui/handbook/HandBookLayer.h"
 #include "ui/handbook/HandBookTunables.h"
+#include "ui/handbook/HandbookAdapter.h"
 #include "ui/heroes/ChooseHeroDialog.h"
 #include "ui/heroes/HeroLayer.h"
 
@@ -18,12 +20,20 @@ EquipmentInfo& weapon() {
     return *EquipmentSystem::getInstance()->getEquipmentInfo("Warrior", EquipmentPiece::kWeapon);
 }
 
-/// The handbook at one entry of a tab, as a player who has met every enemy finds it: by turning the pages to it.
+/// Marks every enemy met in the save, and every tower that the campaign brings, as they are for a player who has played
+/// it through.
+void meetEveryEnemyAndTower() {
+    for (int enemy = 0; enemy < HandBookTunables::getEnemySize(); ++enemy) HandBookTunables::saveEnemyUnlock(enemy);
+    for (int level = 1; level <= LevelAdapter::kLastNormalLevel; ++level) HandbookAdapter::unlockTowersOf(level);
+}
+
+/// The handbook at one entry of a tab, as a player who has met every enemy and tower finds it: by turning the pages to
+/// it. The save of any profile is brought to that, so that the entry's ratings are checked on each.
 Screens::Open handbookAt(const char* tab, const std::string& picture) {
     return [=](Session& session) {
         // The handbook has a few pages to a tab.
         constexpr int kMostPages = 8;
-        for (int enemy = 0; enemy < HandBookTunables::getEnemySize(); ++enemy) HandBookTunables::saveEnemyUnlock(enemy);
+        meetEveryEnemyAndTower();
         pushScreen(HandBookLayer::create());
         session.wait(1);
         session.tap(inspect::findText(StringTunables::getString(tab)).value());
