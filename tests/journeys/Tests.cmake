@@ -46,21 +46,26 @@ foreach(run "10 360 cn" "45 telecom ru" "25 微信手Q tw" "90 debug de" "3 xiao
              COMMAND fenbrook-drive --profile ${profile} --channel ${channel} --locale ${locale} --seed 3 monkey 600)
 endforeach()
 
-# Each also fails on a text that runs outside its board or off the screen.
+# Each also fails on a text that runs outside its board or off the screen. On a Chinese store's channel every device
+# reads simplified Chinese; on the default one, googleplay, a Chinese device reads traditional Chinese, as tw does.
+set(device_cn --channel 360 --locale cn)
+foreach(locale us tw ru de pt es)
+    set(device_${locale} --locale ${locale})
+endforeach()
 foreach(locale cn tw ru de pt es)
-    add_test(NAME Journey.EveryScreenOpens.${locale} COMMAND fenbrook-drive --locale ${locale} screens)
+    add_test(NAME Journey.EveryScreenOpens.${locale} COMMAND fenbrook-drive ${device_${locale}} screens)
     set_tests_properties(Journey.EveryScreenOpens.${locale} PROPERTIES LABELS release-only)
 endforeach()
 foreach(locale us cn tw ru de pt es)
     add_test(NAME Journey.EveryScreenOpens.${locale}.wide
-             COMMAND fenbrook-drive --locale ${locale} --size 1280x720 screens)
+             COMMAND fenbrook-drive ${device_${locale}} --size 1280x720 screens)
     set_tests_properties(Journey.EveryScreenOpens.${locale}.wide PROPERTIES LABELS release-only)
 endforeach()
 # And on the save that every new player starts from, which has met no enemy and won no level yet.
 foreach(locale us cn tw ru de pt es)
     set(fresh Journey.EveryScreenOpens.fresh.${locale})
-    add_test(NAME ${fresh} COMMAND fenbrook-drive --profile fresh --locale ${locale} screens)
-    add_test(NAME ${fresh}.wide COMMAND fenbrook-drive --profile fresh --locale ${locale} --size 1280x720 screens)
+    add_test(NAME ${fresh} COMMAND fenbrook-drive --profile fresh ${device_${locale}} screens)
+    add_test(NAME ${fresh}.wide COMMAND fenbrook-drive --profile fresh ${device_${locale}} --size 1280x720 screens)
     set_tests_properties(${fresh} ${fresh}.wide PROPERTIES LABELS release-only)
 endforeach()
 
