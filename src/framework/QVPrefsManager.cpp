@@ -62,7 +62,7 @@ void QVPrefsManager::init(const std::string& folder, const std::string& userId) 
     }
     dirty_ = needFlush_ = false;
     // Nothing of the store before is to be written now.
-    requested_ = tried_ = changes_;
+    tried_ = announced_ = changes_;
     writeError_ = 0;
     heldBack_ = false;
 
@@ -161,10 +161,6 @@ void QVPrefsManager::onAfterDraw() {
 
 void QVPrefsManager::didFlush() {
     cvlog("QVPrefsManager::need flush, notify!");
-    {
-        const std::lock_guard lock(tablesMutex_);
-        requested_ = changes_;
-    }
     if (!writer_.joinable()) writer_ = std::jthread([this](std::stop_token quit) { asyncFlush(quit); });
     const std::lock_guard lock(wakeMutex_);
     wake_.notify_one();
@@ -201,16 +197,21 @@ void QVPrefsManager::whenWritten(std::function<void()> then) {
 
 void QVPrefsManager::noteTried(std::uint64_t changes) {
     tried_ = std::max(tried_.load(), changes);
-    tried_.notify_all();
     if (hasWrittenWaiters_) postWrittenWaiters();
+    // Only now, so that a frame that waited for this write runs what waits for it.
+    announced_ = tried_.load();
+    announced_.notify_all();
 }
 
 void QVPrefsManager::waitUntilWritten() {
-    if (!hasWrittenWaiters_ || !writer_.joinable()) return;
+    if (!hasWrittenWaiters_) return;
+    // What the coming draw would ask of the writer is asked now. Every change is then in a write that the writer has
+    // been asked for or has begun of its own accord, when it found the store changed before that was asked.
+    if (afterDraw_) onAfterDraw();
+    if (!writer_.joinable()) return;
     std::uint64_t awaited = 0;
     for (const auto& waiter : writtenWaiters_) awaited = std::max(awaited, waiter.first);
-    const std::uint64_t target = std::min(awaited, requested_.load());
-    for (std::uint64_t seen = tried_; seen < target; seen = tried_) tried_.wait(seen);
+    for (std::uint64_t seen = announced_; seen < awaited; seen = announced_) announced_.wait(seen);
 }
 
 void QVPrefsManager::postWrittenWaiters() {

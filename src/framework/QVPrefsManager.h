@@ -63,8 +63,9 @@ public:
     /// Runs `then` on the main thread in a later frame, once a write that holds every change made so far has been
     /// tried; whether it succeeded is told as any write's failure is. Never after `waitForQuit`.
     void whenWritten(std::function<void()> then);
-    /// Waits until the writes that `whenWritten` waits for, and that have been asked of the writer, have been tried:
-    /// for runs that are to come out the same each time.
+    /// Asks the writer for what has changed and waits until the writes that `whenWritten` waits for have been tried and
+    /// what waits for them is posted, so that the coming frame runs it: for runs that are to come out the same each
+    /// time.
     void waitUntilWritten();
 
     void backup(const std::string& path) const;
@@ -105,10 +106,11 @@ private:
     Table<std::string> texts_;
 
     std::atomic<bool> dirty_ = false;
-    /// Changes made, those that the writer has been asked to write, and those that a write has been tried with.
+    /// Changes made, those that a write has been tried with, and those tried whose waiters have been handed to the main
+    /// thread.
     std::uint64_t changes_ = 0;
-    std::atomic<std::uint64_t> requested_ = 0;
     std::atomic<std::uint64_t> tried_ = 0;
+    std::atomic<std::uint64_t> announced_ = 0;
     /// Kept on the main thread: what runs once the changes up to its count have been tried.
     std::vector<std::pair<std::uint64_t, std::function<void()>>> writtenWaiters_;
     std::atomic<bool> hasWrittenWaiters_ = false;

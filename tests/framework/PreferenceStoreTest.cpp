@@ -9,6 +9,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Director.h"
 #include "framework/CVUserDefault.h"
 #include "framework/FileStorage.h"
 #include "framework/KslPrefs.h"
@@ -366,6 +367,35 @@ TEST_F(PreferenceStore, KilledWhileSavingItLoadsWithTheLastOrThePreviousWrite) {
         ASSERT_THAT(KslPrefs::getCoin() - before, AnyOf(writes, writes - 1)) << "round " << round;
         ASSERT_THAT(store_.getString("ballast"), SizeIs(4000));
     }
+}
+
+// A run that is to come out the same each time waits for a write before its frame: that frame runs what waits for the
+// write, however late the writer's thread hands it over. Other threads post to the main thread meanwhile, as the
+// requests do, so that the writer is often held up there.
+TEST_F(PreferenceStore, AFrameThatWaitedForAWriteRunsWhatWaitsForIt) {
+    std::atomic<bool> isBusy = true;
+    std::jthread poster([&isBusy] {
+        while (isBusy) {
+            Director::getInstance()->getScheduler()->post([] {});
+            std::this_thread::yield();
+        }
+    });
+    constexpr int kWrites = 2000;
+    int ran = 0;
+    int late = 0;
+    for (int write = 0; write < kWrites; ++write) {
+        KslPrefs::setCoin(write + 1);
+        store_.whenWritten([&ran] { ++ran; });
+        runFrames();
+        store_.waitUntilWritten();
+        runFrames();
+        if (ran <= write) ++late;
+        // Caught up before the next write, so that each counts its own.
+        for (int frame = 0; ran <= write && frame < 600; ++frame) runFrames();
+    }
+    isBusy = false;
+    EXPECT_EQ(late, 0);
+    EXPECT_EQ(ran, kWrites);
 }
 
 TEST_F(PreferenceStore, TheFacadesKeepTheirConventions) {
