@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <random>
 #include <regex>
 #include <thread>
@@ -369,9 +370,9 @@ TEST_F(PreferenceStore, KilledWhileSavingItLoadsWithTheLastOrThePreviousWrite) {
     }
 }
 
-// A run that is to come out the same each time waits for a write before its frame: that frame runs what waits for the
-// write, however late the writer's thread hands it over. Other threads post to the main thread meanwhile, as the
-// requests do, so that the writer is often held up there.
+// A run that is to come out the same each time waits for the writes before its frame: that frame runs what waits for
+// them, however late the writer's thread hands it over, and whether a frame has asked for the write or not yet. Other
+// threads post to the main thread meanwhile, as the requests do, so that the writer is often held up there.
 TEST_F(PreferenceStore, AFrameThatWaitedForAWriteRunsWhatWaitsForIt) {
     std::atomic<bool> isBusy = true;
     std::jthread poster([&isBusy] {
@@ -380,22 +381,27 @@ TEST_F(PreferenceStore, AFrameThatWaitedForAWriteRunsWhatWaitsForIt) {
             std::this_thread::yield();
         }
     });
-    constexpr int kWrites = 2000;
-    int ran = 0;
+    constexpr int kWrites = 1000;
+    // Outlives the test, as a waiter that never ran would.
+    const auto ran = std::make_shared<int>(0);
     int late = 0;
     for (int write = 0; write < kWrites; ++write) {
         KslPrefs::setCoin(write + 1);
-        store_.whenWritten([&ran] { ++ran; });
-        runFrames();
+        store_.whenWritten([ran] { ++*ran; });
+        // Half the time the draw asks the writer first.
+        if (write % 2 == 0) runFrames();
         store_.waitUntilWritten();
         runFrames();
-        if (ran <= write) ++late;
+        if (*ran <= write) ++late;
         // Caught up before the next write, so that each counts its own.
-        for (int frame = 0; ran <= write && frame < 600; ++frame) runFrames();
+        for (int frame = 0; *ran <= write && frame < 1000; ++frame) {
+            std::this_thread::sleep_for(1ms);
+            runFrames();
+        }
     }
     isBusy = false;
     EXPECT_EQ(late, 0);
-    EXPECT_EQ(ran, kWrites);
+    EXPECT_EQ(*ran, kWrites);
 }
 
 TEST_F(PreferenceStore, TheFacadesKeepTheirConventions) {
